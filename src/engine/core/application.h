@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/service.h"
+
+#include <string>
+#include <vector>
+
+namespace veyla {
+
+/// The game's side of its life as a process.
+class Application : public Service<Application> {
+public:
+    /// True on going to the background, false on coming back. No frames run in between.
+    static Signal<bool>& PauseChanged() { return Current().pauseChanged; }
+    static Signal<bool>& FocusChanged() { return Current().focusChanged; }
+    /// Sent once, before anything is destroyed.
+    static Signal<>& Quitting() { return Current().quitting; }
+
+    /// A request: the frame runs to its end first.
+    static void Quit() { Current().quitRequested = true; }
+    static bool IsQuitRequested() { return Current().quitRequested; }
+
+    /// Asks the host to show a web page.
+    static void OpenUrl(const std::string& url) { Current().urlOpened.Emit(url); }
+    static Signal<const std::string&>& UrlOpened() { return Current().urlOpened; }
+
+    /// Runs the call between this frame and the next.
+    static void Post(Callback<> call) { Current().posted.push_back(std::move(call)); }
+
+    void RunPostedCalls();
+
+private:
+    Signal<bool> pauseChanged;
+    Signal<bool> focusChanged;
+    Signal<> quitting;
+    Signal<const std::string&> urlOpened;
+    std::vector<Callback<>> posted;
+    bool quitRequested = false;
+};
+
+} // namespace veyla

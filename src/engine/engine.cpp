@@ -1,0 +1,73 @@
+#include "engine/engine.h"
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/core/world.h"
+
+namespace veyla {
+
+/// Each may use those above it.
+struct Engine::Services {
+    explicit Services(const EngineSettings& settings)
+        : clock(settings.virtualStart), random(settings.seed), screen(settings.width, settings.height, settings.dpi) {}
+
+    Clock clock;
+    Random random;
+    Screen screen;
+    Application application;
+    Routines routines;
+    Tweens tweens;
+    World world;
+    Scenes scenes;
+};
+
+Engine::Engine(const EngineSettings& settings) : services(std::make_unique<Services>(settings)) {}
+
+Engine::~Engine() {
+    Quit();
+    services->world.DestroyEverything();
+}
+
+void Engine::Step(double seconds) {
+    Services& all = *services;
+    all.application.RunPostedCalls();
+    all.clock.BeginFrame(seconds);
+
+    all.scenes.ApplyPendingLoad();
+    all.world.RunStarts();
+
+    while (all.clock.TakeFixedStep()) {
+        all.world.RunFixedUpdates();
+    }
+
+    all.world.RunUpdates();
+    all.tweens.Advance();
+    all.routines.Resume();
+
+    all.world.RunLateUpdates();
+    all.routines.ResumeAtEndOfFrame();
+    all.world.EndFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused)
+        return;
+    Guarded([paused] { Application::PauseChanged().Emit(paused); });
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(isFocused, focused) == focused)
+        return;
+    Guarded([focused] { Application::FocusChanged().Emit(focused); });
+}
+
+void Engine::Quit() {
+    if (std::exchange(hasQuit, true))
+        return;
+    Guarded([] { Application::Quitting().Emit(); });
+}
+
+} // namespace veyla

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/clock.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace veyla {
+
+struct EngineSettings {
+    int width = 1280;
+    int height = 720;
+    float dpi = 0;
+    std::uint64_t seed = 0;
+    /// With a date here the clock is virtual, and a run can be repeated exactly.
+    std::optional<UtcTime> virtualStart;
+};
+
+/// One running game: it owns the services and takes them through the frame.
+class Engine {
+public:
+    explicit Engine(const EngineSettings& settings = {});
+    /// Quits, if that has not happened yet, and then destroys the objects.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// One frame, without drawing.
+    void Step(double seconds = Clock::FRAME_SECONDS);
+
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    /// Tells the game that it is ending, once, while everything still exists.
+    void Quit();
+
+private:
+    struct Services;
+
+    std::unique_ptr<Services> services;
+    bool isPaused = false;
+    bool isFocused = true;
+    bool hasQuit = false;
+};
+
+} // namespace veyla
