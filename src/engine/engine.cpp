@@ -6,17 +6,26 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/net/reachability.h"
+#include "engine/resources/content.h"
+#include "engine/resources/preferences.h"
+#include "engine/resources/terms.h"
 
 namespace veyla {
 
 /// Each may use those above it.
 struct Engine::Services {
     explicit Services(const EngineSettings& settings)
-        : clock(settings.virtualStart), random(settings.seed), screen(settings.width, settings.height, settings.dpi) {}
+        : clock(settings.virtualStart), random(settings.seed), screen(settings.width, settings.height, settings.dpi),
+          content(settings.contentFolders), terms(settings.systemLanguage), preferences(settings.dataFolder) {}
 
     Clock clock;
     Random random;
     Screen screen;
+    Content content;
+    Terms terms;
+    Preferences preferences;
+    Reachability reachability;
     Application application;
     Routines routines;
     Tweens tweens;
@@ -56,6 +65,7 @@ void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused)
         return;
     Guarded([paused] { Application::PauseChanged().Emit(paused); });
+    Preferences::Flush();
 }
 
 void Engine::SetFocused(bool focused) {
@@ -68,6 +78,7 @@ void Engine::Quit() {
     if (std::exchange(hasQuit, true))
         return;
     Guarded([] { Application::Quitting().Emit(); });
+    Preferences::Flush();
 }
 
 } // namespace veyla

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace veyla {
 
@@ -15,6 +17,12 @@ struct EngineSettings {
     std::uint64_t seed = 0;
     /// With a date here the clock is virtual, and a run can be repeated exactly.
     std::optional<UtcTime> virtualStart;
+    /// Searched in this order.
+    std::vector<std::string> contentFolders;
+    /// Holds the saves and the preferences. With none, the preferences live in memory only.
+    std::string dataFolder;
+    /// A language code that stands in for the locale variables.
+    std::string systemLanguage;
 };
 
 /// One running game: it owns the services and takes them through the frame.

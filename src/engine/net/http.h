@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/routine.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,9 +13,7 @@ namespace veyla {
 /// One HTTP request, which a routine polls. Destroying it abandons the transfer.
 ///
 ///     HttpRequest request = Http::Get(server, "/scores?name=" + Http::Escape(name));
-///     while (!request.IsDone()) {
-///         co_await NextFrame();
-///     }
+///     co_await request.Finish();
 class HttpRequest {
 public:
     HttpRequest(HttpRequest&&) noexcept;
@@ -23,6 +23,8 @@ public:
     /// Moves the transfer along, which nothing else does. It does not block, except under a virtual clock: there
     /// it waits up to a frame of real time, so that the game cannot outrun the server.
     bool IsDone();
+    /// Polls once a frame until done.
+    Routine Finish();
 
     /// Done, with a status below 400.
     bool Succeeded() const { return done && error.empty(); }

@@ -94,7 +94,7 @@ public:
     /// From `[x, y, z]`.
     Vec3 ToVec3(Vec3 fallback = Vec3(0.0f)) const;
     /// From "#rrggbb", "#rrggbbaa", `[r, g, b]` or `[r, g, b, a]` with channels from 0 to 1.
-    Color ToColor(Color fallback = Color{1.0f, 1.0f, 1.0f, 1.0f}) const;
+    Color ToColor(Color fallback = WHITE) const;
     std::vector<int> Ints() const;
     std::vector<float> Floats() const;
     std::vector<std::string> Strings() const;
