@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/net/reachability.h"
 #include "engine/resources/content.h"
 #include "engine/resources/preferences.h"
@@ -27,6 +28,7 @@ struct Engine::Services {
     Preferences preferences;
     Reachability reachability;
     Application application;
+    Input input;
     Routines routines;
     Tweens tweens;
     World world;
@@ -44,6 +46,7 @@ void Engine::Step(double seconds) {
     Services& all = *services;
     all.application.RunPostedCalls();
     all.clock.BeginFrame(seconds);
+    all.input.BeginFrame();
 
     all.scenes.ApplyPendingLoad();
     all.world.RunStarts();
