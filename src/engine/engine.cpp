@@ -8,6 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/net/reachability.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
 #include "engine/resources/content.h"
 #include "engine/resources/preferences.h"
 #include "engine/resources/terms.h"
@@ -29,6 +31,8 @@ struct Engine::Services {
     Reachability reachability;
     Application application;
     Input input;
+    SpriteLibrary sprites;
+    Renderer renderer;
     Routines routines;
     Tweens tweens;
     World world;

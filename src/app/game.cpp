@@ -1,0 +1,42 @@
+#include "app/game.h"
+
+#include "app/scene_table.h"
+#include "engine/core/scenes.h"
+
+#include <random>
+
+namespace veyla::app {
+namespace {
+
+constexpr int FIRST_SCENE = 0;
+/// Unless told otherwise, the game takes its picture for the screen of a phone of this size.
+constexpr float PHONE_DIAGONAL_INCHES = 6;
+
+EngineSettings SetUp(const Options& options) {
+    Log::Reset(options.logLevel);
+    PrepareFolders(options);
+
+    EngineSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    const auto diagonal = static_cast<float>(std::hypot(options.width, options.height));
+    settings.dpi = options.dpi.value_or(diagonal / PHONE_DIAGONAL_INCHES);
+    settings.seed = options.seed ? *options.seed : std::random_device()();
+    settings.virtualStart = options.now;
+    settings.contentFolders = options.contentDirs;
+    settings.contentFolders.insert(settings.contentFolders.end(), {VEYLA_BAKED_CONTENT, VEYLA_CONTENT});
+    settings.dataFolder = options.dataDir;
+    settings.systemLanguage = options.systemLanguage;
+    return settings;
+}
+
+} // namespace
+
+Game::Game(Options options) : options(std::move(options)), engine(SetUp(this->options)) {
+    DefineScenes(this->options);
+    if (Scenes::IsDefined(FIRST_SCENE)) {
+        Scenes::Load(FIRST_SCENE);
+    }
+}
+
+} // namespace veyla::app

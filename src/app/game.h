@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/options.h"
+#include "engine/engine.h"
+
+namespace veyla::app {
+
+/// The whole game on an engine of its own, as the window, the walk player and the tests run it. Its first step loads
+/// scene 0. The clock is virtual when the options give a start date.
+class Game {
+public:
+    /// Throws `std::runtime_error`, with one line for the user, when a folder cannot be used or the font is missing.
+    explicit Game(Options options);
+
+    Engine& GetEngine() { return engine; }
+    const Options& GetOptions() const { return options; }
+
+private:
+    Options options;
+    Engine engine;
+};
+
+} // namespace veyla::app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace veyla::app {
+
+enum class PlatformChoice { ANDROID, IOS, XBOX, GENERIC };
+
+/// How a game is to be run. The defaults are a test's: nothing is asked of the network.
+struct Options {
+    /// Holds the save files and `preferences.json`.
+    std::string dataDir;
+    /// Searched, in order, before the game's own content.
+    std::vector<std::string> contentDirs;
+
+    int width = 1280;
+    int height = 720;
+    /// Absent for that of a phone with this many pixels.
+    std::optional<float> dpi;
+    bool fullscreen = false;
+
+    /// "HOST" or "HOST:PORT". This and the other servers are empty for none.
+    std::string timeServer;
+    std::string webServer;
+    std::string holidayServer;
+
+    PlatformChoice platform = PlatformChoice::ANDROID;
+    /// Absent for a different one each run.
+    std::optional<std::uint64_t> seed;
+    bool debug = false;
+    std::optional<LogLevel> logLevel;
+    /// For tests: a language code that stands in for the locale variables.
+    std::string systemLanguage;
+
+    /// Where the virtual clock starts; absent for the real one. Only the walk player has this option.
+    std::optional<UtcTime> now;
+    /// The walk to play, or "-" for standard input.
+    std::string walkFile;
+};
+
+enum class ProgramKind { GAME, WALK_PLAYER };
+
+/// Its text is one line for the user.
+struct OptionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads the command line and the settings file, over which the command line wins. The file is the one named by
+/// `--settings`; without that, the game (but no walk) reads `veyla/settings.ini` in the XDG configuration folder.
+///
+/// Gives nothing when help was asked for, having printed it. Throws `OptionError`.
+std::optional<Options> ParseOptions(ProgramKind program, int argc, const char* const* argv);
+
+/// Creates the data folder and checks that it can be written and the content folders read. Throws `OptionError`.
+void PrepareFolders(const Options& options);
+
+} // namespace veyla::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/gpu/frame.h"
+#include "engine/render/gpu/light_map.h"
+#include "engine/render/gpu/painter.h"
+
+#include <memory>
+#include <vector>
+
+namespace veyla {
+
+/// Turns frames into pictures, painting only what differs from the frame before. Needs a current GL context.
+///
+/// A frame is painted in stages, each into a target that is kept: the scene first, then one stage for each effect,
+/// which begins with the stage before seen through that effect. The overlay is added to the last.
+class Compositor {
+public:
+    Compositor(int width, int height);
+    ~Compositor();
+
+    /// False when the picture is the same as before.
+    bool Paint(const Frame& frame);
+    /// The picture last painted.
+    const RenderTarget& Picture() const;
+
+private:
+    struct Stage;
+
+    void Plan(const Frame& frame);
+    void AddLayer(Stage& stage, const Quad& quad);
+    void AddEffect(Stage& stage, const FrameEffect& effect, const Stage& source);
+    void PaintBox(const Stage& stage, const PixelBox& damage, const Stage* source);
+
+    PixelBox screen;
+    QuadBuffer buffer;
+    LightMap lightMap;
+    Painter painter;
+    std::vector<std::unique_ptr<Stage>> stages;
+    bool anyLit = false;
+    std::size_t stageCountShown = 0;
+};
+
+} // namespace veyla

@@ -1,0 +1,117 @@
+#include "engine/render/gpu/light_map.h"
+
+#include "engine/render/gpu/quad_buffer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+namespace veyla {
+namespace {
+
+/// One light, with lengths in cells. Brightness rises ever more slowly with intensity, so that a light of 100 is
+/// a wide glare and not a white hole; it is then cut into bands whose edges are dithered.
+constexpr std::string_view LIGHT_SHADER = R"(
+uniform vec4 positionAndRange;
+uniform vec4 colorAndIntensity;
+uniform vec4 directionAndCone;
+uniform vec2 firstCell;
+
+const float PEAK = 1.6;
+const float INTENSITY_AT_HALF_PEAK = 1.5;
+const float BANDS = 8.0;
+const float DITHERED_SHARE = 0.45;
+const float SOFT_SHARE_OF_CONE = 0.5;
+
+float Dither2(vec2 cell) { return fract(cell.x * 0.5 + cell.y * cell.y * 0.75); }
+float Dither4(vec2 cell) { return Dither2(floor(cell * 0.5)) * 0.25 + Dither2(cell); }
+
+void main() {
+    vec3 ray = vec3(gl_FragCoord.xy, 0.0) - positionAndRange.xyz;
+    float away = max(length(ray), 0.001);
+    float nearness = max(1.0 - away / positionAndRange.w, 0.0);
+    float cone = directionAndCone.w;
+    float inCone = (dot(ray, directionAndCone.xyz) / away - cone) / ((1.0 - cone) * SOFT_SHARE_OF_CONE);
+    float energy = colorAndIntensity.a * nearness * nearness * (cone > -1.0 ? clamp(inCone, 0.0, 1.0) : 1.0);
+    float brightness = PEAK * energy / (energy + INTENSITY_AT_HALF_PEAK);
+    float dither = (Dither4(mod(floor(gl_FragCoord.xy) + firstCell, 4.0)) - 0.5) * DITHERED_SHARE;
+    fragColor = vec4(colorAndIntensity.rgb * floor(brightness * BANDS + 0.5 + dither) / BANDS, 1.0);
+})";
+
+/// The bounds of the circle that the light's range cuts from the plane of the sprites, with a margin.
+PixelBox Reach(const FrameLight& light, float margin, const PixelBox& limits) {
+    const float squared = light.range * light.range - light.position.z * light.position.z;
+    if (squared <= 0) {
+        return {};
+    }
+    const float radius = std::sqrt(squared) + margin;
+    return BoxAround(Vec2(light.position) - radius, Vec2(light.position) + radius, limits);
+}
+
+} // namespace
+
+LightMap::LightMap(int screenWidth, int screenHeight)
+    : screen{0, 0, screenWidth, screenHeight}, tiles(screenWidth, screenHeight) {}
+
+void LightMap::Plan(const Frame& frame) {
+    tiles.Begin();
+    tiles.Add(screen, Signature().Add(frame.lightGrid).Add(frame.ambientLight), false);
+    for (const FrameLight& light : frame.lights) {
+        tiles.Add(Reach(light, frame.lightGrid.cellSize, screen), Signature().Add(light), false);
+    }
+}
+
+void LightMap::Paint(const Frame& frame, QuadBuffer& buffer) {
+    const Signature planned = tiles.Whole();
+    if (planned == painted) {
+        return;
+    }
+    painted = planned;
+    FitTarget(frame.lightGrid);
+    target->BindForPainting();
+    glDisable(GL_SCISSOR_TEST);
+    const Vec3 ambient = frame.ambientLight / BRIGHTEST;
+    glClearColor(ambient.r, ambient.g, ambient.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    if (!program) {
+        program.emplace("the light shader", LIGHT_SHADER);
+    }
+    program->Use(Vec2(target->Width(), target->Height()));
+    program->Set("firstCell", Vec4(frame.lightGrid.firstCell, 0, 0));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    for (const FrameLight& light : frame.lights) {
+        PaintLight(light, frame.lightGrid, buffer);
+    }
+}
+
+void LightMap::FitTarget(const LightGrid& grid) {
+    const auto cellsFor = [&](int pixels) {
+        return static_cast<int>(std::ceil(static_cast<float>(pixels) / grid.cellSize)) + 1;
+    };
+    const int width = cellsFor(screen.Width());
+    const int height = cellsFor(screen.Height());
+    if (!target || target->Width() != width || target->Height() != height) {
+        target.emplace(width, height);
+    }
+    const Vec2 scale = 1.0f / (Vec2(width, height) * grid.cellSize);
+    mapping = Vec4(scale, -grid.origin * scale);
+}
+
+void LightMap::PaintLight(const FrameLight& light, const LightGrid& grid, QuadBuffer& buffer) {
+    FrameLight inCells = light;
+    inCells.position = (light.position - Vec3(grid.origin, 0)) / grid.cellSize;
+    inCells.range = light.range / grid.cellSize;
+    const PixelBox reach = Reach(inCells, 0, {0, 0, target->Width(), target->Height()});
+    if (reach.IsEmpty()) {
+        return;
+    }
+    program->Set("positionAndRange", Vec4(inCells.position, inCells.range));
+    program->Set("colorAndIntensity", Vec4(light.color / BRIGHTEST, light.intensity));
+    program->Set("directionAndCone", Vec4(light.direction, light.coneCosine));
+    buffer.Add(QuadOver(reach));
+    buffer.Flush();
+}
+
+} // namespace veyla

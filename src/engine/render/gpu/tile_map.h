@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/render/pixel_box.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+namespace veyla {
+
+/// A hash of everything that decides how something looks.
+class Signature {
+public:
+    /// `value` must have no padding.
+    template <typename T>
+    Signature& Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        std::array<std::uint64_t, (sizeof(T) + sizeof(hash) - 1) / sizeof(hash)> words{};
+        std::memcpy(words.data(), &value, sizeof(T));
+        for (const std::uint64_t word : words) {
+            hash = (hash ^ word) * MULTIPLIER;
+            hash ^= hash >> FOLD_BITS;
+        }
+        return *this;
+    }
+
+    bool operator==(const Signature&) const = default;
+
+private:
+    static constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15;
+    static constexpr int FOLD_BITS = 29;
+
+    std::uint64_t hash = 1;
+};
+
+/// Keeps, for each small square of the screen, the signature of the layers that show there. Comparing two
+/// frames tells what must be painted again; a layer that hides a square makes those behind it irrelevant.
+class TileMap {
+public:
+    static constexpr int TILE_SIZE = 16;
+    /// Each damaged box costs a pass over the quads, so more than this are merged.
+    static constexpr std::size_t MAX_DAMAGED_BOXES = 8;
+
+    TileMap(int width, int height);
+
+    /// Starts the next frame.
+    void Begin();
+    /// Adds the next layer, counting from 0. A layer whose pixels also depend on the same pixels of another
+    /// picture names that picture's map as `source`.
+    void Add(const PixelBox& box, Signature look, bool covers, const TileMap* source = nullptr);
+
+    /// The signature of the whole frame.
+    Signature Whole() const;
+    /// Boxes round all that differs from the frame before. They do not overlap.
+    std::vector<PixelBox> Damage() const;
+    /// `box` cut to the bounds of the squares in which no later layer hides `layer`.
+    PixelBox Exposed(int layer, const PixelBox& box) const;
+
+private:
+    PixelBox PixelsOf(int column, int row) const;
+    std::size_t IndexOf(int column, int row) const { return static_cast<std::size_t>(row) * columns + column; }
+
+    PixelBox screen;
+    int columns;
+    int rows;
+    int layerCount = 0;
+    std::vector<Signature> looks;
+    std::vector<Signature> previousLooks;
+    /// For each square, the first layer that shows there.
+    std::vector<int> firstShown;
+};
+
+} // namespace veyla

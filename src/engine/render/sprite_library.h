@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/service.h"
+#include "engine/render/sprite.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace veyla {
+
+class Json;
+
+/// One picture file of an atlas.
+struct AtlasPage {
+    std::string file;
+    bool wasRead = false;
+    std::optional<Texture> texture;
+
+    /// Reads the file the first time. Null, after one logged error, when it cannot be read.
+    const Texture* Pixels();
+};
+
+/// One frame of a picture. Lengths are art pixels, y up.
+struct SpriteData {
+    std::string name;
+    Vec2 size{0};
+    Vec2 pivot{0};
+    SpriteBorder border;
+    /// Where the bottom left of `region` lies within `size`: the atlas leaves out empty margins.
+    Vec2 offset{0};
+    PixelRect region;
+    AtlasPage* page = nullptr;
+    mutable std::optional<bool> opaque;
+    mutable std::optional<bool> middleOpaque;
+};
+
+/// Holds the sprites that have been asked for, with the other sprites of their atlases. Game code uses `Sprite`.
+class SpriteLibrary : public Service<SpriteLibrary> {
+public:
+    /// The frames of the picture, or null. Logs nothing for a missing name.
+    static const std::vector<SpriteData>* Find(std::string_view name);
+    /// Logs that a name is missing, unless that has been said before.
+    static void ReportMissing(std::string_view name);
+    /// Makes a sprite from pixels that the content does not hold. A name in use keeps its sprite.
+    static Sprite Add(const std::string& name, Texture pixels, SpriteBorder border = {});
+
+private:
+    void ReadIndex(const std::string& file);
+    SpriteData ReadFrame(const Json& sprite, const Json& frame, const Json& pageFiles);
+
+    std::map<std::string, std::vector<SpriteData>, std::less<>> pictures;
+    std::map<std::string, AtlasPage> pages;
+    std::set<std::string> indexesTried;
+    std::set<std::string, std::less<>> reported;
+};
+
+} // namespace veyla
