@@ -8,7 +8,9 @@ namespace veyla::dialogue {
 
 Interpreter::Interpreter(VariableStorage& variables, ErrorReporter reportError, RandomIndex randomIndex)
     : variables(variables), reportError(std::move(reportError)), randomIndex(std::move(randomIndex)) {
-    const auto wasVisited = [this](std::span<const Value> title) { return Value(visited.contains(title[0].AsString())); };
+    const auto wasVisited = [this](std::span<const Value> title) {
+        return Value(visited.contains(title[0].AsString()));
+    };
     RegisterFunction("visited", {1, wasVisited});
 }
 

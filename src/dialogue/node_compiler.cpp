@@ -44,11 +44,11 @@ std::optional<int> NodeCompiler::UnclosedCondition() const {
 void NodeCompiler::AddDirective(std::string_view keyword, std::string_view rest) {
     using Adder = void (NodeCompiler::*)(std::string_view);
     static constexpr std::pair<std::string_view, Adder> DIRECTIVES[] = {
-        {"@do", &NodeCompiler::AddCommand},    {"@set", &NodeCompiler::AddAssignment},
-        {"@call", &NodeCompiler::AddCall},     {"@option", &NodeCompiler::AddOption},
-        {"@goto", &NodeCompiler::AddJump},     {"@note", &NodeCompiler::AddNote},
-        {"@if", &NodeCompiler::AddIf},         {"@elseif", &NodeCompiler::AddElseIf},
-        {"@else", &NodeCompiler::AddElse},     {"@end", &NodeCompiler::AddEnd},
+        {"@do", &NodeCompiler::AddCommand}, {"@set", &NodeCompiler::AddAssignment},
+        {"@call", &NodeCompiler::AddCall},  {"@option", &NodeCompiler::AddOption},
+        {"@goto", &NodeCompiler::AddJump},  {"@note", &NodeCompiler::AddNote},
+        {"@if", &NodeCompiler::AddIf},      {"@elseif", &NodeCompiler::AddElseIf},
+        {"@else", &NodeCompiler::AddElse},  {"@end", &NodeCompiler::AddEnd},
     };
     for (const auto& [name, add] : DIRECTIVES)
         if (name == keyword)

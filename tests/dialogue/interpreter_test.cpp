@@ -85,8 +85,8 @@ TEST_F(InterpreterTest, EvaluatesExpressions) {
 TEST_F(InterpreterTest, FollowsConditionsOptionsAndJumps) {
     const Texts heard = Play({
         {"A",
-         {"  Hello", "@note unseen", "@set $n = 2", "@if $n == 1", "one", "@elseif $n == 2", "@if visited('A')", "again",
-          "@else", "@option B first", "@end", "@else", "many", "@end", "@option C second", "@do Ring Bell 3"}},
+         {"  Hello", "@note unseen", "@set $n = 2", "@if $n == 1", "one", "@elseif $n == 2", "@if visited('A')",
+          "again", "@else", "@option B first", "@end", "@else", "many", "@end", "@option C second", "@do Ring Bell 3"}},
         {"B", {"@if visited('A') and not visited('C')", "@goto C", "@end", "unreached"}},
         {"C", {"Bye"}},
     });
@@ -151,9 +151,9 @@ TEST_F(InterpreterTest, MayBeUnloadedFromInsideItsOwnScript) {
 TEST(ScriptTest, RefusesAMalformedStatementAndSaysWhere) {
     const std::string deep = "@set $x = " + std::string(100000, '(');
     for (const std::string statement :
-         {"@if true", "@else", "@end", "@elseif true", "@jump B", "@goto", "@goto B C", "@option B", "@do", "@set x = 1",
-          "@set $x", "@set $x = 1 +", "@set $x = 'open", "@set $x = 1 2", "@set $x = 1.2.3", "@set $x = word",
-          "@call 1 + 1", "@call f(1,", deep.c_str()}) {
+         {"@if true", "@else", "@end", "@elseif true", "@jump B", "@goto", "@goto B C", "@option B", "@do",
+          "@set x = 1", "@set $x", "@set $x = 1 +", "@set $x = 'open", "@set $x = 1 2", "@set $x = 1.2.3",
+          "@set $x = word", "@call 1 + 1", "@call f(1,", deep.c_str()}) {
         const std::string refusal = Refusal([&] { Compile({{"A", {}}, {"B", {"fine", statement}}}); });
         EXPECT_TRUE(refusal.starts_with("Script Attic, node B, statement 2: ")) << refusal;
     }

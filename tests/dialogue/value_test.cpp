@@ -15,10 +15,10 @@ TEST(ValueTest, ConvertsBetweenKinds) {
         bool truth;
     };
     const Case cases[] = {
-        {Value(2.5f), 2.5f, "2.5", true},      {Value(0.0f), 0, "0", false},
-        {Value(1e7f), 1e7f, "1E+07", true},    {Value(1.0f / 3), 1.0f / 3, "0.3333333", true},
-        {Value("-2"), -2, "-2", true},         {Value("2 lamps"), 0, "2 lamps", true},
-        {Value(""), 0, "", false},             {Value(true), 1, "True", true},
+        {Value(2.5f), 2.5f, "2.5", true},   {Value(0.0f), 0, "0", false},
+        {Value(1e7f), 1e7f, "1E+07", true}, {Value(1.0f / 3), 1.0f / 3, "0.3333333", true},
+        {Value("-2"), -2, "-2", true},      {Value("2 lamps"), 0, "2 lamps", true},
+        {Value(""), 0, "", false},          {Value(true), 1, "True", true},
         {Value(), 0, "null", false},
     };
     for (const Case& each : cases) {
