@@ -9,6 +9,8 @@
 namespace veyla {
 
 QuadBuffer::QuadBuffer() {
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const auto describe = [](VertexAttribute attribute, GLint count, GLenum type, std::size_t offset) {
@@ -22,6 +24,7 @@ QuadBuffer::QuadBuffer() {
 }
 
 QuadBuffer::~QuadBuffer() {
+    glDeleteVertexArrays(1, &layout);
     glDeleteBuffers(1, &buffer);
 }
 
@@ -38,6 +41,8 @@ void QuadBuffer::Flush() {
         return;
     }
     const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     vertices.clear();

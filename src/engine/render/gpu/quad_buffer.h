@@ -28,6 +28,7 @@ private:
     };
 
     std::vector<Vertex> vertices;
+    unsigned layout = 0;
     unsigned buffer = 0;
 };
 

@@ -1,0 +1,54 @@
+#include "render_fixture.h"
+
+namespace veyla {
+namespace {
+
+class SpriteTest : public RenderTest {
+protected:
+    SpriteTest() {
+        Write("art/things.json", R"({"pages": ["art/things.0.png"], "sprites": {
+            "things/flag": {"size": [4, 4], "pivot": [1, 3], "frames": [[0, 0, 0, 2, 2, 1, 0], [0, 0, 0, 0, 0, 0, 0]]},
+            "things/panel": {"size": [3, 3], "border": [1, 2, 0, 0], "frames": [[0, 2, 0, 3, 3, 0, 0]]}}})");
+        EXPECT_TRUE(Picture({"rgwww", "b www", "  www"}).SavePng(PathOf("art/things.0.png")));
+    }
+};
+
+TEST_F(SpriteTest, MeasuresComeFromTheIndexWithYUp) {
+    const Sprite flag = "things/flag";
+    EXPECT_EQ(flag.Size(), Vec2(4, 4));
+    EXPECT_EQ(flag.Pivot(), Vec2(0.25f, 0.25f));
+    EXPECT_EQ(flag.Bounds(), (Rect{{-1, -1}, {3, 3}}));
+    EXPECT_EQ(Sprite("things/panel").Border(), (SpriteBorder{.left = 1, .top = 2}));
+
+    EXPECT_EQ(Sprite::Frames("things/flag"), (std::vector<Sprite>{flag, "things/flag#1"}));
+    EXPECT_EQ(Sprite("things/flag#1").Name(), "things/flag#1");
+    EXPECT_FALSE(Sprite::Exists("things/flag#2"));
+}
+
+TEST_F(SpriteTest, ATrimmedFrameIsDrawnWhereItLayAndAnEmptyOneNotAtAll) {
+    SpriteRenderer& renderer = Show({.sprite = "things/flag"});
+    EXPECT_EQ(Middle(4, 6), (Rows{"..rg", "..b.", "....", "....", "....", "...."}));
+    renderer.SetSprite("things/flag#1");
+    EXPECT_EQ(Middle(4, 6), Rows(6, "...."));
+}
+
+TEST_F(SpriteTest, BadContentIsReportedOnceAndDrawsNothing) {
+    Write("art/things.0.png", "not a picture");
+    for (const char* name : {"things/nothing", "things/nothing", "things/flag", "things/panel", ""}) {
+        Show({.sprite = name});
+    }
+    EXPECT_EQ(Middle(4, 6), Rows(6, "...."));
+    EXPECT_EQ(errors.Take("things/nothing"), 1u);
+    EXPECT_EQ(errors.Take("art/things.0.png"), 1u);
+}
+
+TEST_F(SpriteTest, WorldBoundsFollowFlipTurnAndScale) {
+    SpriteRenderer& renderer = Show({.sprite = "things/flag"}, {100, 0});
+    renderer.flipX = true;
+    renderer.GetObject().SetScale({2, 2});
+    renderer.GetObject().SetRotation(90);
+    EXPECT_EQ(renderer.WorldBounds(), (Rect{{94, -6}, {102, 2}}));
+}
+
+} // namespace
+} // namespace veyla
