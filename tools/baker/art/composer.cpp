@@ -1,5 +1,6 @@
 #include "baker/art/composer.h"
 
+#include "baker/art/lettering.h"
 #include "baker/art/placement.h"
 
 #include <fmt/format.h>
@@ -22,12 +23,13 @@ constexpr std::array OUTLINE_OFFSETS = {Point{-1, 0}, Point{1, 0}, Point{0, -1},
 /// Drawn only where something refers to them.
 const Names DEFINITIONS = {"defs",   "include", "symbol", "pattern",        "clipPath",       "mask",
                            "filter", "marker",  "title",  "linearGradient", "radialGradient", "desc"};
-const Names GROUPS = {"svg", "sprite", "g", "symbol", "part", "variant", "flipbook", "use", "pixels", "box", "bands"};
-const Names SHAPES = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path", "text", "tspan", "stop"};
+const Names GROUPS = {"svg",      "sprite", "g",      "symbol", "part",  "variant",
+                      "flipbook", "use",    "pixels", "box",    "bands", "text"};
+const Names SHAPES = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path", "stop"};
 const Names PAINTS = {"fill", "stroke", "stop-color", "flood-color", "color"};
 /// Read here, and not passed on.
-const Names OWN_ATTRIBUTES = {"id",   "href",   "xmlns",   "transform", "move",  "turn",    "scale",  "pivot",
-                              "swap", "repeat", "scatter", "show",      "delay", "outline", "legend", "lang"};
+const Names OWN_ATTRIBUTES = {"id",   "href",   "xmlns",   "transform", "move",  "turn",    "scale", "pivot",
+                              "swap", "repeat", "scatter", "show",      "delay", "outline", "legend"};
 
 /// What an element inherits from those round it, `use` included.
 struct Scope {
@@ -61,7 +63,19 @@ std::map<char, std::string> LegendOf(xml_node element, const Attributes& attribu
     return legend;
 }
 
+Attributes Inherited(xml_node element, Attributes attributes) {
+    for (xml_node outer = element.parent(); outer; outer = outer.parent()) {
+        for (const char* name : {"font-family", "font-size", "font-weight", "letter-spacing", "text-anchor", "lang"}) {
+            if (outer.attribute(name))
+                attributes.emplace(name, outer.attribute(name).value());
+        }
+    }
+    return attributes;
+}
+
 std::string TextOf(xml_node element) {
+    if (!ElementsIn(element).empty())
+        Fail("<{}> holds only text", element.name());
     std::string text;
     for (const xml_node child : element.children())
         text += std::string(child.value()) + '\n';
@@ -78,8 +92,6 @@ public:
         Set(svg, "width", std::to_string(shot.width));
         Set(svg, "height", std::to_string(shot.height));
         Set(svg, "shape-rendering", "crispEdges");
-        Set(svg, "text-rendering", "optimizeSpeed");
-        Set(svg, "font-family", "Noto Sans CJK SC");
         definitions = svg.append_child("defs");
         Add(drawing.Root(), svg, {shot.frame, 0, {}});
 
@@ -125,6 +137,12 @@ private:
             scope.swaps.push_back(attributes.Get("swap"));
 
         xml_node drawn = parent.append_child(GROUPS.contains(name) ? "g" : name.c_str());
+        if (name == "clipPath") {
+            // librsvg smooths the edge of a clip within a translucent group, so a white mask takes its place.
+            drawn.set_name("mask");
+            Set(drawn, "fill", "#fff");
+            scope.swaps = {"*:white"};
+        }
         PassOn(attributes, drawn, scope);
         if (!Place(element, attributes, drawn, offset))
             parent.remove_child(drawn);
@@ -132,6 +150,8 @@ private:
             Add(drawing.Find(IdOf(attributes.Get("href"))), drawn, scope);
         else if (name == "pixels")
             AddPatches(PixelMapPatches(attributes, TextOf(element), LegendOf(element, attributes)), drawn, scope);
+        else if (name == "text")
+            AddPatches({LetteringPatch(Inherited(element, attributes), TextOf(element))}, drawn, scope);
         else if (name == "box")
             AddPatches(BoxPatches(attributes), drawn, scope);
         else if (name == "bands")
@@ -143,12 +163,10 @@ private:
     void PassOn(const Attributes& attributes, xml_node drawn, const Scope& scope) {
         for (const auto& [name, value] : attributes) {
             if (PAINTS.contains(name) || value.starts_with(URL_START))
-                Set(drawn, name.c_str(), Paint(value, scope));
+                Set(drawn, name == "clip-path" ? "mask" : name.c_str(), Paint(value, scope));
             else if (!OWN_ATTRIBUTES.contains(name))
                 Set(drawn, name.c_str(), value);
         }
-        if (attributes.contains("lang"))
-            Set(drawn, "xml:lang", attributes.Get("lang"));
     }
 
     /// Sets the transform and the pose's opacity. False when that leaves nothing to see.
@@ -202,7 +220,7 @@ private:
         if (variant == SHOWN_VARIANT)
             variant = element.child("variant").attribute("id").value();
 
-        std::vector<xml_node> children(element.begin(), element.end());
+        std::vector<xml_node> children = ElementsIn(element);
         std::erase_if(children, [&](xml_node child) {
             const std::string_view name = child.name();
             return DEFINITIONS.contains(name) || (name == "variant" && variant != child.attribute("id").value());
@@ -213,12 +231,8 @@ private:
     }
 
     void AddChildren(const std::vector<xml_node>& children, xml_node parent, const Scope& scope) {
-        for (const xml_node child : children) {
-            if (child.type() == pugi::node_element)
-                Add(child, parent, scope);
-            else
-                parent.append_copy(child);
-        }
+        for (const xml_node child : children)
+            Add(child, parent, scope);
     }
 
     void AddPatches(const std::vector<Patch>& patches, xml_node parent, const Scope& scope) {
@@ -247,12 +261,13 @@ private:
 
         const auto key = std::make_tuple(paint, scope.swaps, isReference ? scope.frame : 0);
         const auto [known, isNew] = ids.emplace(key, fmt::format("d{}", ids.size()));
-        if (isNew) {
-            const std::string id = paint.substr(std::min(paint.size(), URL_START.size()));
-            Set(isReference ? Define(drawing.Find(id.substr(0, id.size() - 1)), scope) : DefineDither(paint, scope),
-                "id", known->second);
-        }
+        if (isNew)
+            Set(isReference ? Define(Referent(paint), scope) : DefineDither(paint, scope), "id", known->second);
         return fmt::format("url(#{})", known->second);
+    }
+
+    xml_node Referent(const std::string& url) const {
+        return drawing.Find(url.substr(URL_START.size(), url.size() - URL_START.size() - 1));
     }
 
     xml_node Define(xml_node element, const Scope& scope) {

@@ -86,7 +86,6 @@ Image Rasterise(const std::string& svg, int width, int height) {
     Image image(width, height);
     const Surface surface = SurfaceOver(image);
     const Painter painter(cairo_create(surface.get()), cairo_destroy);
-    cairo_set_antialias(painter.get(), CAIRO_ANTIALIAS_NONE);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     rsvg_handle_render_document(handle.get(), painter.get(), &viewport, &error);
     Check(error);

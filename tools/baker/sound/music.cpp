@@ -10,7 +10,7 @@ namespace veyla::baker {
 namespace {
 
 constexpr int RATE = 32000;
-constexpr double LOUDNESS_DECIBELS = -21;
+constexpr double LOUDNESS_DECIBELS = -25;
 constexpr double LOUDNESS_SECONDS = 3;
 constexpr const char* SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
