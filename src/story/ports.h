@@ -3,7 +3,9 @@
 #include "engine/core/callback.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "framework/language/start_menu_item_id.h"
 #include "story/achievement.h"
+#include "story/saves/text_speed.h"
 #include "story/sentence.h"
 
 #include <optional>
@@ -89,6 +91,10 @@ class SettingsPort : public Port<SettingsPort> {
 public:
     virtual bool IsDebugMode() const { return false; }
     virtual bool ShowsDebugMenu() const { return false; }
+    /// A debug choice of comeback that takes the place of the measured one.
+    virtual StartMenuItemID TimeAwayForced() const { return StartMenuItemID::NO_TIME_AWAY; }
+    /// The stored text speed, after every retrieval of the save.
+    virtual void SetCurrentTextSpeed(TextSpeed) {}
 };
 
 class DebugMenuPort : public Port<DebugMenuPort> {

@@ -1,0 +1,178 @@
+#include "story/saves/backends/xbox_persistence.h"
+
+#include "engine/core/log.h"
+#include "engine/resources/json.h"
+#include "framework/utilities/analytics_controller.h"
+#include "story/saves/files/save_file_names.h"
+
+namespace veyla::story {
+
+namespace {
+
+constexpr std::string_view RECORD_FIELD = "saveStrings";
+constexpr std::array ONLINE_STATE_NAMES{"Unknown", "Offline", "Online"};
+
+std::string Serialize(const Json& value) {
+    return value.Write({.ascii = true});
+}
+
+std::string SerializeSaveData(const SaveData& record) {
+    Json strings = Json::Object();
+    for (const auto& [key, value] : record.saveStrings) {
+        strings.Set(key, value);
+    }
+    return Serialize(Json().Set(RECORD_FIELD, std::move(strings)));
+}
+
+void ReportUndecodable(std::string_view kind, const std::string& name, const std::string& problem) {
+    const std::string message = fmt::format("Error deserialiazing saved {}: {}: {}", kind, name, problem);
+    Log::Error("{}", message);
+    AnalyticsController::ReportError(message, "");
+}
+
+std::optional<SaveData> DeserializeSaveData(const std::string& bytes) {
+    std::string problem = "not a record";
+    const Json value = Json::Parse(bytes, &problem).value_or(Json());
+    if (!value[RECORD_FIELD].IsObject()) {
+        ReportUndecodable("game", save_files::RECORD, problem);
+        return std::nullopt;
+    }
+    SaveData record;
+    for (const auto& [key, text] : value[RECORD_FIELD].Members()) {
+        record.saveStrings[key] = text.String();
+    }
+    return record;
+}
+
+std::optional<std::string> DeserializeString(const std::string& name, const std::string& bytes) {
+    std::string problem = "not a text";
+    const Json value = Json::Parse(bytes, &problem).value_or(Json());
+    if (!value.IsString()) {
+        ReportUndecodable("string", name, problem);
+        return std::nullopt;
+    }
+    return value.String();
+}
+
+} // namespace
+
+XboxPersistence::XboxPersistence(SaveFolder& folder, std::shared_ptr<IConnectedStorage> storage)
+    : folder(folder), storage(std::move(storage)) {}
+
+void XboxPersistence::PersistSaveGame(const SaveData& saveData, const SaveData& saveFiles,
+                                      OnSaveDataCallback callback) {
+    CommitSavePoint(saveData);
+    if (!CheckOnline(PlatformError::ErrorPersistingDataNotOnline)) {
+        const char* state = ONLINE_STATE_NAMES.at(static_cast<std::size_t>(SavePlatformPort::Get().GetOnlineState()));
+        return callback(false, fmt::format("User is not online. GetOnlineState: {}", state));
+    }
+    if (!SavePlatformPort::Get().CheckUserLoggedIn()) {
+        return callback(false, "User is not logged in");
+    }
+
+    Blobs blobs{{save_files::RECORD, SerializeSaveData(saveData)}};
+    for (const auto& [name, text] : saveFiles.saveStrings) {
+        blobs[name] = Serialize(text);
+    }
+    for (const auto& [name, bytes] : blobs) {
+        if (bytes.size() > BUFFER_SIZE) {
+            const std::string message = fmt::format("Error at SaveGame: {} is too big to be read back", name);
+            Log::Error("{}", message);
+            return callback(false, message);
+        }
+    }
+    Submit(std::move(blobs), callback);
+}
+
+void XboxPersistence::RetrieveSavedData(OnRecordCallback callback) {
+    if (CheckOnline(PlatformError::ErrorRetrievingDataNotOnline)) {
+        const auto& names = save_files::EXCLUDING_BASELINES;
+        RetrieveFiles({.names = {names.begin(), names.end()}, .replacesCache = true, .callback = std::move(callback)});
+    }
+}
+
+void XboxPersistence::RetrieveFilesData(const std::vector<std::string>& filenames, OnRecordCallback callback) {
+    if (!CheckOnline(PlatformError::ErrorRetrievingDataNotOnline)) {
+        return callback(std::nullopt);
+    }
+    RetrieveFiles({.names = filenames, .callback = std::move(callback)});
+}
+
+bool XboxPersistence::CheckOnline(PlatformError error) {
+    const bool isOnline = SavePlatformPort::Get().GetOnlineState() == OnlineState::Online;
+    if (!isOnline) {
+        QueueEvent(PlatformErrorEvent{.error = error});
+    }
+    return isOnline;
+}
+
+void XboxPersistence::Submit(Blobs blobs, const OnSaveDataCallback& callback) {
+    const auto onSubmitted = [callback](bool success) {
+        callback(success, fmt::format("OnSaveSubmitDone Success:{}", success ? "True" : "False"));
+    };
+    const auto onOpened = [this, blobs = std::move(blobs), callback, onSubmitted](bool success) {
+        if (success) {
+            storage->Submit(blobs, {this, onSubmitted});
+        } else {
+            callback(false, "WriteConnectedStorageCallback wasn't success");
+        }
+    };
+    storage->Open(SavePlatformPort::Get().CurrentUserId(), CONTAINER_NAME, {this, onOpened});
+}
+
+void XboxPersistence::RetrieveFiles(const Retrieval& retrieval) {
+    if (!SavePlatformPort::Get().CheckUserLoggedIn()) {
+        return retrieval.callback(std::nullopt);
+    }
+    const auto onOpened = [this, retrieval](bool success) {
+        if (success) {
+            ReadFiles(retrieval);
+        } else {
+            retrieval.callback(std::nullopt);
+        }
+    };
+    storage->Open(SavePlatformPort::Get().CurrentUserId(), CONTAINER_NAME, {this, onOpened});
+}
+
+void XboxPersistence::ReadFiles(const Retrieval& retrieval) {
+    std::vector<std::string> names = retrieval.names;
+    names.emplace_back(save_files::RECORD);
+    const auto onRead = [this, retrieval](const std::optional<Blobs>& blobs) {
+        retrieval.callback(blobs ? Restore(retrieval, *blobs) : std::nullopt);
+    };
+    storage->Read(std::move(names), BUFFER_SIZE, {this, onRead});
+}
+
+std::optional<SaveData> XboxPersistence::Restore(const Retrieval& retrieval, const Blobs& blobs) {
+    std::optional<SaveData> record = SaveData();
+    SaveData files;
+    for (const auto& [name, bytes] : blobs) {
+        if (bytes.empty()) {
+            continue;
+        }
+        if (name == save_files::RECORD) {
+            record = DeserializeSaveData(bytes);
+        } else if (std::optional<std::string> text = DeserializeString(name, bytes)) {
+            files.saveStrings[name] = std::move(*text);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!record) {
+        return std::nullopt;
+    }
+
+    for (const std::string& name : folder.List()) {
+        if (retrieval.replacesCache && name.ends_with(".txt")) {
+            folder.Remove(name);
+        }
+    }
+    for (auto& [name, text] : files.saveStrings) {
+        folder.Replace(name, std::move(text));
+    }
+    // Should the cache be full, the folder still reads as restored, and the next save writes it.
+    folder.Commit();
+    return record;
+}
+
+} // namespace veyla::story

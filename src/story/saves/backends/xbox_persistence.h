@@ -1,0 +1,51 @@
+#pragma once
+
+#include "story/saves/backends/connected_storage.h"
+#include "story/saves/backends/persistence_platform.h"
+#include "story/saves/platform_link.h"
+
+#include <memory>
+
+namespace veyla::story {
+
+/// Keeps the saved game in the signed-in user's connected storage, one blob of ASCII JSON for each file. The save
+/// folder is only a cache of it.
+class XboxPersistence : public IPersistencePlatform, public Tracked {
+public:
+    static constexpr const char* CONTAINER_NAME = "SaveGame_00";
+    static constexpr std::size_t BUFFER_SIZE = 1048576;
+
+    XboxPersistence(SaveFolder& folder, std::shared_ptr<IConnectedStorage> storage);
+
+    void PersistSaveGame(const SaveData& saveData, const SaveData& saveFiles, OnSaveDataCallback callback) override;
+    /// Offline it does not answer: the splash screen asks again when the platform comes online.
+    void RetrieveSavedData(OnRecordCallback callback) override;
+    void RetrieveFilesData(const std::vector<std::string>& filenames, OnRecordCallback callback) override;
+    bool UseEncryption() const override { return false; }
+    void ResetStorage() override { storage->Close(); }
+    bool CommitSavePoint(const SaveData&) override { return !folder.Commit(); }
+    bool StoresInSaveFolder() const override { return false; }
+
+private:
+    using Blobs = IConnectedStorage::Blobs;
+
+    struct Retrieval {
+        std::vector<std::string> names;
+        /// Whatever the cache holds may be another user's or another day's, and goes.
+        bool replacesCache = false;
+        OnRecordCallback callback;
+    };
+
+    /// Queues the error when the platform is not online.
+    static bool CheckOnline(PlatformError error);
+    void Submit(Blobs blobs, const OnSaveDataCallback& callback);
+    void RetrieveFiles(const Retrieval& retrieval);
+    void ReadFiles(const Retrieval& retrieval);
+    /// Decodes every blob and only then touches the cache.
+    std::optional<SaveData> Restore(const Retrieval& retrieval, const Blobs& blobs);
+
+    SaveFolder& folder;
+    std::shared_ptr<IConnectedStorage> storage;
+};
+
+} // namespace veyla::story

@@ -1,0 +1,190 @@
+#include "story/saves/persistence_wrapper.h"
+
+#include "engine/core/log.h"
+#include "engine/resources/preferences.h"
+#include "framework/language/localization_controller.h"
+#include "framework/utilities/analytics_controller.h"
+#include "framework/utilities/utils.h"
+#include "story/ports.h"
+#include "story/saves/backends/generic_persistence.h"
+#include "story/saves/backends/xbox_persistence.h"
+#include "story/saves/files/save_file_names.h"
+#include "story/saves/player_prefs_utils.h"
+
+namespace veyla::story {
+
+void PersistenceWrapper::OnCreate() {
+    GetObject().KeepAcrossScenes();
+    // Private to the game, because the local back-ends take every text file out of it.
+    const std::string cacheFolder = settings.dataFolder + "/cache";
+    folder.emplace(*settings.disk, settings.platform == Platform::XBOX ? cacheFolder : settings.dataFolder);
+    current = MakeBackEnd(cacheFolder);
+    encryptData = current->UseEncryption();
+}
+
+std::unique_ptr<IPersistencePlatform> PersistenceWrapper::MakeBackEnd(const std::string& cacheFolder) {
+    FileSystem& disk = *settings.disk;
+    switch (settings.platform) {
+    case Platform::XBOX:
+        if (!settings.connectedStorage) {
+            settings.connectedStorage = std::make_shared<FolderConnectedStorage>(disk, settings.dataFolder + "/users");
+        }
+        return std::make_unique<XboxPersistence>(*folder, settings.connectedStorage);
+    case Platform::ANDROID:
+        return std::make_unique<AndroidPersistence>(*folder, disk, cacheFolder);
+    default:
+        return std::make_unique<GenericPersistence>(*folder, disk, cacheFolder);
+    }
+}
+
+void PersistenceWrapper::RetrieveSavedData(OnRetrieveSavedDataCallback callback) {
+    wasRetrievalRequested = true;
+    isDataLoaded = false;
+    // The user may have changed, and the last one's record must not be saved into the new one's storage.
+    queuedSavingOperation.Stop();
+    saveData.reset();
+    current->RetrieveSavedData(AnswerTo(std::move(callback)));
+}
+
+void PersistenceWrapper::RetrieveChapterBaselineFiles(int chapterNumber, OnRetrieveSavedDataCallback callback) {
+    const std::vector names{save_files::BaselineVariables(chapterNumber),
+                            save_files::BaselineTranscript(chapterNumber)};
+    current->RetrieveFilesData(names, AnswerTo(std::move(callback)));
+}
+
+OnRecordCallback PersistenceWrapper::AnswerTo(OnRetrieveSavedDataCallback callback) {
+    return {this, [this, callback = std::move(callback)](const std::optional<SaveData>& record) {
+                callback(OnRetrievedSavedData(record));
+            }};
+}
+
+bool PersistenceWrapper::OnRetrievedSavedData(const std::optional<SaveData>& record) {
+    if (!record) {
+        Log::Warning("The saved game could not be retrieved");
+        AnalyticsController::ReportError("Error on OnRetrievedSavedData", "");
+        return false;
+    }
+    saveData = record;
+    Log::Info("OnRetrievedSavedData: chapterName: {}, nodeName: {}, totalAway: {}, totalStayed: {}",
+              PlayerPrefsUtils::RetrieveChapter(), PlayerPrefsUtils::RetrieveNode(),
+              Utils::TotalSecondsToFormattedTime(PlayerPrefsUtils::RetrieveTotalTimeAway()),
+              Utils::TotalSecondsToFormattedTime(PlayerPrefsUtils::RetrieveTotalTimeStayed()));
+
+    if (LocalizationController::instance) {
+        LocalizationController::instance->ApplyLanguage(PlayerPrefsUtils::RetrieveLanguage());
+    }
+    SettingsPort::Get().SetCurrentTextSpeed(PlayerPrefsUtils::RetrieveTextSpeed());
+    TrophiesPort::Get().RefreshTrophyDataFromPlayerPrefs();
+    isDataLoaded = true;
+    return true;
+}
+
+void PersistenceWrapper::PersistSaveGame(bool fullSave, bool enqueueOperation, OnSaveDataCallback callback) {
+    if (!saveData) {
+        return;
+    }
+    queuedSavingOperation.Stop();
+    if (enqueueOperation) {
+        queuedSavingOperation = Start(PerformSaveLater(fullSave, std::move(callback)));
+    } else {
+        PerformSave(fullSave, callback);
+    }
+}
+
+Routine PersistenceWrapper::PerformSaveLater(bool fullSave, OnSaveDataCallback callback) {
+    co_await Seconds(HAND_OVER_DELAY_SECONDS);
+    PerformSave(fullSave, callback);
+}
+
+void PersistenceWrapper::PerformSave(bool fullSave, const OnSaveDataCallback& callback) {
+    const auto onSaveData = [callback](bool success, const std::string& message) {
+        if (!success) {
+            Log::Warning("The saved game was not handed over: {}", message);
+            AnalyticsController::ReportError(message, "");
+        }
+        callback(success, message);
+        QueueEvent(CancelGooglePlayWindowEvent());
+    };
+    const SaveData files = current->StoresInSaveFolder() ? MissingFiles(fullSave) : GetFilesToSave(fullSave);
+    current->PersistSaveGame(*saveData, files, {this, onSaveData});
+    Preferences::Flush();
+}
+
+void PersistenceWrapper::SaveToNewCloudSlot() {
+    if (settings.platform == Platform::ANDROID) {
+        PersistSaveGame(true, false);
+    }
+    Preferences::Flush();
+}
+
+bool PersistenceWrapper::CommitSavePoint() {
+    return saveData && current->CommitSavePoint(*saveData);
+}
+
+bool PersistenceWrapper::CommitOrUndo(const std::function<void()>& change) {
+    std::optional<SaveData> recordBefore = saveData;
+    FileEdits editsBefore = folder->Uncommitted();
+    change();
+    if (CommitSavePoint()) {
+        return true;
+    }
+    saveData = std::move(recordBefore);
+    folder->RevertTo(std::move(editsBefore));
+    return false;
+}
+
+void PersistenceWrapper::Flush() {
+    if (queuedSavingOperation.IsRunning() || !folder->Uncommitted().empty()) {
+        PersistSaveGame(true, false);
+    }
+    folder->Checkpoint();
+}
+
+std::vector<std::string> PersistenceWrapper::NamesToSave(bool fullSave) {
+    if (!fullSave) {
+        return {save_files::VARIABLES, save_files::TRANSCRIPT};
+    }
+    return {save_files::EXCLUDING_BASELINES.begin(), save_files::EXCLUDING_BASELINES.end()};
+}
+
+SaveData PersistenceWrapper::GetFilesToSave(bool fullSave) const {
+    SaveData files;
+    for (const std::string& name : NamesToSave(fullSave)) {
+        files.saveStrings[name] = folder->Read(name).value_or("");
+    }
+    if (!fullSave) {
+        return files;
+    }
+    const int chapterNumber = Utils::GetNumberOnString(PlayerPrefsUtils::RetrieveChapter());
+    for (const std::string& name : folder->List()) {
+        if (!save_files::IsBaseline(name) || Utils::GetNumberOnString(name) > chapterNumber) {
+            continue;
+        }
+        if (std::optional<std::string> text = folder->Read(name)) {
+            files.saveStrings[name] = std::move(*text);
+        }
+    }
+    return files;
+}
+
+SaveData PersistenceWrapper::MissingFiles(bool fullSave) const {
+    SaveData files;
+    for (const std::string& name : NamesToSave(fullSave)) {
+        if (!folder->Size(name)) {
+            files.saveStrings[name] = "";
+        }
+    }
+    return files;
+}
+
+std::optional<std::string> PersistenceWrapper::GetString(std::string_view key) const {
+    return saveData ? saveData->GetString(key, encryptData) : std::nullopt;
+}
+
+void PersistenceWrapper::SetString(std::string_view key, std::string_view value) {
+    if (saveData) {
+        saveData->SetString(key, value, encryptData);
+    }
+}
+
+} // namespace veyla::story

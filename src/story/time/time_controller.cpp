@@ -1,0 +1,143 @@
+#include "story/time/time_controller.h"
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "story/saves/platform_link.h"
+#include "story/saves/player_prefs_utils.h"
+#include "story/time/date_code.h"
+#include "story/time/time_events.h"
+
+#include <array>
+#include <thread>
+
+namespace veyla::story {
+
+namespace {
+
+struct ScoreLevel {
+    int fromSecondsAway;
+    int punctuation;
+};
+
+constexpr std::array<ScoreLevel, 5> SCORE_LEVELS{{{0, 25}, {1800, 20}, {7200, 15}, {21600, 10}, {86400, 5}}};
+
+/// A silent server takes nine seconds, which neither the first picture nor closing the game should wait for.
+std::future<std::optional<UtcTime>> QueryInBackground(const TimeServer& server) {
+    const auto began = std::chrono::steady_clock::now();
+    std::packaged_task<std::optional<UtcTime>()> task([server, began]() -> std::optional<UtcTime> {
+        const std::optional<UtcTime> found = QueryNetworkTime(server);
+        if (!found) {
+            return std::nullopt;
+        }
+        return *found - std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    });
+    auto result = task.get_future();
+    std::thread(std::move(task)).detach();
+    return result;
+}
+
+} // namespace
+
+bool TimeController::SecondCounter::Advance(float frameSeconds) {
+    if (!isOn) {
+        return false;
+    }
+    fraction += frameSeconds;
+    if (fraction < 1.0f) {
+        return false;
+    }
+    fraction -= 1.0f;
+    return true;
+}
+
+void TimeController::OnCreate() {
+    GetObject().KeepAcrossScenes();
+    initialInternetTime = Clock::UtcNow();
+    gameStartupTimeOffset = Clock::RealTime();
+    if (!server.address.empty()) {
+        query = QueryInBackground(server);
+    }
+    Listen(&TimeController::OnUserDataRetrievedEvent);
+    Application::PauseChanged().Connect(this, &TimeController::OnPauseChanged);
+    InitializeTimeAway();
+}
+
+void TimeController::OnUpdate() {
+    if (stayed.Advance(Clock::Delta())) {
+        totalStayed = AddSeconds(totalStayed, 1);
+        const ClockReading now = GetStayed();
+        QueueEvent(UpdateStayedTimeEvent{.hours = now.hours, .minutes = now.minutes, .seconds = now.seconds});
+    }
+    if (away.Advance(Clock::Delta())) {
+        currentAway = AddSeconds(currentAway, 1);
+        totalAway = AddSeconds(totalAway, 1);
+        QueueEvent(UpdateAwayTimeEvent{.totalAwaySeconds = currentAway});
+    }
+}
+
+void TimeController::OnPauseChanged(bool isPaused) {
+    if (!isPaused) {
+        InitializeTimeAway();
+    }
+}
+
+UtcTime TimeController::GetSecureNow() {
+    if (query.valid()) {
+        const std::optional<UtcTime> found = query.get();
+        if (!found) {
+            Log::Warning("No time from {}; going by the device's clock", server.address);
+        }
+        initialInternetTime = found.value_or(initialInternetTime);
+    }
+    const std::chrono::duration<double> elapsed(Clock::RealTime() - gameStartupTimeOffset);
+    return initialInternetTime + std::chrono::round<std::chrono::microseconds>(elapsed);
+}
+
+int TimeController::InitializeTimeAway() {
+    const std::optional<UtcTime> sessionEnd = FromDateCode(PlayerPrefsUtils::RetrieveLastSessionEndDate());
+    const bool hasBeenAway = sessionEnd && InitializeStartGameDate();
+    currentAway = hasBeenAway ? SecondsBetween(*sessionEnd, GetSecureNow()) : 0;
+    away.isOn = hasBeenAway && !PlayerPrefsUtils::RetrieveFlagIsPlaying();
+    totalAway = AddSeconds(currentAway, PlayerPrefsUtils::RetrieveTotalTimeAway());
+    return currentAway;
+}
+
+int TimeController::ResetTimeAway() {
+    currentAway = 0;
+    totalAway = 0;
+    StopCountingTimeAway();
+    return currentAway;
+}
+
+void TimeController::ResumeTimeStayed() {
+    if (PlayerPrefsUtils::RetrieveFlagIsPlaying()) {
+        LoadTimeStayed();
+        StartCountingTimeStayed();
+    }
+}
+
+void TimeController::LoadTimeStayed() {
+    totalStayed = std::max(0, PlayerPrefsUtils::RetrieveTotalTimeStayed());
+}
+
+void TimeController::StartCountingTimeStayed() {
+    StopCountingTimeAway();
+    stayed = {.isOn = true};
+}
+
+std::optional<UtcTime> TimeController::InitializeStartGameDate() {
+    return FromDateCode(PlayerPrefsUtils::RetrieveGameStartDate());
+}
+
+int TimeController::GetFinalPunctuation() {
+    const int secondsAway = PlayerPrefsUtils::RetrieveTotalTimeAway();
+    int punctuation = SCORE_LEVELS.front().punctuation;
+    for (const ScoreLevel& level : SCORE_LEVELS) {
+        if (secondsAway >= level.fromSecondsAway) {
+            punctuation = level.punctuation;
+        }
+    }
+    return punctuation;
+}
+
+} // namespace veyla::story
