@@ -13,6 +13,10 @@
 #include "engine/resources/content.h"
 #include "engine/resources/preferences.h"
 #include "engine/resources/terms.h"
+#include "engine/text/fonts.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui.h"
 
 namespace veyla {
 
@@ -33,6 +37,9 @@ struct Engine::Services {
     Input input;
     SpriteLibrary sprites;
     Renderer renderer;
+    Fonts fonts;
+    Layout layout;
+    Ui ui;
     Routines routines;
     Tweens tweens;
     World world;
@@ -59,13 +66,17 @@ void Engine::Step(double seconds) {
         all.world.RunFixedUpdates();
     }
 
+    all.ui.DispatchInput();
     all.world.RunUpdates();
     all.tweens.Advance();
     all.routines.Resume();
 
     all.world.RunLateUpdates();
+    Layout::UpdateNow();
     all.routines.ResumeAtEndOfFrame();
     all.world.EndFrame();
+    Layout::UpdateNow();
+    Fonts::Atlas().Trim();
 }
 
 void Engine::SetPaused(bool paused) {

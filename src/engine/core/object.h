@@ -86,6 +86,15 @@ public:
         return nullptr;
     }
 
+    template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> all;
+        for (const auto& component : components)
+            if (T* found = dynamic_cast<T*>(component.get()))
+                all.push_back(found);
+        return all;
+    }
+
     /// The nearest `T` on this object or above it.
     template <class T>
     T* GetAbove() const {

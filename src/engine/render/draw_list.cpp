@@ -50,6 +50,10 @@ float DrawList::PixelsPerUnit() const {
     return glm::length(toScreen.y);
 }
 
+Vec2 DrawList::Snapped(Vec2 point) const {
+    return toScreen.Inverse().Point(CornersOf({point, point}).front());
+}
+
 void DrawList::PushClip(const Rect& area) {
     clips.push_back(area.IsEmpty() ? PixelBox() : BoxAround(CornersOf(area), clips.back()));
 }

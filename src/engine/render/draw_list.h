@@ -51,6 +51,8 @@ public:
     void SetTransform(const Affine& localToWorld);
     /// Screen pixels per local unit: what text multiplies its size by before it is rasterised.
     float PixelsPerUnit() const;
+    /// The nearest point that lies on a corner of the screen's pixels, unless the transform is tilted.
+    Vec2 Snapped(Vec2 point) const;
 
     /// Until the matching `PopClip`, shows only what lies inside `area` (its upright bounds on the screen,
     /// when it is turned). Clips nest.

@@ -22,6 +22,8 @@ public:
     static void Rebuild(Object& object);
     /// The size that an object asks for: its layout element's, else its group's, else its text's, else the size it has.
     static float PreferredSize(const Object& object, int axis);
+    /// Sets an object's size on one axis, keeping its anchors.
+    static void Resize(Object& object, int axis, float size);
     /// Says that what an object asks for, or how it arranges its children, may have changed.
     static void MarkChanged(Object& object);
 

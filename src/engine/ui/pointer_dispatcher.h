@@ -14,6 +14,9 @@ class PointerDispatcher {
 public:
     void Dispatch();
 
+    /// The target that a press on an object goes to, if any.
+    static PointerTarget* PressTarget(const Handle<Object>& hit);
+
 private:
     struct Press {
         Vec2 start{0, 0};

@@ -26,6 +26,7 @@ struct ScrollSettings {
 };
 
 /// Moves its content by drag, wheel and inertia, once a frame in unscaled time. It goes on the view or above it.
+/// While it is not interactable, it ignores drags and the wheel.
 ///
 /// Bounds and speeds are in the view's units. A list that makes its cells as they come into view overrides
 /// `UpdateItems`.

@@ -58,7 +58,7 @@ public:
     Text& Placeholder() const { return *parts.placeholder; }
 
     bool IsFocused() const;
-    /// Does nothing unless it is running and interactable.
+    /// Does nothing unless it is active, enabled and interactable.
     void Focus();
     void Unfocus();
 
@@ -71,7 +71,7 @@ private:
     void OnResized() override { Refresh(); }
     void OnPressed(const PointerEvent& event);
     void ApplyKey(const TextEdit& edit);
-    void Leave(bool submit);
+    void MoveCaret(int unit);
     std::string Acceptable(std::string_view typed, int unitsTaken) const;
     /// Replaces the units from `begin` to `end`, and puts the caret after what came in.
     void Replace(int begin, int end, std::string_view inserted);
