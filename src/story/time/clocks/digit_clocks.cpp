@@ -1,0 +1,144 @@
+#include "story/time/clocks/digit_clocks.h"
+
+#include "engine/core/screen.h"
+#include "engine/ui/image.h"
+#include "story/saves/player_prefs_utils.h"
+
+namespace veyla::story {
+
+namespace {
+
+constexpr Color AWAY_COLOR = Color::Hex(0xEC0000);
+constexpr const char* STAY_BACKGROUND = "clock/face/stay_background";
+constexpr const char* AWAY_BACKGROUND = "clock/face/away_background";
+
+struct ClockPlaces {
+    float timerY;
+    float toggleY;
+};
+
+constexpr ClockPlaces ON_SHORT_SCREEN{-11, 4.5f};
+constexpr ClockPlaces ON_TALL_SCREEN{0, 7.5f};
+constexpr int PIXELS_PER_SCALE_STEP = 160;
+/// In art pixels.
+constexpr int TALL_SCREEN_HEIGHT = 170;
+
+} // namespace
+
+void ClockController::OnCreate() {
+    if (settings.currentType == TimerType::AWAY && TimeController::instance) {
+        DoUpdateTime(TimeController::instance->GetTotalAway());
+    }
+}
+
+void ClockController::OnStart() {
+    face.ShowDots(true, true);
+    if (settings.currentType == TimerType::AWAY) {
+        Listen(&ClockController::OnUpdateAwayTimeEvent);
+        return;
+    }
+    ResetStayedTime();
+    if (!settings.isClockFreezed) {
+        Listen(&ClockController::OnUpdateStayedTimeEvent);
+    }
+}
+
+void ClockController::OnDisable() {
+    if (const Handle<EventManager> bus = EventManager::Instance()) {
+        bus->RemoveListener(this, &ClockController::OnUpdateStayedTimeEvent);
+        bus->RemoveListener(this, &ClockController::OnUpdateAwayTimeEvent);
+    }
+}
+
+void ClockController::ResetStayedTime() {
+    DoUpdateTime(PlayerPrefsUtils::RetrieveTotalTimeStayed());
+}
+
+void ClockController::ResetAwayTime() {
+    DoUpdateTime(0);
+    face.ShowDots(true, true);
+}
+
+void ClockController::OnUpdateStayedTimeEvent(const UpdateStayedTimeEvent& event) {
+    face.Show({event.hours, event.minutes, event.seconds});
+}
+
+void ClockController::OnUpdateAwayTimeEvent(const UpdateAwayTimeEvent&) {
+    DoUpdateTime(TimeController::instance->GetTotalAway());
+    if (!std::exchange(isDotsInitialized, true)) {
+        Start(DisplayDots());
+    }
+}
+
+Routine ClockController::DisplayDots() {
+    for (bool shown = false;; shown = !shown) {
+        face.ShowDots(shown, shown);
+        co_await Seconds(ClockFace::BLINK_SECONDS);
+    }
+}
+
+ClockController& BuildClock(Object& parent, std::string name, Placement placement, const ClockSettings& settings) {
+    placement.size = ClockFace::SIZE;
+    Object& object = parent.AddChild(std::move(name), placement);
+    return object.Add<ClockController>(ClockFace(object, settings.medium, settings.color), settings);
+}
+
+PixelArtTimerController::PixelArtTimerController(ClockFace face, Handle<Image> background)
+    : face(std::move(face)), background(background) {}
+
+void PixelArtTimerController::OnEnable() {
+    Listen(&PixelArtTimerController::OnUpdateStayedTimeEvent);
+    currentType = TimerType::STAY;
+    face.Show(TimeController::instance->GetStayed());
+    Restart(blinking, DisplayDots());
+}
+
+void PixelArtTimerController::OnDisable() {
+    if (const Handle<EventManager> bus = EventManager::Instance()) {
+        bus->RemoveListener(this, &PixelArtTimerController::OnUpdateStayedTimeEvent);
+    }
+}
+
+void PixelArtTimerController::ChangeTo(TimerType type) {
+    currentType = type;
+    const bool isAway = type == TimerType::AWAY;
+    // Read only now: the chat is first enabled before the session's start has added the latest absence.
+    const ClockReading away = ClockFace::Capped(PlayerPrefsUtils::RetrieveTotalTimeAway());
+    background->SetSprite(isAway ? AWAY_BACKGROUND : STAY_BACKGROUND);
+    face.SetColor(isAway ? AWAY_COLOR : WHITE);
+    face.Show(isAway ? away : TimeController::instance->GetStayed());
+    face.ShowDots(isAway && away.hours > 0, isAway && away.minutes > 0);
+}
+
+void PixelArtTimerController::OnUpdateStayedTimeEvent(const UpdateStayedTimeEvent& event) {
+    if (currentType == TimerType::STAY) {
+        face.Show({event.hours, event.minutes, event.seconds});
+    }
+}
+
+Routine PixelArtTimerController::DisplayDots() {
+    for (bool isOnBeat = false;; isOnBeat = !isOnBeat) {
+        const bool shown = isOnBeat && currentType == TimerType::STAY;
+        face.ShowDots(shown, shown);
+        co_await Seconds(ClockFace::BLINK_SECONDS);
+    }
+}
+
+PixelArtTimerController& BuildPixelArtTimer(Object& parent, Placement placement) {
+    placement.size = PixelArtTimerController::SIZE;
+    Image& background =
+        AddImage(parent, "PixelArtTimer", placement, {.sprite = STAY_BACKGROUND, .blocksPointer = false});
+    Object& object = background.GetObject();
+    return object.Add<PixelArtTimerController>(ClockFace(object, ClockFace::Medium::IMAGES, WHITE), background);
+}
+
+void ClocksController::OnStart() {
+    const int pixelScale = Screen::Height() / PIXELS_PER_SCALE_STEP;
+    const bool isTall = Screen::Height() >= TALL_SCREEN_HEIGHT * pixelScale;
+    const ClockPlaces& places = isTall ? ON_TALL_SCREEN : ON_SHORT_SCREEN;
+    glitch->SetEnabled(isTall);
+    timerAnchor->SetAnchoredPosition({timerAnchor->AnchoredPosition().x, places.timerY});
+    toggleTimer->SetAnchoredPosition({toggleTimer->AnchoredPosition().x, places.toggleY});
+}
+
+} // namespace veyla::story
