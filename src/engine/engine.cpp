@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/playback.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -8,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/net/reachability.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/resources/content.h"
@@ -42,6 +44,8 @@ struct Engine::Services {
     Ui ui;
     Routines routines;
     Tweens tweens;
+    Physics physics;
+    Animations animations;
     World world;
     Scenes scenes;
 };
@@ -64,12 +68,15 @@ void Engine::Step(double seconds) {
 
     while (all.clock.TakeFixedStep()) {
         all.world.RunFixedUpdates();
+        all.physics.FixedStep();
     }
+    all.physics.DispatchPointer();
 
     all.ui.DispatchInput();
     all.world.RunUpdates();
     all.tweens.Advance();
     all.routines.Resume();
+    all.animations.Advance();
 
     all.world.RunLateUpdates();
     Layout::UpdateNow();
