@@ -1,0 +1,68 @@
+#include "framework/language/localization_controller.h"
+
+#include "engine/resources/terms.h"
+#include "framework/events/framework_events.h"
+#include "framework/ports.h"
+#include "framework/scaling/device_detector.h"
+
+namespace veyla {
+namespace {
+
+/// A phone packs its lines closer together than a tablet does.
+constexpr FontGroupConfiguration GroupOf(FontRegion region, int standardSize) {
+    return {.standardFont = {.Font = {region}, .FONT_SIZE = standardSize},
+            .phoneFont = {.Font = {region},
+                          .FONT_SIZE = DeviceDetector::K_PHONE_FONT_SIZE,
+                          .INITIAL_SCALER = DeviceDetector::K_PHONE_INITIAL_SCALER,
+                          .SCALER_DELTA = DeviceDetector::K_PHONE_SCALER_DELTA,
+                          .SENTENCE_DELTA_PREFERRED_HEIGHT = DeviceDetector::K_PHONE_SENTENCE_DELTA_PREFERRED_HEIGHT}};
+}
+
+constexpr FontGroupConfiguration JAPANESE_FONTS = GroupOf(FontRegion::JAPANESE, 5);
+constexpr FontGroupConfiguration KOREAN_FONTS = GroupOf(FontRegion::KOREAN, 6);
+/// Both Chinese scripts share the group; the automatic face takes the forms of whichever is current.
+constexpr FontGroupConfiguration CHINESE_FONTS = GroupOf(FontRegion::AUTOMATIC, 6);
+constexpr FontGroupConfiguration RUSSIAN_FONTS = GroupOf(FontRegion::AUTOMATIC, 5);
+
+} // namespace
+
+const FontConfiguration& FontGroupConfiguration::DeviceFont() const {
+    return DeviceDetector::IsPhone() ? phoneFont : standardFont;
+}
+
+const FontGroupConfiguration* LocalizationController::FontsOf(FontGroup group) {
+    switch (group) {
+    case FontGroup::JAPANESE:
+        return &JAPANESE_FONTS;
+    case FontGroup::KOREAN:
+        return &KOREAN_FONTS;
+    case FontGroup::CHINESE:
+        return &CHINESE_FONTS;
+    case FontGroup::RUSSIAN:
+        return &RUSSIAN_FONTS;
+    case FontGroup::NONE:
+        break;
+    }
+    return nullptr;
+}
+
+std::optional<Font> LocalizationController::GetCurrentLanguageFont() {
+    const FontGroupConfiguration* fonts = CurrentFonts();
+    return fonts ? std::optional(fonts->standardFont.Font) : std::nullopt;
+}
+
+void LocalizationController::SaveLanguage(const std::string& code) {
+    if (code != currentLanguage && PersistencePort::IsConnected()) {
+        PersistencePort::Get().ClearAllPersistentData();
+        QueueEvent(ClearDataEvent{});
+        PersistencePort::Get().PersistLanguage(code);
+    }
+    ApplyLanguage(code);
+}
+
+void LocalizationController::ApplyLanguage(const std::string& code) {
+    Terms::SetLanguage(code);
+    currentLanguage = code;
+}
+
+} // namespace veyla
