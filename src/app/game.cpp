@@ -27,6 +27,8 @@ EngineSettings SetUp(const Options& options) {
     settings.contentFolders.insert(settings.contentFolders.end(), {VEYLA_BAKED_CONTENT, VEYLA_CONTENT});
     settings.dataFolder = options.dataDir;
     settings.systemLanguage = options.systemLanguage;
+    // A game on a virtual clock is not played in real time.
+    settings.audioOutput = options.now ? AudioOutput::NONE : AudioOutput::SPEAKERS;
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/playback.h"
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -26,7 +27,8 @@ namespace veyla {
 struct Engine::Services {
     explicit Services(const EngineSettings& settings)
         : clock(settings.virtualStart), random(settings.seed), screen(settings.width, settings.height, settings.dpi),
-          content(settings.contentFolders), terms(settings.systemLanguage), preferences(settings.dataFolder) {}
+          content(settings.contentFolders), terms(settings.systemLanguage), preferences(settings.dataFolder),
+          audio(settings.audioOutput) {}
 
     Clock clock;
     Random random;
@@ -37,6 +39,7 @@ struct Engine::Services {
     Reachability reachability;
     Application application;
     Input input;
+    Audio audio;
     SpriteLibrary sprites;
     Renderer renderer;
     Fonts fonts;
@@ -82,6 +85,7 @@ void Engine::Step(double seconds) {
     Layout::UpdateNow();
     all.routines.ResumeAtEndOfFrame();
     all.world.EndFrame();
+    all.audio.Update();
     Layout::UpdateNow();
     Fonts::Atlas().Trim();
 }
@@ -89,6 +93,7 @@ void Engine::Step(double seconds) {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused)
         return;
+    services->audio.SetSuspended(paused);
     Guarded([paused] { Application::PauseChanged().Emit(paused); });
     Preferences::Flush();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ struct EngineSettings {
     std::string dataFolder;
     /// A language code that stands in for the locale variables.
     std::string systemLanguage;
+    AudioOutput audioOutput = AudioOutput::NONE;
 };
 
 /// One running game: it owns the services and takes them through the frame.

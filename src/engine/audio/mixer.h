@@ -1,18 +1,13 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_output.h"
+
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
-
 namespace veyla {
-
-enum class AudioOutput {
-    NONE,     ///< Silence; nothing is decoded.
-    SPEAKERS, ///< The system's default device, or silence when there is none.
-    LOOPBACK, ///< Mixed on demand by `Mixer::Render`.
-};
 
 /// How a voice sounds at this moment.
 struct VoiceSettings {

@@ -8,9 +8,10 @@
 namespace veyla {
 namespace {
 
-constexpr std::string_view KNOWN_SYSTEM_LANGUAGES[] = {
-    "af", "ar", "eu", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "hu", "is",   "it",
-    "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh-tw"};
+constexpr std::string_view KNOWN_SYSTEM_LANGUAGES[] = {"af", "ar", "eu", "bg", "ca", "zh", "cs", "da",   "nl", "en",
+                                                       "et", "fo", "fi", "fr", "de", "el", "hu", "is",   "it", "ja",
+                                                       "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru",   "sh", "sk",
+                                                       "sl", "es", "sv", "th", "tr", "uk", "vi", "zh-tw"};
 
 /// The languages whose code here is not the one that the system uses.
 constexpr std::pair<std::string_view, std::string_view> RENAMED_SYSTEM_LANGUAGES[] = {

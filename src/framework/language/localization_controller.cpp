@@ -1,6 +1,7 @@
 #include "framework/language/localization_controller.h"
 
 #include "engine/resources/terms.h"
+#include "engine/text/fonts.h"
 #include "framework/events/framework_events.h"
 #include "framework/ports.h"
 #include "framework/scaling/device_detector.h"
@@ -49,6 +50,11 @@ const FontGroupConfiguration* LocalizationController::FontsOf(FontGroup group) {
 std::optional<Font> LocalizationController::GetCurrentLanguageFont() {
     const FontGroupConfiguration* fonts = CurrentFonts();
     return fonts ? std::optional(fonts->standardFont.Font) : std::nullopt;
+}
+
+void LocalizationController::OnCreate() {
+    GetObject().KeepAcrossScenes();
+    Terms::LanguageChanged().Connect(this, [] { Fonts::SetLanguage(Terms::Language()); });
 }
 
 void LocalizationController::SaveLanguage(const std::string& code) {

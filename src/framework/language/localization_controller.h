@@ -55,7 +55,7 @@ public:
     std::string currentLanguage;
 
 private:
-    void OnCreate() override { GetObject().KeepAcrossScenes(); }
+    void OnCreate() override;
 };
 
 } // namespace veyla

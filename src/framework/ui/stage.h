@@ -10,7 +10,8 @@
 
 namespace veyla {
 
-/// Every canvas's place, back to front. Overlay canvases lie above all that go through the camera, whatever their order.
+/// Every canvas's place, back to front. Overlay canvases lie above all that go through the camera, whatever their
+/// order.
 enum class CanvasOrder {
     /// Behind the scene's sprites.
     BACKDROP = -100,
