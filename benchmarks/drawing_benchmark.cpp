@@ -1,5 +1,4 @@
 #include "engine/core/random.h"
-#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -7,6 +6,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int LIGHTS = 22;
 constexpr int PROPS = 40;
+constexpr int SENTENCES = 10;
 
 /// A picture of random colours; a round one has transparent corners.
 Sprite Noise(const std::string& name, int width, int height, bool round) {
@@ -53,6 +55,19 @@ struct Room {
         for (int i = 0; i < LIGHTS; ++i) {
             Scatter(house).Add<Light>(LightSettings{.range = 300, .intensity = 2});
         }
+        AddDialogue();
+    }
+
+    static void AddDialogue() {
+        const CanvasSettings settings{.space = DrawSpace::SCREEN, .scaleFactor = Camera::UsualArtPixelSize()};
+        Object& canvas = AddCanvas(World::SceneRoot(), "Canvas", settings).GetObject();
+        const Placement strip{.anchor = Anchor::BOTTOM_EDGE, .size = {0, 40}};
+        Object& panel = AddImage(canvas, "Panel", strip, {.color = BLACK.WithAlpha(0.8f)}).GetObject();
+        std::string words;
+        for (int i = 0; i < SENTENCES; ++i) {
+            words += "Is anyone there? The lamp came on by itself. ";
+        }
+        AddText(panel, "Words", Placement::Fill(4), {.text = words});
     }
 
     static Object& Scatter(Object& house) {

@@ -2,6 +2,7 @@
 
 #include "app/scene_table.h"
 #include "engine/core/scenes.h"
+#include "engine/text/fonts.h"
 
 #include <random>
 
@@ -35,6 +36,7 @@ EngineSettings SetUp(const Options& options) {
 } // namespace
 
 Game::Game(Options options) : options(std::move(options)), engine(SetUp(this->options)) {
+    Fonts::Require();
     DefineScenes(this->options);
     if (Scenes::IsDefined(FIRST_SCENE)) {
         Scenes::Load(FIRST_SCENE);
