@@ -7,6 +7,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text_field.h"
 
+#include <fmt/core.h>
+
 namespace veyla {
 
 /// A little of everything that can be drawn: `room` under lamps, wrapped English and Chinese, a masked list and a

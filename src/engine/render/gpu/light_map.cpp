@@ -21,7 +21,7 @@ const float PEAK = 1.6;
 const float INTENSITY_AT_HALF_PEAK = 1.5;
 const float BANDS = 8.0;
 const float DITHERED_SHARE = 0.45;
-const float SOFT_SHARE_OF_CONE = 0.5;
+const float SOFT_SHARE_OF_CONE = 0.8;
 
 float Dither2(vec2 cell) { return fract(cell.x * 0.5 + cell.y * cell.y * 0.75); }
 float Dither4(vec2 cell) { return Dither2(floor(cell * 0.5)) * 0.25 + Dither2(cell); }
@@ -32,7 +32,8 @@ void main() {
     float nearness = max(1.0 - away / positionAndRange.w, 0.0);
     float cone = directionAndCone.w;
     float inCone = (dot(ray, directionAndCone.xyz) / away - cone) / ((1.0 - cone) * SOFT_SHARE_OF_CONE);
-    float energy = colorAndIntensity.a * nearness * nearness * (cone > -1.0 ? clamp(inCone, 0.0, 1.0) : 1.0);
+    float reach = nearness * (cone > -1.0 ? clamp(inCone, 0.0, 1.0) : 1.0);
+    float energy = colorAndIntensity.a * reach * reach;
     float brightness = PEAK * energy / (energy + INTENSITY_AT_HALF_PEAK);
     float dither = (Dither4(mod(floor(gl_FragCoord.xy) + firstCell, 4.0)) - 0.5) * DITHERED_SHARE;
     fragColor = vec4(colorAndIntensity.rgb * floor(brightness * BANDS + 0.5 + dither) / BANDS, 1.0);
