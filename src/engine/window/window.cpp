@@ -14,7 +14,6 @@ namespace {
 
 constexpr int GL_ES_VERSION = 3;
 constexpr int BITS_PER_CHANNEL = 8;
-constexpr const char* OFFSCREEN_DRIVER = "offscreen";
 
 void Require(bool succeeded, std::string_view what) {
     if (!succeeded) {
@@ -32,9 +31,16 @@ void AskForContext() {
     }
 }
 
-/// SDL falls back to its offscreen driver by itself, which would leave the player with a game that nobody can see.
-bool FellBackToOffscreen() {
-    return std::string_view(SDL_GetCurrentVideoDriver()) == OFFSCREEN_DRIVER && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to itself, SDL falls back to its offscreen driver, and the player would have a game that nobody can see.
+void ChooseVideoDriver(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    // Where there is no driver, GLX ends the process; EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 }
 
 } // namespace
@@ -61,18 +67,12 @@ Window::~Window() {
 }
 
 void Window::Open() {
-    if (settings.offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER, SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
+    ChooseVideoDriver(settings.offscreen);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     Require(videoStarted, "open the display");
-    if (FellBackToOffscreen()) {
-        throw std::runtime_error("cannot open the display: neither X11 nor Wayland is available");
-    }
 
     AskForContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;

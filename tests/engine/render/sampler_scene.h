@@ -43,8 +43,7 @@ inline Object& BuildSamplerScene(Object& scene, Sprite room) {
         AddText(list, "Row", {.anchor = Anchor::TOP, .position = {0, 4 - 8 * row}, .size = {56, 8}},
                 {.text = fmt::format("Key number {}", row)});
     }
-    AddTextField(canvas, "Name",
-                 {.anchor = Anchor::BOTTOM, .position = {0, 4}, .size = {80, 10}},
+    AddTextField(canvas, "Name", {.anchor = Anchor::BOTTOM, .position = {0, 4}, .size = {80, 10}},
                  {.background = {.color = PANEL}, .placeholder = "Your name"});
     return scene.AddChild("Camera").Add<Camera>().GetObject();
 }
