@@ -1,7 +1,9 @@
+#include "dialogue/script.h"
 #include "engine/core/application.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/resources/content.h"
 #include "engine/resources/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
@@ -129,6 +131,19 @@ TEST_F(WalkerTest, ClosingSavesAndKillingDoesNot) {
     Kill();
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("Gold"), 1);
+}
+
+TEST_F(GameTest, AnInlineScriptIsOneThatTheGameCanLoad) {
+    Script("Chapter1", R"(
+        == E_0
+        Is "anyone" there?
+        @goto End
+        == End
+    )");
+    Launch();
+    const auto script = dialogue::Script::Parse("Chapter1", Content::Read("StoryScripts/Chapter1.json").value());
+    EXPECT_TRUE(script.FindNode("CONFIG") && script.FindNode("End"));
+    EXPECT_EQ(script.nodes.at("E_0").instructions.at(0).text, "Is \"anyone\" there?");
 }
 
 } // namespace

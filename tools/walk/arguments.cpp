@@ -9,6 +9,8 @@ namespace veyla::walk {
 namespace {
 
 constexpr std::string_view BLANKS = " \t\r";
+/// About thirty years, which the calendar can still add to any likely date.
+constexpr double MOST_SECONDS = 1e9;
 
 template <class Number>
 Number Parse(const std::string& word, std::string_view kind) {
@@ -71,8 +73,8 @@ int Arguments::Integer() {
 
 double Arguments::Seconds() {
     const double seconds = Number();
-    if (seconds < 0)
-        throw StepFailure("a time cannot be negative");
+    if (seconds < 0 || seconds > MOST_SECONDS)
+        throw StepFailure(fmt::format("a time lies between 0 and {} s", MOST_SECONDS));
     return seconds;
 }
 

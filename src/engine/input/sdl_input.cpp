@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/window/window.h"
 
 #include <SDL.h>
 
@@ -211,10 +212,10 @@ Vec2 SdlInput::WindowSize() const {
 }
 
 Affine SdlInput::ScreenToWindow() const {
-    const Vec2 fit = WindowSize() / Screen::Size();
-    const float zoom = std::min(fit.x, fit.y);
-    const Vec2 scale(zoom, -zoom);
-    return Affine::From((WindowSize() - Screen::Size() * scale) / 2.0f, 0, scale);
+    const Vec2 size = WindowSize();
+    const PixelBox box = Letterbox(Screen::Width(), Screen::Height(), RoundToInt(size.x), RoundToInt(size.y));
+    const Vec2 bottomLeft(box.left, RoundToInt(size.y) - box.bottom);
+    return Affine::From(bottomLeft, 0, Vec2(box.Width(), -box.Height()) / Screen::Size());
 }
 
 } // namespace veyla

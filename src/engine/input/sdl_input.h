@@ -13,7 +13,6 @@ namespace veyla {
 /// Feeds a window's mouse, touches and keys, and the machine's gamepads, to Input.
 class SdlInput {
 public:
-    /// The game's picture is taken to fill the window as far as its shape allows, centred.
     explicit SdlInput(SDL_Window* window);
     ~SdlInput();
     SdlInput(const SdlInput&) = delete;

@@ -49,6 +49,10 @@ Json::Json(const char* value) : Json(std::string(value)) {}
 Json::Json(std::string_view value) : Json(std::string(value)) {}
 Json::Json(std::string value) : kind(Kind::STRING), text(std::move(value)) {}
 
+Json Json::Array() {
+    return Array({});
+}
+
 Json Json::Array(std::vector<Json> items) {
     Json array;
     array.kind = Kind::ARRAY;

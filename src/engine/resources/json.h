@@ -58,7 +58,8 @@ public:
     Json(const char* value);
     Json(std::string_view value);
     Json(std::string value);
-    static Json Array(std::vector<Json> items = {});
+    static Json Array(std::vector<Json> items);
+    static Json Array();
     static Json Object(std::initializer_list<Member> members);
     static Json Object();
 
