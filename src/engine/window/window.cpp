@@ -43,6 +43,17 @@ void ChooseVideoDriver(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 }
 
+/// Video stays up until the process ends: the driver is slow to load, and leaks each time that it is unloaded.
+void StartVideo(bool offscreen) {
+    ChooseVideoDriver(offscreen);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open the display");
+    AskForContext();
+    Require(SDL_GL_LoadLibrary(nullptr) == 0, "load OpenGL ES 3.0");
+}
+
 } // namespace
 
 PixelBox Letterbox(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight) {
@@ -67,14 +78,9 @@ Window::~Window() {
 }
 
 void Window::Open() {
-    ChooseVideoDriver(settings.offscreen);
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    Require(videoStarted, "open the display");
-
-    AskForContext();
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        StartVideo(settings.offscreen);
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -97,9 +103,6 @@ void Window::Close() {
     }
     if (window) {
         SDL_DestroyWindow(window);
-    }
-    if (videoStarted) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 

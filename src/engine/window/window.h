@@ -40,7 +40,6 @@ private:
     void Close();
 
     WindowSettings settings;
-    bool videoStarted = false;
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };
