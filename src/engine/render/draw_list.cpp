@@ -7,7 +7,7 @@ namespace {
 constexpr float SNAP_BIAS = 0.5f + 1.0f / 64;
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * UINT8_MAX + 0.5f);
+    return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * UINT8_MAX));
 }
 
 /// `min` is the region's bottom left, which in a texture has the greater y.
