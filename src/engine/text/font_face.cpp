@@ -39,9 +39,8 @@ FontFace::FontFace(const std::string& path, int index) : libraries(std::make_uni
     FT_Library freeType = nullptr;
     FT_Init_FreeType(&freeType);
     libraries->freeType.reset(freeType);
-    if (FT_New_Face(freeType, path.c_str(), index, &libraries->outlines) != 0) {
+    if (FT_New_Face(freeType, path.c_str(), index, &libraries->outlines) != 0)
         throw std::runtime_error("cannot read the font " + path);
-    }
     const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
     const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), static_cast<unsigned>(index)));
     libraries->shaper.reset(hb_font_create(face.get()));
@@ -76,13 +75,11 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u16string_view text, const char* l
 GlyphBitmap FontFace::Rasterise(uint32_t glyph, float pixelsPerEm, float shift) {
     FT_Face face = libraries->outlines;
     if (FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * STEPS_PER_PIXEL), 0, 0) != 0 ||
-        FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
+        FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
         return {};
-    }
     FT_Outline_Translate(&face->glyph->outline, std::lround(shift * STEPS_PER_PIXEL), 0);
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0) {
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0)
         return {};
-    }
     const FT_Bitmap& rendered = face->glyph->bitmap;
     GlyphBitmap bitmap{.width = static_cast<int>(rendered.width),
                        .height = static_cast<int>(rendered.rows),

@@ -13,9 +13,8 @@ constexpr int GAP = 1;
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
     const auto [found, isNew] = entries.try_emplace(key);
-    if (isNew) {
+    if (isNew)
         found->second = Store(key.face->Rasterise(key.glyph, key.pixelsPerEm, key.shift));
-    }
     return found->second;
 }
 
@@ -27,14 +26,12 @@ void GlyphAtlas::Trim() {
 }
 
 GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
-    if (bitmap.coverage.empty() || std::max(bitmap.width, bitmap.height) > PAGE_SIZE) {
+    if (bitmap.coverage.empty() || std::max(bitmap.width, bitmap.height) > PAGE_SIZE)
         return {};
-    }
-    if (row.width + bitmap.width > PAGE_SIZE) {
+    if (row.width + bitmap.width > PAGE_SIZE)
         row = {.y = row.y + row.height};
-    }
     if (pages.empty() || row.y + bitmap.height > PAGE_SIZE) {
-        pages.emplace_back(PAGE_SIZE, PAGE_SIZE, Texture::Format::ALPHA);
+        pages.emplace_back(PAGE_SIZE, PAGE_SIZE, Texture::Format::ALPHA, Texture::Filter::SMOOTH);
         row = {};
     }
     const PixelRect region{row.width, row.y, bitmap.width, bitmap.height};

@@ -24,9 +24,8 @@ LineBreaker::LineBreaker() : rules(std::make_unique<Rules>()) {
     UErrorCode status = U_ZERO_ERROR;
     // The Chinese rules let a line break around curly quotes; strict ones keep small kana off a line's start.
     rules->iterator.reset(icu::BreakIterator::createLineInstance(icu::Locale("zh@lb=strict"), status));
-    if (U_FAILURE(status) != 0) {
+    if (U_FAILURE(status) != 0)
         throw std::runtime_error("cannot load the rules for breaking lines");
-    }
 }
 
 LineBreaker::~LineBreaker() = default;
@@ -38,11 +37,10 @@ std::vector<LineBreak> LineBreaker::Analyse(std::u16string_view text) {
     iterator.setText(characters);
     for (int32_t found = iterator.next(); found != icu::BreakIterator::DONE; found = iterator.next()) {
         const auto unit = static_cast<size_t>(found);
-        if (iterator.getRuleStatus() >= UBRK_LINE_HARD) {
+        if (iterator.getRuleStatus() >= UBRK_LINE_HARD)
             breaks[unit] = LineBreak::REQUIRED;
-        } else if (!IsInsideKoreanWord(text, unit)) {
+        else if (!IsInsideKoreanWord(text, unit))
             breaks[unit] = LineBreak::ALLOWED;
-        }
     }
     return breaks;
 }

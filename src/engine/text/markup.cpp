@@ -20,21 +20,18 @@ constexpr float CHANNEL_MAX = 255.0f;
 
 /// Takes an opening tag off the front of the text, if a well-formed one is there.
 std::optional<Color> TakeOpeningTag(std::string_view& text) {
-    if (!text.starts_with(OPENING_TAG)) {
+    if (!text.starts_with(OPENING_TAG))
         return std::nullopt;
-    }
     const size_t end = text.find('>');
     const std::string_view digits = text.substr(OPENING_TAG.size(), end - OPENING_TAG.size());
-    if (end == std::string_view::npos || (digits.size() != RGB_DIGITS && digits.size() != RGBA_DIGITS)) {
+    if (end == std::string_view::npos || (digits.size() != RGB_DIGITS && digits.size() != RGBA_DIGITS))
         return std::nullopt;
-    }
     float channels[] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (size_t i = 0; i < digits.size() / 2; ++i) {
         const char* pair = digits.data() + 2 * i;
         unsigned value = 0;
-        if (std::from_chars(pair, pair + 2, value, HEXADECIMAL).ptr != pair + 2) {
+        if (std::from_chars(pair, pair + 2, value, HEXADECIMAL).ptr != pair + 2)
             return std::nullopt;
-        }
         channels[i] = static_cast<float>(value) / CHANNEL_MAX;
     }
     text.remove_prefix(end + 1);

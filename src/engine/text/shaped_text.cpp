@@ -39,18 +39,21 @@ bool HasScript(std::u16string_view text, UScriptCode script) {
     });
 }
 
+/// A line of nothing but punctuation must look like its neighbours.
+bool HasEasternPunctuation(std::u16string_view text) {
+    return text.find(u"……") != text.npos || text.find_first_of(u"。，、！？") != text.npos;
+}
+
 Typeface ChooseTypeface(std::u16string_view text, FontRegion asked) {
     FontRegion region = Fonts::DefaultRegion();
-    if (HasScript(text, USCRIPT_HIRAGANA) || HasScript(text, USCRIPT_KATAKANA)) {
+    if (HasScript(text, USCRIPT_HIRAGANA) || HasScript(text, USCRIPT_KATAKANA))
         region = FontRegion::JAPANESE;
-    } else if (HasScript(text, USCRIPT_HANGUL)) {
+    else if (HasScript(text, USCRIPT_HANGUL))
         region = FontRegion::KOREAN;
-    } else if (!HasScript(text, USCRIPT_HAN)) {
+    else if (!HasScript(text, USCRIPT_HAN) && !HasEasternPunctuation(text))
         return WESTERN;
-    }
-    if (asked != FontRegion::AUTOMATIC) {
+    if (asked != FontRegion::AUTOMATIC)
         region = asked;
-    }
     return {region, LanguageOf(region)};
 }
 
@@ -73,15 +76,13 @@ ShapedText ShapeText(std::string_view text, Font font, bool colorTags) {
     shaped.pens.resize(characters.size() + 1);
     for (ShapedGlyph glyph : shaped.face->Shape(characters, typeface.language)) {
         const auto unit = static_cast<size_t>(glyph.unit);
-        if (unicode::IsControl(characters[unit])) {
+        if (unicode::IsControl(characters[unit]))
             continue;
-        }
         float& advanceSoFar = shaped.pens[unit + 1];
         glyph.offset.x += advanceSoFar;
         advanceSoFar += glyph.advance;
-        if (!unicode::IsWhiteSpace(characters[unit])) {
+        if (!unicode::IsWhiteSpace(characters[unit]))
             shaped.glyphs.push_back(glyph);
-        }
     }
     std::partial_sum(shaped.pens.begin(), shaped.pens.end(), shaped.pens.begin());
     return shaped;

@@ -37,9 +37,8 @@ struct Paragraph {
 
 Line MakeLine(const ShapedText& text, size_t begin, size_t end) {
     size_t inkEnd = end;
-    while (inkEnd > begin && unicode::IsWhiteSpace(text.marked.characters[inkEnd - 1])) {
+    while (inkEnd > begin && unicode::IsWhiteSpace(text.marked.characters[inkEnd - 1]))
         --inkEnd;
-    }
     return {begin, end, text.pens[inkEnd] - text.pens[begin]};
 }
 
@@ -48,16 +47,13 @@ size_t FindLineEnd(const ShapedText& text, size_t begin, float width) {
     const std::u16string& characters = text.marked.characters;
     size_t lastChance = begin;
     for (size_t unit = begin + 1; unit < characters.size(); ++unit) {
-        if (text.breaks[unit] == LineBreak::REQUIRED) {
+        if (text.breaks[unit] == LineBreak::REQUIRED)
             return unit;
-        }
-        if (text.breaks[unit] == LineBreak::ALLOWED) {
+        if (text.breaks[unit] == LineBreak::ALLOWED)
             lastChance = unit;
-        }
         const bool takesRoom = text.pens[unit + 1] > text.pens[unit] && !unicode::IsWhiteSpace(characters[unit]);
-        if (takesRoom && text.pens[unit + 1] - text.pens[begin] > width) {
+        if (takesRoom && text.pens[unit + 1] - text.pens[begin] > width)
             return lastChance > begin ? lastChance : unit;
-        }
     }
     return characters.size();
 }
@@ -74,9 +70,8 @@ Paragraph BreakLines(const ShapedText& text, const TextStyle& style, float size,
         paragraph.splitsWords |= end < length && text.breaks[end] == LineBreak::FORBIDDEN;
         begin = end;
     }
-    if (length == 0 || text.breaks[length] == LineBreak::REQUIRED) {
+    if (length == 0 || text.breaks[length] == LineBreak::REQUIRED)
         paragraph.lines.push_back({length, length, 0.0f});
-    }
     const auto furtherLines = static_cast<float>(paragraph.lines.size() - 1);
     paragraph.extent.y = size * LINE_HEIGHT * (1.0f + furtherLines * style.lineSpacing);
     return paragraph;
@@ -84,9 +79,8 @@ Paragraph BreakLines(const ShapedText& text, const TextStyle& style, float size,
 
 Paragraph Fit(const ShapedText& text, const TextStyle& style, Vec2 box) {
     Paragraph paragraph = BreakLines(text, style, style.size, box.x);
-    while (style.bestFit && paragraph.size > style.minSize && (paragraph.splitsWords || !paragraph.FitsIn(box))) {
+    while (style.bestFit && paragraph.size > style.minSize && (paragraph.splitsWords || !paragraph.FitsIn(box)))
         paragraph = BreakLines(text, style, std::max(paragraph.size - BEST_FIT_STEP, style.minSize), box.x);
-    }
     return paragraph;
 }
 

@@ -42,9 +42,8 @@ size_t OffsetOf(std::string_view text, int unit) {
     while (offset < text.size()) {
         size_t next = offset;
         unit -= U16_LENGTH(Next(text, next));
-        if (unit < 0) {
+        if (unit < 0)
             break;
-        }
         offset = next;
     }
     return offset;
@@ -80,9 +79,8 @@ std::u16string ToUtf16(std::string_view text) {
 
 std::u32string ToCodePoints(std::string_view text) {
     std::u32string characters;
-    for (size_t offset = 0; offset < text.size();) {
+    for (size_t offset = 0; offset < text.size();)
         characters += Next(text, offset);
-    }
     return characters;
 }
 
@@ -100,19 +98,16 @@ std::string ToUtf8(char32_t character) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-    for (size_t offset = 0; offset < text.size();) {
-        if (Decode(text, offset) < 0) {
+    for (size_t offset = 0; offset < text.size();)
+        if (Decode(text, offset) < 0)
             return false;
-        }
-    }
     return true;
 }
 
 int Length(std::string_view text) {
     int units = 0;
-    for (size_t offset = 0; offset < text.size();) {
+    for (size_t offset = 0; offset < text.size();)
         units += U16_LENGTH(Next(text, offset));
-    }
     return units;
 }
 
@@ -198,9 +193,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     std::vector<std::string> parts;
     while (!separator.empty()) {
         const size_t found = text.find(separator);
-        if (found == std::string_view::npos) {
+        if (found == std::string_view::npos)
             break;
-        }
         parts.emplace_back(text.substr(0, found));
         text.remove_prefix(found + separator.size());
     }
@@ -215,9 +209,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     const std::vector<std::string> parts = Split(text, from);
     std::string result = parts.front();
-    for (size_t i = 1; i < parts.size(); ++i) {
+    for (size_t i = 1; i < parts.size(); ++i)
         result.append(to).append(parts[i]);
-    }
     return result;
 }
 
@@ -230,9 +223,8 @@ std::string FormatDate(const CalendarTime& time, DateFormat format, std::string_
     calendar.clear();
     calendar.set(time.year, time.month - 1, time.day, time.hour, time.minute, time.second);
     const UDate date = calendar.getTime(status);
-    if (U_FAILURE(status) != 0) {
+    if (U_FAILURE(status) != 0)
         return {};
-    }
     formatter->setTimeZone(*icu::TimeZone::getGMT());
     icu::UnicodeString written;
     // The font has no narrow no-break space, which many locales put before "PM".

@@ -33,9 +33,9 @@ void DrawTree(DrawList& list, const Object& object, float outerAlpha) {
 
 } // namespace
 
-Canvas::Canvas(const CanvasSettings& settings) : space(settings.space), scaleFactor(settings.scaleFactor) {
-    sortingLayer = settings.sortingLayer;
-    sortingOrder = settings.sortingOrder;
+Canvas::Canvas(const CanvasSettings& settings)
+    : Drawable(settings.sortingLayer, settings.sortingOrder), space(settings.space), scaleFactor(settings.scaleFactor) {
+    Ui::Current().canvases.Add(*this);
 }
 
 DrawSpace Canvas::Space() const {
@@ -62,7 +62,6 @@ void Canvas::Draw(DrawList& list) {
 }
 
 void Canvas::OnCreate() {
-    Ui::Register(*this);
     CoverScreen();
 }
 

@@ -93,15 +93,10 @@ void Ui::DispatchInput() {
     pointer.Dispatch();
 }
 
-void Ui::Register(Canvas& canvas) {
-    std::erase_if(Current().canvases, [](const Handle<Canvas>& known) { return !known; });
-    Current().canvases.emplace_back(canvas);
-}
-
 std::vector<Canvas*> Ui::RunningCanvasesBackToFront() {
     std::vector<Canvas*> running;
-    for (const Handle<Canvas>& canvas : Current().canvases)
-        if (canvas && canvas->IsRunning())
+    for (const Handle<Canvas>& canvas : Current().canvases.Living())
+        if (canvas->IsRunning())
             running.push_back(canvas.Get());
     std::ranges::stable_sort(running, {}, [](const Canvas* canvas) {
         return std::tuple(canvas->Space() == DrawSpace::OVERLAY, canvas->sortingLayer, canvas->sortingOrder);

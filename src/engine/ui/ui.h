@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/service.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/pointer_dispatcher.h"
 
 #include <string>
@@ -39,10 +40,9 @@ private:
     friend class Canvas;
     friend class TextField;
 
-    static void Register(Canvas& canvas);
     static std::vector<Canvas*> RunningCanvasesBackToFront();
 
-    std::vector<Handle<Canvas>> canvases;
+    Roster<Canvas> canvases;
     Handle<TextField> focused;
     PointerDispatcher pointer;
 };
