@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/callback.h"
-#include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "framework/language/start_menu_item_id.h"
+#include "framework/ports.h"
 #include "story/achievement.h"
 #include "story/saves/text_speed.h"
 #include "story/sentence.h"
@@ -13,29 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace veyla {
-class Object;
-}
-
 namespace veyla::story {
-
-/// What the story needs from a layer above it. A component there implements the port and calls `Connect(this)`; the
-/// connection ends with that component. While nothing is connected the port's own methods answer, and do nothing.
-template <class Self>
-class Port {
-public:
-    virtual ~Port() = default;
-
-    static void Connect(Handle<Self> implementation) { connected = implementation; }
-
-    static Self& Get() {
-        static Self unconnected;
-        return connected ? *connected : unconnected;
-    }
-
-private:
-    static inline Handle<Self> connected;
-};
 
 /// The chat screen. Lines and options reach it through DialogueUIBehaviour instead.
 class ChatPort : public Port<ChatPort> {
@@ -124,11 +102,11 @@ public:
     virtual void RefreshTrophyDataFromPlayerPrefs() {}
 };
 
+/// The publisher's rewarded videos.
 class AdvertsPort : public Port<AdvertsPort> {
 public:
     static constexpr std::string_view REWARDED = "1";
 
-    virtual void ShowInterstitial() {}
     /// Asks for a rewarded video. `onResult` replaces any earlier callback, and gets REWARDED or another code.
     virtual void ShowReward(const Callback<std::string>& /*onResult*/) {}
     virtual void UmEvent(const std::string& /*eventName*/) {}

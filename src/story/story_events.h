@@ -34,6 +34,10 @@ struct BondingChangeEvent : GameStandardEvent {
 
 struct KeyDecisionEvent : GameStandardEvent {};
 
+struct UnlockRoomEvent : GameStandardEvent {
+    int roomID = 0;
+};
+
 struct MusicStartedEvent : GameStandardEvent {
     std::string musicName;
 };

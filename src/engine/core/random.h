@@ -13,6 +13,8 @@ class Random : public Service<Random> {
 public:
     explicit Random(std::uint64_t seed) : state(seed) {}
 
+    static void Reseed(std::uint64_t seed) { Current().state = seed; }
+
     /// From `min` up to but not including `max`; `min` when there is nothing between.
     static int Range(int min, int max);
     /// From `min` up to and including `max`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ports.h"
 #include "story/runner/dialogue_runner.h"
 #include "story/story_events.h"
 #include "story/variables/flow_variable_storage.h"
@@ -13,7 +14,7 @@ struct SceneEvent;
 
 namespace veyla::story {
 
-class ShowChapterTitle;
+class InterruptionCard;
 
 struct FlowSettings {
     /// Where a first play starts.
@@ -31,7 +32,7 @@ struct FlowSettings {
 
 /// The story-flow driver of a play session. It decides where the story starts, moves from chapter to chapter, and is
 /// where the scenes that the story plays find their details and report their end.
-class FlowController : public Singleton<FlowController> {
+class FlowController : public Singleton<FlowController>, public StoryFlowPort {
 public:
     enum class InterludeType { INTERLUDE = 0, ROOM_SCENE = 1, KILL_SCENE = 3 };
 
@@ -55,6 +56,7 @@ public:
     void FinaleEnded() { playbackScene = true; }
     void DebugPlaybackSceneEnded() { playbackScene = true; }
 
+    bool IsDebugStart() const override { return settings.isDebug; }
     InterludeSceneInfo GetInterludeInfo() const { return currentInterlude; }
     /// Lets the restarted chapter leave out the photo puzzle. It is written at once.
     void SetAvoidFotoPuzzle();
@@ -87,9 +89,7 @@ public:
     std::string initialAnimationId;
     std::string initialAnimationSetId;
 
-    /// The interruption card, and whether it is up.
-    Handle<ShowChapterTitle> showChapterTitle;
-    bool showLoading = false;
+    Handle<InterruptionCard> interruptionCard;
 
 private:
     void OnCreate() override;

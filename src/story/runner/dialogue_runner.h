@@ -71,6 +71,9 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    /// Whether this run is the stored chapter's: not a configuration node or an interruption, and not a script whose
+    /// game has been erased under it, as the finale does.
+    bool HasPosition() const;
     bool LoadScript(const ScriptPlace& place);
     void StartDialogueFromNode(const std::string& node, Run fresh);
     Routine RunDialogue(std::string node);
@@ -79,12 +82,14 @@ private:
     void EndCatchUp();
     void SwitchToComeback(std::string node);
     void DoConsumeNode();
+    void EndChapter();
 
     Routine Play(dialogue::Line line);
     Routine Play(dialogue::Options options);
     Routine Play(dialogue::Command command);
     Routine Play(dialogue::NodeEnd end);
     Routine Play(dialogue::Ended ending);
+    Routine PlayLive(CommandLine command, Treatment treatment);
     Routine Dispatch(CommandLine command);
 
     Handle<DialogueUIBehaviour> dialogueUI;
@@ -95,6 +100,7 @@ private:
     bool isDialogueRunning = false;
     bool executionPaused = false;
     bool isDispatching = false;
+    int stopCount = 0;
     /// The story node starts in the next frame.
     bool isConfigFinished = false;
     bool triggerComebackChapterAfterInterlude = false;

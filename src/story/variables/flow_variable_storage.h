@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace veyla {
+class Text;
+}
+
 namespace veyla::story {
 
 using dialogue::Value;
@@ -55,15 +59,14 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDebugModeEvent(const DebugModeEvent& event);
-    void ShowDebugText(bool show);
 
     std::vector<DefaultVariable> defaultVariables;
     VariableMap variables;
     VariableMap globalVariables;
     const Value missing;
     bool pendingChanges = false;
-    /// The object tagged "DebugText", whose text lists the story's variables.
-    Handle<Object> debugTextView;
+    /// The text of the object tagged "DebugText", which lists the story's variables.
+    Handle<Text> debugTextView;
 };
 
 /// The storage of the running play session; empty outside one.

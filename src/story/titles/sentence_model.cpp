@@ -1,0 +1,34 @@
+#include "story/titles/sentence_model.h"
+
+#include "dialogue/parsing.h"
+#include "engine/text/unicode.h"
+
+#include <algorithm>
+#include <span>
+
+namespace veyla::story {
+
+SentenceModel SentenceModel::Parse(std::string_view text) {
+    const std::vector<std::string_view> parts = dialogue::Split(text, '{');
+    SentenceModel model;
+    model.multipleSentences.emplace_back(parts.front());
+    std::u32string typed = unicode::ToCodePoints(parts.front());
+
+    for (const std::string_view part : std::span(parts).subspan(1)) {
+        const size_t close = part.find('}');
+        const int count = close == part.npos ? -1 : dialogue::ParseInteger(part.substr(0, close)).value_or(-1);
+        const std::string piece = count < 0 ? "{" + std::string(part) : std::string(part.substr(close + 1));
+        if (count >= 0) {
+            const size_t deleted = std::min(static_cast<size_t>(count), typed.size());
+            typed.resize(typed.size() - deleted);
+            model.deleteQuantities.push_back(static_cast<int>(deleted));
+            model.multipleSentences.emplace_back();
+        }
+        model.multipleSentences.back() += piece;
+        typed += unicode::ToCodePoints(piece);
+    }
+    model.sentence = unicode::ToUtf8(typed);
+    return model;
+}
+
+} // namespace veyla::story
