@@ -1,0 +1,227 @@
+#include "story/saves/saves_fixture.h"
+#include "story/time/date_code.h"
+#include "support/http_test_server.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+namespace veyla::story {
+namespace {
+
+using namespace std::chrono_literals;
+using Packet = std::vector<std::uint8_t>;
+
+/// An SNTP server on loopback that gives its replies in turn. An empty one is silence.
+class SntpServer {
+public:
+    explicit SntpServer(std::vector<Packet> replies) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof(address);
+        EXPECT_EQ(bind(descriptor, reinterpret_cast<sockaddr*>(&address), length), 0);
+        getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        thread = std::thread(&SntpServer::Serve, this, std::move(replies));
+    }
+
+    ~SntpServer() {
+        shutdown(descriptor, SHUT_RDWR);
+        thread.join();
+        close(descriptor);
+    }
+
+    static Packet Reply(std::uint32_t seconds, std::uint8_t header = 0x1C) {
+        Packet packet(48);
+        packet[0] = header;
+        for (int index = 0; index < 4; ++index) {
+            packet[40 + index] = static_cast<std::uint8_t>(seconds >> (24 - 8 * index));
+        }
+        return packet;
+    }
+
+    std::string Address() const { return fmt::format("127.0.0.1:{}", port); }
+
+    std::atomic<std::size_t> requests = 0;
+
+private:
+    void Serve(const std::vector<Packet>& replies) {
+        Packet request(64);
+        sockaddr client{};
+        socklen_t length = sizeof(client);
+        while (recvfrom(descriptor, request.data(), request.size(), 0, &client, &length) == 48 && request[0] == 0x1B) {
+            const Packet& reply = replies[std::min(requests++, replies.size() - 1)];
+            if (!reply.empty()) {
+                sendto(descriptor, reply.data(), reply.size(), 0, &client, length);
+            }
+        }
+    }
+
+    int descriptor = socket(AF_INET, SOCK_DGRAM, 0);
+    int port = 0;
+    std::thread thread;
+};
+
+constexpr UtcTime NEW_YEAR_2031 = std::chrono::sys_days(2031y / 1 / 1);
+constexpr std::uint32_t NEW_YEAR_2031_SINCE_1900 = 4133980800;
+
+TEST(NetworkTime, TakesOnlyASoundReplyAndTriesAgainOnlyAfterSilence) {
+    const Packet good = SntpServer::Reply(NEW_YEAR_2031_SINCE_1900);
+    Packet withFraction = good;
+    withFraction[44] = 0x40;
+    struct Case {
+        const char* name;
+        std::vector<Packet> replies;
+        std::optional<UtcTime> expected;
+        std::size_t requests;
+    };
+    const std::vector<Case> cases{
+        {"good", {withFraction}, NEW_YEAR_2031 + 250ms, 1},
+        {"after 2036", {SntpServer::Reply(1)}, std::chrono::sys_days(2036y / 2 / 7) + 6h + 28min + 17s, 1},
+        {"late", {{}, {}, good}, NEW_YEAR_2031, 3},
+        {"silent", {{}, {}, {}, good}, std::nullopt, 3},
+        {"short", {Packet(good.begin(), good.end() - 1), good}, std::nullopt, 1},
+        {"zero", {SntpServer::Reply(0), good}, std::nullopt, 1},
+        {"from a client", {SntpServer::Reply(NEW_YEAR_2031_SINCE_1900, 0x1B), good}, std::nullopt, 1},
+    };
+    for (const Case& each : cases) {
+        const SntpServer server(each.replies);
+        const std::chrono::milliseconds timeout = each.requests == 1 ? 3000ms : 400ms;
+        EXPECT_EQ(QueryNetworkTime({server.Address(), timeout}), each.expected) << each.name;
+        EXPECT_EQ(server.requests, each.requests) << each.name;
+    }
+}
+
+TEST(DateCode, IsUtcTicksWithTheTopBitSet) {
+    EXPECT_EQ(ToDateCode(UtcTime()), "-8602016068854775808");
+    EXPECT_EQ(FromDateCode(ToDateCode(NEW_YEAR_2031 + 100ns)), NEW_YEAR_2031 + 100ns);
+    for (const char* text : {"Unset", "", "12x", "-1", "99999999999999999999"}) {
+        EXPECT_FALSE(FromDateCode(text)) << text;
+    }
+    EXPECT_EQ(SecondsBetween(*FromDateCode("0"), NEW_YEAR_2031), std::numeric_limits<int>::max());
+}
+
+TEST(Comeback, TrustScalesEveryBoundary) {
+    const std::vector<std::tuple<int, int, std::string_view>> cases{
+        {0, 1799, "NO_TIME"},      {0, 1800, "SHORT"},          {0, 7199, "SHORT"}, {0, 7200, "MEDIUM"},
+        {0, 28799, "MEDIUM"},      {0, 28800, "LONG"},          {0, 86399, "LONG"}, {0, 86400, "EXCESSIVE_1"},
+        {0, 172800, "EXCESSIVE_2"}, {0, 2419200, "EXCESSIVE_3"}, {2, 8500, "MEDIUM"}, {1, 8500, "SHORT"},
+        {-3, 3600, "MEDIUM"},      {3, 100000, "LONG"},         {9, 7200, "MEDIUM"},
+    };
+    for (const auto& [trust, seconds, category] : cases) {
+        EXPECT_EQ(Comeback::Categorize(seconds, Comeback::GetTrustModifier(trust), {}), category) << trust << " " << seconds;
+    }
+}
+
+class TimeTest : public SavesTest {
+protected:
+    Image LeaveAtTrustZero() {
+        Launch();
+        StartStory();
+        return Close();
+    }
+};
+
+TEST_F(TimeTest, AnAbsenceSetsTheCategoryItsBudgetAndItsPenalty) {
+    Launch(LeaveAtTrustZero(), 7200);
+    StartSession();
+
+    EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "MEDIUM");
+    EXPECT_EQ(TextOf(Variables::MAX_COMEBACK_NODES), "6");
+    EXPECT_EQ(TextOf(Variables::CURRENT_TRUST), "-1");
+    EXPECT_EQ(Saves().GetTimeAwaySinceLastSession(), 7200);
+    EXPECT_EQ(TimeController::GetFinalPunctuation(), 15);
+
+    Vars().Clear();
+    EXPECT_EQ(Comeback::GetTrustModifier(Vars()), 1.2f);
+}
+
+TEST_F(TimeTest, AForcedComebackMeasuresNothing) {
+    struct Forcing : Tracked, SettingsPort {
+        StartMenuItemID TimeAwayForced() const override { return StartMenuItemID::TIME_AWAY_LONG; }
+    } forcing;
+    Launch(LeaveAtTrustZero(), 100);
+    SettingsPort::Connect(forcing);
+
+    StartSession();
+
+    EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "LONG");
+    EXPECT_EQ(TextOf(Variables::MAX_COMEBACK_NODES), "10");
+    EXPECT_EQ(Prefs::RetrieveTotalTimeAway(), 0);
+}
+
+TEST_F(TimeTest, AClockTurnedBackOrAnUnreadableDateIsNoAbsence) {
+    const Image left = LeaveAtTrustZero();
+    for (const bool isUnreadable : {false, true}) {
+        Launch(left, isUnreadable ? 900000 : -900000);
+        Prefs::StoreTotalTimeAway(50);
+        if (isUnreadable) {
+            Prefs::StoreLastSessionEndDate("yesterday");
+        }
+        StartSession();
+        EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
+        EXPECT_EQ(Prefs::RetrieveTotalTimeAway(), 50);
+    }
+}
+
+TEST_F(TimeTest, TheNetworksTimeHoldsOverTheDevicesUnlessItIsUnsound) {
+    const Image left = LeaveAtTrustZero();
+    const SntpServer server({SntpServer::Reply(NEW_YEAR_2031_SINCE_1900), SntpServer::Reply(0)});
+    settings.timeServer.address = server.Address();
+
+    for (const char* category : {"EXCESSIVE_3", "NO_TIME"}) {
+        Launch(left, 10);
+        StartSession();
+        EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), category);
+    }
+}
+
+TEST_F(TimeTest, TheServersThresholdsHoldUpToTheFirstBadOne) {
+    const auto file = [](std::string_view head, std::string_view medium) {
+        return fmt::format("{0}<initialNode><NO_TIME_SINCE_LAST_PLAYED_SECONDS>0</NO_TIME_SINCE_LAST_PLAYED_SECONDS>"
+                           "<SHORT_{2}>600</SHORT_{2}><MEDIUM_{2}>{1}</MEDIUM_{2}><LONG_{2}>900</LONG_{2}></initialNode>",
+                           head, medium, "TIME_SINCE_LAST_PLAYED_SECONDS");
+    };
+    const std::string_view head = "<?xml version=\"1.0\"?>";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {file(head, " 700 "), "LONG"}, {file(head, "soon"), "SHORT"}, {file(head, "0"), "SHORT"},
+        {file("", "700"), "NO_TIME"},  {file(head, "<"), "NO_TIME"},
+    };
+    const Image left = LeaveAtTrustZero();
+    HttpTestServer server;
+    settings.webServer = server.Url();
+    for (const auto& [xml, category] : cases) {
+        server.Answer("/yorv/server/data.xml", xml);
+        Launch(left, 1000);
+        Run(30);
+        StartSession();
+        EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), category) << xml;
+    }
+}
+
+TEST_F(TimeTest, OneCountRunsInASessionAndTheOtherOutsideIt) {
+    Launch();
+    Prefs::StoreTotalTimeStayed(3599);
+    Prefs::StoreTotalTimeAway(100);
+    StartStory();
+
+    engine->Step(2.5);
+    EXPECT_EQ(Time().GetStayed(), (ClockReading{1, 0, 0}));
+    engine->Step();
+    EXPECT_EQ(Time().GetTotalStayed(), 3601);
+
+    Saves().QuitPlayingCallback();
+    Run(3.5);
+    EXPECT_EQ(Time().GetTotalStayed(), 3601);
+    EXPECT_EQ(Time().GetTotalAway(), 103);
+
+    engine->SetPaused(true);
+    Clock::Current().Skip(600);
+    engine->SetPaused(false);
+    EXPECT_EQ(Time().GetCurrentAway(), 603);
+}
+
+} // namespace
+} // namespace veyla::story
