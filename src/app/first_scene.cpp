@@ -3,14 +3,37 @@
 #include "framework/managers.h"
 #include "framework/scene_change/fade_controller.h"
 #include "framework/ui/stage.h"
+#include "story/saves/saves_builder.h"
 
 namespace veyla::app {
+
+namespace {
+
+story::Platform PlatformOf(PlatformChoice choice) {
+    switch (choice) {
+    case PlatformChoice::ANDROID:
+        return story::Platform::ANDROID;
+    case PlatformChoice::IOS:
+        return story::Platform::iOS;
+    case PlatformChoice::XBOX:
+        return story::Platform::XBOX;
+    case PlatformChoice::GENERIC:
+        break;
+    }
+    return story::Platform::STEAM;
+}
+
+} // namespace
 
 void BuildFirstScene(Object& scene, const Options& options) {
     AddPixelCamera(scene);
     BuildManagers(scene, {.isDebugBuild = options.debug,
                           .isPuzzleLoaderVisible = options.debug,
                           .isChapterLoaderVisible = options.debug});
+    story::BuildSavesAndTime(scene,
+                             {.persistence = {.platform = PlatformOf(options.platform), .dataFolder = options.dataDir},
+                              .timeServer = {options.timeServer},
+                              .webServer = options.webServer});
     scene.AddChild("FadeIn").Add<FadeInOnStart>();
 }
 

@@ -76,8 +76,12 @@ TEST_F(ContentTest, TermsOverrideOneByOneAndFallBackToEnglish) {
 }
 
 TEST(Terms, KnowsTheLanguageOfALocale) {
-    const std::map<std::string, std::string> cases{{"", "en"},           {"C.UTF-8", "en"},        {"ja_JP.UTF-8", "ja"},
-                                                   {"zh_CN", "zh"},      {"zh_TW.UTF-8", "zh-tw"}, {"zh-Hant-HK", "zh-tw"},
+    const std::map<std::string, std::string> cases{{"", "en"},
+                                                   {"C.UTF-8", "en"},
+                                                   {"ja_JP.UTF-8", "ja"},
+                                                   {"zh_CN", "zh"},
+                                                   {"zh_TW.UTF-8", "zh-tw"},
+                                                   {"zh-Hant-HK", "zh-tw"},
                                                    {"ca_ES@valencia", "ca"}};
     for (const auto& [locale, language] : cases) {
         EXPECT_EQ(Terms::LanguageOfLocale(locale), language) << locale;

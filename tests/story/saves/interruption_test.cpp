@@ -18,11 +18,12 @@ using SaveState = std::map<std::string, std::string>;
 SaveState Recover(SimulatedDisk& disk) {
     SaveFolder folder(disk, "data");
     SaveState state;
-    GenericPersistence(folder, disk, "nowhere").RetrieveSavedData({&World::Current(), [&](const std::optional<SaveData>& record) {
-        for (const auto& [key, value] : record.value().saveStrings) {
-            state[SecureText::EncryptDecrypt(key)] = SecureText::EncryptDecrypt(value);
-        }
-    }});
+    GenericPersistence(folder, disk, "nowhere")
+        .RetrieveSavedData({&World::Current(), [&](const std::optional<SaveData>& record) {
+                                for (const auto& [key, value] : record.value().saveStrings) {
+                                    state[SecureText::EncryptDecrypt(key)] = SecureText::EncryptDecrypt(value);
+                                }
+                            }});
     for (const std::string& name : folder.List()) {
         if (name.ends_with(".txt") && name != "master_save.txt" && folder.Size(name) > 0U) {
             state[name] = *folder.Read(name);
@@ -64,7 +65,8 @@ public:
 
     static constexpr std::array<Operation, 6> OPERATIONS{{
         {"line", [] { ChangeEverything(), Say("Another line"); }},
-        {"node end", [] {
+        {"node end",
+         [] {
              ChangeEverything();
              Saves().SaveSentence(">>Yes.###id");
              Saves().DoSaveGameAndStoryState("Chapter3", "Door", 0, true, false);
@@ -198,7 +200,8 @@ TEST_F(InterruptionTest, TheStoryResumedFromAnyKillSaysEachLineOnce) {
     };
     Launch();
     std::set<Image> kills;
-    const auto undisturbed = std::exchange(disk->onOperation, [&] { return kills.insert(disk->Now()), std::error_code(); });
+    const auto undisturbed =
+        std::exchange(disk->onOperation, [&] { return kills.insert(disk->Now()), std::error_code(); });
     playUntilTheLastLine();
     disk->onOperation = undisturbed;
     ASSERT_EQ(TextOf(Variables::CURRENT_TRUST), "1");

@@ -19,7 +19,8 @@ class SessionTest : public SavesTest {
 protected:
     static bool Restart(int chapterNumber) {
         std::optional<bool> answer;
-        Saves().ClearPersistentDataFromChapter(chapterNumber, {&Saves(), [&answer](bool success) { answer = success; }});
+        Saves().ClearPersistentDataFromChapter(chapterNumber,
+                                               {&Saves(), [&answer](bool success) { answer = success; }});
         return answer.value();
     }
 };
@@ -286,7 +287,8 @@ TEST_F(SessionTest, AnInterludeKeepsItsCountdownWithOrWithoutItsScene) {
 
     Interlude interlude;
     InterludePort::Connect(interlude);
-    EXPECT_THAT(Close().at(PathOf("CURRENT_SAVE.txt")), HasSubstr("$InterludeTime=Number,40\n$IsInterlude=Bool,True\n"));
+    EXPECT_THAT(Close().at(PathOf("CURRENT_SAVE.txt")),
+                HasSubstr("$InterludeTime=Number,40\n$IsInterlude=Bool,True\n"));
 }
 
 } // namespace

@@ -47,7 +47,8 @@ std::vector<SimulatedDisk::Image> SimulatedDisk::AfterACrash() const {
             const Names& surviving = pick(2) == 0 ? syncedNames : names;
             if (const auto found = surviving.find(entry.first); found != surviving.end()) {
                 const File& file = *found->second;
-                image[entry.first] = std::array{file.syncedBytes, file.bytes, Torn(file.bytes, file.syncedBytes)}[pick(3)];
+                image[entry.first] =
+                    std::array{file.syncedBytes, file.bytes, Torn(file.bytes, file.syncedBytes)}[pick(3)];
             }
         }
         images.insert(std::move(image));

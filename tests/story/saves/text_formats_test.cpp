@@ -20,7 +20,8 @@ TEST(VariableFile, HasOneLineAVariableAndAnEmptyOneLast) {
 }
 
 TEST(VariableFile, SkipsBadLinesAndTakesAnyTerminator) {
-    const auto file = ParseVariables("\xEF\xBB\xBF$a=Number,1\r\nx=$y,z\r$b=Number,lots\nwords\n$c=Bool\n $d=Bool,false");
+    const auto file =
+        ParseVariables("\xEF\xBB\xBF$a=Number,1\r\nx=$y,z\r$b=Number,lots\nwords\n$c=Bool\n $d=Bool,false");
 
     EXPECT_THAT(file.entries, ElementsAre(NamedValue("$a", Value(1.0f)), NamedValue("$d", Value(false))));
     EXPECT_EQ(file.damagedLines, 4);
@@ -49,8 +50,8 @@ TEST(Transcript, EachKindOfSentenceHasItsLine) {
 }
 
 TEST(Transcript, NoNameCanChangeWhoSpeaksOrWhichLineItIs) {
-    const std::map<std::string, std::string> names{{" Ann ", "Ann"},      {"A\nB", "A B"}, {"a######b", "a##b"},
-                                                   {">> **Eve", "Eve"},   {"C#", "C"},     {"薇拉", "薇拉"},
+    const std::map<std::string, std::string> names{{" Ann ", "Ann"},    {"A\nB", "A B"}, {"a######b", "a##b"},
+                                                   {">> **Eve", "Eve"}, {"C#", "C"},     {"薇拉", "薇拉"},
                                                    {"<<", ""}};
     for (const auto& [typed, sanitized] : names) {
         EXPECT_EQ(SanitizeName(typed), sanitized);

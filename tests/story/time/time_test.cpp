@@ -105,13 +105,14 @@ TEST(DateCode, IsUtcTicksWithTheTopBitSet) {
 
 TEST(Comeback, TrustScalesEveryBoundary) {
     const std::vector<std::tuple<int, int, std::string_view>> cases{
-        {0, 1799, "NO_TIME"},      {0, 1800, "SHORT"},          {0, 7199, "SHORT"}, {0, 7200, "MEDIUM"},
-        {0, 28799, "MEDIUM"},      {0, 28800, "LONG"},          {0, 86399, "LONG"}, {0, 86400, "EXCESSIVE_1"},
+        {0, 1799, "NO_TIME"},       {0, 1800, "SHORT"},          {0, 7199, "SHORT"},  {0, 7200, "MEDIUM"},
+        {0, 28799, "MEDIUM"},       {0, 28800, "LONG"},          {0, 86399, "LONG"},  {0, 86400, "EXCESSIVE_1"},
         {0, 172800, "EXCESSIVE_2"}, {0, 2419200, "EXCESSIVE_3"}, {2, 8500, "MEDIUM"}, {1, 8500, "SHORT"},
-        {-3, 3600, "MEDIUM"},      {3, 100000, "LONG"},         {9, 7200, "MEDIUM"},
+        {-3, 3600, "MEDIUM"},       {3, 100000, "LONG"},         {9, 7200, "MEDIUM"},
     };
     for (const auto& [trust, seconds, category] : cases) {
-        EXPECT_EQ(Comeback::Categorize(seconds, Comeback::GetTrustModifier(trust), {}), category) << trust << " " << seconds;
+        EXPECT_EQ(Comeback::Categorize(seconds, Comeback::GetTrustModifier(trust), {}), category)
+            << trust << " " << seconds;
     }
 }
 
@@ -180,9 +181,10 @@ TEST_F(TimeTest, TheNetworksTimeHoldsOverTheDevicesUnlessItIsUnsound) {
 
 TEST_F(TimeTest, TheServersThresholdsHoldUpToTheFirstBadOne) {
     const auto file = [](std::string_view head, std::string_view medium) {
-        return fmt::format("{0}<initialNode><NO_TIME_SINCE_LAST_PLAYED_SECONDS>0</NO_TIME_SINCE_LAST_PLAYED_SECONDS>"
-                           "<SHORT_{2}>600</SHORT_{2}><MEDIUM_{2}>{1}</MEDIUM_{2}><LONG_{2}>900</LONG_{2}></initialNode>",
-                           head, medium, "TIME_SINCE_LAST_PLAYED_SECONDS");
+        return fmt::format(
+            "{0}<initialNode><NO_TIME_SINCE_LAST_PLAYED_SECONDS>0</NO_TIME_SINCE_LAST_PLAYED_SECONDS>"
+            "<SHORT_{2}>600</SHORT_{2}><MEDIUM_{2}>{1}</MEDIUM_{2}><LONG_{2}>900</LONG_{2}></initialNode>",
+            head, medium, "TIME_SINCE_LAST_PLAYED_SECONDS");
     };
     const std::string_view head = "<?xml version=\"1.0\"?>";
     const std::vector<std::pair<std::string, std::string>> cases{
