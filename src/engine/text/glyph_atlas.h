@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <tuple>
 
 namespace veyla {
 
@@ -22,7 +23,10 @@ public:
         /// The pen's fraction of a pixel.
         float shift = 0.0f;
 
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& other) const {
+            return std::tie(glyph, face, pixelsPerEm, shift) <
+                   std::tie(other.glyph, other.face, other.pixelsPerEm, other.shift);
+        }
     };
 
     struct Entry {
