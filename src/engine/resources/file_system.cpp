@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -44,6 +45,9 @@ private:
 
 class DiskFileSystem : public FileSystem {
 public:
+    /// A limit on the size of files should fail the write, as a full disk does, and not end the process.
+    DiskFileSystem() { std::signal(SIGXFSZ, SIG_IGN); }
+
     std::error_code Read(const std::string& path, std::string& bytes) override {
         const OpenFile file(path, O_RDONLY);
         if (!file.IsOpen()) {

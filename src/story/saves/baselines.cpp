@@ -57,6 +57,12 @@ void KeepBaselinesUpTo(int chapterNumber) {
     PlayerPrefsUtils::StoreSaveFileCount(chapterNumber);
 }
 
+void CopyBaselineDataToCurrent(const Baseline& baseline, int chapterNumber) {
+    Folder().Replace(save_files::VARIABLES, baseline.variables);
+    Folder().Replace(save_files::TRANSCRIPT, baseline.transcript);
+    KeepBaselinesUpTo(chapterNumber);
+}
+
 } // namespace
 
 void PersistentDataController::FlagChapterEnded(std::string_view nextChapter, std::string_view nextNode) {
@@ -93,9 +99,13 @@ void PersistentDataController::ClearAllPersistentData() {
 void PersistentDataController::DoDeleteAllPersistentData() {
     // The record's file stays: it holds the trophies, and the commit of this change replaces it.
     KeepBaselinesUpTo(0);
-    for (const char* name : {save_files::VARIABLES, save_files::TRANSCRIPT, save_files::RANDOMIZATION}) {
-        Folder().Remove(name);
-    }
+    DoDeleteCurrentPersistentData();
+    Folder().Remove(save_files::RANDOMIZATION);
+}
+
+void PersistentDataController::DoDeleteCurrentPersistentData() {
+    Folder().Remove(save_files::VARIABLES);
+    Folder().Remove(save_files::TRANSCRIPT);
 }
 
 void PersistentDataController::ClearPersistentDataFromCurrentChapter(OnClearPersistentData callback) {
@@ -151,9 +161,7 @@ bool PersistentDataController::RestartAfterChapter(int chapterNumber) {
         return false;
     }
     const bool isDone = PersistenceWrapper::instance->CommitOrUndo([&baseline, chapterNumber] {
-        Folder().Replace(save_files::VARIABLES, baseline->variables);
-        Folder().Replace(save_files::TRANSCRIPT, baseline->transcript);
-        KeepBaselinesUpTo(chapterNumber);
+        CopyBaselineDataToCurrent(*baseline, chapterNumber);
         PlayerPrefsUtils::EraseChapterData();
         StoreChapter(baseline->nextChapter);
         StoreNode(baseline->nextChapter, baseline->nextNode);

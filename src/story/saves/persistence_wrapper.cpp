@@ -43,6 +43,7 @@ void PersistenceWrapper::RetrieveSavedData(OnRetrieveSavedDataCallback callback)
     // The user may have changed, and the last one's record must not be saved into the new one's storage.
     queuedSavingOperation.Stop();
     saveData.reset();
+    restHandedOver.clear();
     current->RetrieveSavedData(AnswerTo(std::move(callback)));
 }
 
@@ -97,17 +98,29 @@ Routine PersistenceWrapper::PerformSaveLater(bool fullSave, OnSaveDataCallback c
 }
 
 void PersistenceWrapper::PerformSave(bool fullSave, const OnSaveDataCallback& callback) {
-    const auto onSaveData = [callback](bool success, const std::string& message) {
-        if (!success) {
+    const bool isLocal = current->StoresInSaveFolder();
+    // A partial hand-over that left out a changed file would leave the back-end with parts of two save points.
+    const std::string rest = isLocal ? "" : DescribeTheRest();
+    const SaveData files = isLocal ? MissingFiles(fullSave) : GetFilesToSave(fullSave || rest != restHandedOver);
+
+    const auto onSaveData = [this, callback, rest](bool success, const std::string& message) {
+        if (success) {
+            restHandedOver = rest;
+        } else {
             Log::Warning("The saved game was not handed over: {}", message);
             AnalyticsController::ReportError(message, "");
         }
         callback(success, message);
         QueueEvent(CancelGooglePlayWindowEvent());
     };
-    const SaveData files = current->StoresInSaveFolder() ? MissingFiles(fullSave) : GetFilesToSave(fullSave);
     current->PersistSaveGame(*saveData, files, {this, onSaveData});
     Preferences::Flush();
+}
+
+std::string PersistenceWrapper::DescribeTheRest() const {
+    return fmt::format("{}\n{}\n{}", PlayerPrefsUtils::RetrieveSaveFileCount(),
+                       folder->Read(save_files::GLOBALS).value_or(""),
+                       folder->Read(save_files::RANDOMIZATION).value_or(""));
 }
 
 void PersistenceWrapper::SaveToNewCloudSlot() {

@@ -64,6 +64,8 @@ private:
     std::unique_ptr<IPersistencePlatform> MakeBackEnd(const std::string& cacheFolder);
     static std::vector<std::string> NamesToSave(bool fullSave);
     SaveData MissingFiles(bool fullSave) const;
+    /// A text that changes whenever something does that only a full hand-over carries.
+    std::string DescribeTheRest() const;
     void PerformSave(bool fullSave, const OnSaveDataCallback& callback);
     Routine PerformSaveLater(bool fullSave, OnSaveDataCallback callback);
     OnRecordCallback AnswerTo(OnRetrieveSavedDataCallback callback);
@@ -76,6 +78,7 @@ private:
     bool encryptData = false;
     bool isDataLoaded = false;
     bool wasRetrievalRequested = false;
+    std::string restHandedOver;
     RoutineHandle queuedSavingOperation;
 };
 

@@ -52,6 +52,8 @@ public:
     void SaveSentence(const Sentence& sentence);
     /// The same for a finished line: marker, text, "###" and id.
     void SaveSentence(std::string_view line);
+    /// Also adds the line to `sentences`, as a notification of hers.
+    void SaveSentenceWithList(std::string_view line, std::vector<Sentence>& sentences);
     /// Keeps the chapter's baseline and saves, with the next chapter as the position if one is given.
     void FlagChapterEnded(std::string_view nextChapter = {}, std::string_view nextNode = {});
 
@@ -122,6 +124,7 @@ private:
     void WriteFile(const std::string& name, std::string text);
 
     static void CopyCurrentDataToBaseline();
+    static void DoDeleteCurrentPersistentData();
     static void DoDeleteAllPersistentData();
     bool RestartGame();
     bool RestartAfterChapter(int chapterNumber);

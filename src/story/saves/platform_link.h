@@ -25,6 +25,15 @@ struct PlatformErrorEvent : GameStandardEvent {
     PlatformError error = PlatformError::None;
 };
 
+/// Whether the platform is online. If it is not, the error is queued.
+inline bool CheckOnline(PlatformError error) {
+    const bool isOnline = SavePlatformPort::Get().GetOnlineState() == OnlineState::Online;
+    if (!isOnline) {
+        QueueEvent(PlatformErrorEvent{.error = error});
+    }
+    return isOnline;
+}
+
 /// From the connectivity watcher, on its first frame and at every change.
 struct InternetConnectionStatusEvent : GameStandardEvent {
     bool hasConnection = false;

@@ -111,6 +111,11 @@ void PersistentDataController::SaveSentence(std::string_view line) {
     }
 }
 
+void PersistentDataController::SaveSentenceWithList(std::string_view line, std::vector<Sentence>& sentences) {
+    SaveSentence(line);
+    sentences.push_back({std::string(line), Sentence::K_CHARACTER_SENTENCE, "NOTIFICATION"});
+}
+
 void PersistentDataController::StoreChapter(std::string_view scriptName) {
     if (IsStoryScript(scriptName)) {
         PlayerPrefsUtils::StoreChapter(scriptName);

@@ -197,6 +197,16 @@ TEST_F(XboxTest, QueuedHandOversWaitForTenQuietSecondsAndAnImmediateOneReplacesT
     EXPECT_THAT(storage->submissions.back(), Not(Contains(Key("GLOBAL_SAVE.txt"))));
 }
 
+TEST_F(XboxTest, APartialHandOverStillCarriesGlobalsThatChanged) {
+    PlayAndHandOver();
+    Vars().SetGlobalValue("$gameCompleted", Value("twice"));
+    Say("A line");
+
+    Run(PersistenceWrapper::HAND_OVER_DELAY_SECONDS + ANSWER_SECONDS);
+
+    EXPECT_EQ(storage->blobs["GLOBAL_SAVE.txt"], R"("$gameCompleted=String,twice\n\n")");
+}
+
 TEST_F(XboxTest, WithoutAConsoleAFolderStandsInForItsStorage) {
     settings.persistence.connectedStorage = nullptr;
     LaunchAndRetrieve();

@@ -146,7 +146,7 @@ TEST_F(InterruptionTest, ADiskThatFillsAtAnyOperationIsReportedAndTheNextSaveHas
         if (left >= 0) {
             break;
         }
-        EXPECT_EQ(errors.Take("No space left on device"), 1U);
+        EXPECT_GT(errors.Take("No space left on device"), 0U);
         const SaveState found = Recover(whileFull);
         EXPECT_TRUE(found == before || (found.at("Step") == "2" && found.contains("ROOMS2") &&
                                         found.at("CURRENT_SCRIPT.txt").ends_with("While full###id\n")));

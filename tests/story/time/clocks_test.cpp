@@ -102,5 +102,19 @@ TEST_F(ClocksTest, TheChatsClockShowsTimeAwayInRedAndAHundredHoursByTheirFirstDi
     EXPECT_EQ(digit.GetColor(), WHITE);
 }
 
+TEST(ClocksController, MakesRoomOnShortScreens) {
+    for (const auto& [height, timerY] : {std::pair(1080, 0.0f), std::pair(1920, -11.0f), std::pair(100, 0.0f)}) {
+        Engine engine({.height = height});
+        Object& timer = World::SceneRoot().AddChild("Timer", {.position = {3, 50}});
+        Component& glitch = timer.Add<Component>();
+        timer.Add<ClocksController>(glitch, timer, timer.AddChild("Toggle"));
+
+        engine.Step();
+
+        EXPECT_EQ(timer.AnchoredPosition(), Vec2(3, timerY)) << height;
+        EXPECT_EQ(glitch.IsEnabled(), timerY == 0) << height;
+    }
+}
+
 } // namespace
 } // namespace veyla::story

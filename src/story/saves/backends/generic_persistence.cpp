@@ -132,6 +132,14 @@ AndroidPersistence::AndroidPersistence(SaveFolder& folder, FileSystem& disk, std
     EventManager::Instance()->AddListener(this, &AndroidPersistence::OnInternetConnectionStatusEvent);
 }
 
+void AndroidPersistence::RetrieveFiles(const std::vector<std::string>& filenames, OnRecordCallback callback) {
+    if (CheckOnline(PlatformError::ErrorRetrievingDataNotOnline) && SavePlatformPort::Get().CheckUserLoggedIn()) {
+        RetrieveFilesData(filenames, std::move(callback));
+    } else {
+        callback(std::nullopt);
+    }
+}
+
 void AndroidPersistence::OnInternetConnectionStatusEvent(const InternetConnectionStatusEvent& event) {
     if (!event.hasConnection) {
         SavePlatformPort::Get().DoLogOut();

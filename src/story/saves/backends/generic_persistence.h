@@ -35,6 +35,9 @@ class AndroidPersistence : public GenericPersistence, public Tracked {
 public:
     AndroidPersistence(SaveFolder& folder, FileSystem& disk, std::string oldFolder);
 
+    /// RetrieveFilesData, but only for a user who is online and logged in.
+    void RetrieveFiles(const std::vector<std::string>& filenames, OnRecordCallback callback);
+
 private:
     void OnInternetConnectionStatusEvent(const InternetConnectionStatusEvent& event);
 };

@@ -98,14 +98,6 @@ void XboxPersistence::RetrieveFilesData(const std::vector<std::string>& filename
     RetrieveFiles({.names = filenames, .callback = std::move(callback)});
 }
 
-bool XboxPersistence::CheckOnline(PlatformError error) {
-    const bool isOnline = SavePlatformPort::Get().GetOnlineState() == OnlineState::Online;
-    if (!isOnline) {
-        QueueEvent(PlatformErrorEvent{.error = error});
-    }
-    return isOnline;
-}
-
 void XboxPersistence::Submit(Blobs blobs, const OnSaveDataCallback& callback) {
     const auto onSubmitted = [callback](bool success) {
         callback(success, fmt::format("OnSaveSubmitDone Success:{}", success ? "True" : "False"));

@@ -36,8 +36,6 @@ private:
         OnRecordCallback callback;
     };
 
-    /// Queues the error when the platform is not online.
-    static bool CheckOnline(PlatformError error);
     void Submit(Blobs blobs, const OnSaveDataCallback& callback);
     void RetrieveFiles(const Retrieval& retrieval);
     void ReadFiles(const Retrieval& retrieval);

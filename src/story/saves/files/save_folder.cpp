@@ -90,6 +90,8 @@ std::error_code SaveFolder::Commit() {
     if (error) {
         RemoveDrafts(edits);
         Log::Error("Could not save to {}: {}", path, error.message());
+        // The journal's room may be all that the next attempt needs.
+        Checkpoint();
         return error;
     }
 
