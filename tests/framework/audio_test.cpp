@@ -1,0 +1,157 @@
+#include "framework/audio/animation_sounds.h"
+#include "framework/audio/general_audio_holder.h"
+#include "framework/framework_test.h"
+
+#include "engine/animation/animator.h"
+
+#include <set>
+
+namespace veyla {
+namespace {
+
+constexpr int FADE = MusicTransitionTypes::FADE_IN_FADE_OUT;
+constexpr int CROSS = MusicTransitionTypes::CROSS_FADE;
+constexpr int CUT = MusicTransitionTypes::IMMEDIATE_CHANGE;
+
+class Sound : public FrameworkTest {
+protected:
+    static GeneralAudioHolder& Catalogue() { return *GeneralAudioHolder::instance; }
+
+    static void Play(const char* music, int transition, float seconds, float volume = DEFAULT_VOLUME) {
+        Catalogue().PlayMusic(music, volume, true, transition, seconds);
+    }
+
+    /// 0 when it is not playing.
+    static float VolumeOf(const std::string& music) {
+        float volume = 0;
+        for (const AudioSource* source : World::KeptRoot().GetAllBelow<AudioSource>())
+            if (source->IsPlaying() && source->Clip()->name == "Sound/Music/" + music)
+                volume += source->Volume();
+        return volume;
+    }
+};
+
+TEST_F(Sound, TheAmbienceStaysAndAOneShotGoesAfterItsNominalLength) {
+    const AudioClip* clip = GeneralAudioHolder::GetAudioClip("new_item");
+    const int id = AudioManager::PlayEffect(clip, DEFAULT_VOLUME, false, 0.5f);
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(AudioManager::EffectSource(id)->Volume(), 1);
+    Run(clip->length - 0.05);
+    EXPECT_TRUE(AudioManager::EffectSource(id)->IsPlaying());
+    Run(0.1);
+    EXPECT_FALSE(AudioManager::EffectSource(id));
+    AudioManager::StopEffect(id);
+
+    Run(120);
+    Catalogue().PauseEffects();
+    EXPECT_FALSE(AudioManager::EffectSource(1)->IsPlaying());
+    Catalogue().ResumeEffects();
+    EXPECT_TRUE(AudioManager::EffectSource(1)->IsPlaying());
+    EXPECT_THAT(heard->names, testing::ElementsAre("void_ambience", "new_item"));
+}
+
+TEST_F(Sound, UnknownAndEscapingNamesAreLoggedAndSilent) {
+    PlaySound("Key_1");
+    PlaySound("../Music/death");
+    Play("../Effects/cursor", CUT, 0);
+    Step();
+    EXPECT_EQ(errors.Take("no sound"), 3);
+    EXPECT_THAT(heard->names, testing::ElementsAre("void_ambience"));
+    EXPECT_FALSE(AudioManager::EffectSource(2));
+}
+
+TEST_F(Sound, TheThreeTransitions) {
+    Play("puzzle", CUT, 0.5f);
+    Run(0.4);
+    EXPECT_EQ(VolumeOf("puzzle"), 0);
+    Run(0.2);
+    EXPECT_FLOAT_EQ(VolumeOf("puzzle"), 0.7f);
+
+    Play("death", FADE, 1);
+    Run(0.5);
+    EXPECT_NEAR(VolumeOf("puzzle"), 0.35f, 0.03f);
+    EXPECT_EQ(VolumeOf("death"), 0);
+    Run(1);
+    EXPECT_EQ(VolumeOf("puzzle"), 0);
+    EXPECT_NEAR(VolumeOf("death"), 0.35f, 0.03f);
+    Run(1);
+    EXPECT_FLOAT_EQ(VolumeOf("death"), 0.7f);
+
+    // Quieter music overshoots for as long as the old is audible.
+    Play("puzzle", CROSS, 2, 0.35f);
+    Run(2);
+    EXPECT_NEAR(VolumeOf("death"), 0.35f, 0.01f);
+    Run(3);
+    EXPECT_EQ(VolumeOf("death"), 0);
+    EXPECT_NEAR(VolumeOf("puzzle"), 0.7f, 0.01f);
+}
+
+TEST_F(Sound, ThePlayingTrackRestartsOnlyWhenForcedOrAfterAStop) {
+    Play("puzzle", CUT, 0);
+    Play("puzzle", CUT, 0, 0.1f);
+    EXPECT_EQ(heard->Count("puzzle"), 1);
+    Catalogue().PlayMusic("puzzle", 1, true, CUT, 0, true);
+    Catalogue().StopMusicWithTransition(CUT, 5);
+    EXPECT_TRUE(AudioManager::IsMusicStoppped());
+    EXPECT_EQ(VolumeOf("puzzle"), 0);
+    Play("puzzle", CUT, 0);
+    EXPECT_EQ(heard->Count("puzzle"), 3);
+    EXPECT_FALSE(AudioManager::IsMusicStoppped());
+}
+
+TEST_F(Sound, TheLastRequestWinsWhateverItInterruptsAndHoweverShortItIs) {
+    constexpr int STOP = 0;
+    const auto request = [](int kind, const char* music, float seconds) {
+        if (kind == STOP)
+            Catalogue().StopMusicWithTransition(FADE, seconds);
+        else
+            Play(music, kind, seconds);
+    };
+    for (const int interrupted : {STOP, FADE, CROSS, CUT}) {
+        for (const int last : {STOP, FADE, CROSS, CUT}) {
+            for (const float seconds : {0.0f, 0.5f}) {
+                SCOPED_TRACE(testing::Message() << interrupted << " then " << last << " over " << seconds);
+                Play("puzzle", CUT, 0);
+                request(interrupted, "death", 2);
+                Run(1);
+                request(last, "BLIND_SPOT", seconds);
+                Run(4);
+                EXPECT_EQ(VolumeOf("puzzle") + VolumeOf("death"), 0);
+                EXPECT_NEAR(VolumeOf("BLIND_SPOT"), last == STOP ? 0 : 0.7f, 0.03f);
+            }
+        }
+    }
+}
+
+TEST_F(Sound, ACrossFadeWaitsForAFadeOut) {
+    Play("puzzle", CUT, 0);
+    Catalogue().StopMusicWithTransition(FADE, 1);
+    Play("death", CROSS, 1);
+    Run(0.9);
+    EXPECT_GT(VolumeOf("puzzle"), 0);
+    EXPECT_EQ(heard->Count("death"), 0);
+    Run(0.6);
+    EXPECT_NEAR(VolumeOf("death"), 0.35f, 0.05f);
+}
+
+TEST_F(Sound, AnimationCuesPlayEveryTakeOfTheirFamilyAndNoOther) {
+    content.Write("animations/sounds.json", R"({"states": {"all": {"frames": "ui/icons/up", "loop": true, "cues": [
+        [0, "PlaySoundWalk"], [0, "PlaySoundWalkWood"], [0, "PlaySoundRun"], [0, "PlaySoundWalkSand"],
+        [0, "PlayKeyboardSound"], [0, "PlaySoundEffect", "cursor"], [0, "PlayDeathMusic"]]}}})");
+    Object& character = NewObject();
+    character.Add<AudioSource>();
+    character.Add<Animator>("sounds").Play("all");
+    character.Add<AnimationSpatialSoundEvent>();
+    Run(30);
+
+    std::set<std::string> expected{"void_ambience", "cursor", "BLIND_SPOT"};
+    for (const auto& [prefix, takes] :
+         {std::pair{"step_", 5}, {"step_wood_", 6}, {"step_run_", 10}, {"step_sand_", 5}, {"key_", 10}})
+        for (int take = 1; take <= takes; ++take)
+            expected.insert(prefix + std::to_string(take));
+    EXPECT_EQ(std::set(heard->names.begin(), heard->names.end()), expected);
+    EXPECT_EQ(heard->Count("BLIND_SPOT"), 1);
+}
+
+} // namespace
+} // namespace veyla

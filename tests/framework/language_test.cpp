@@ -1,0 +1,201 @@
+#include "framework/framework_test.h"
+#include "framework/language/children_language_correction.h"
+#include "framework/language/language_choice.h"
+#include "framework/language/localization_controller.h"
+#include "framework/language/text_adapters.h"
+#include "framework/ports.h"
+#include "framework/ui/skin.h"
+
+#include "engine/resources/terms.h"
+
+namespace veyla {
+namespace {
+
+using testing::ElementsAre;
+
+/// Stands for the saves, the menu and its warning, and notes what is asked of them.
+class Surroundings : public Component, public PersistencePort, public StartMenuPort, public LanguageWarning {
+public:
+    std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+
+    std::string stored = "en";
+
+private:
+    void OnCreate() override {
+        PersistencePort::Connect(this);
+        StartMenuPort::Connect(this);
+        Listen(&Surroundings::OnClearDataEvent);
+    }
+
+    void OnClearDataEvent(const ClearDataEvent&) { calls.emplace_back("event"); }
+    void ClearAllPersistentData() override { calls.emplace_back("wipe"); }
+    void PersistLanguage(const std::string& code) override { calls.push_back("store " + (stored = code)); }
+    std::string StoredLanguage() const override { return stored; }
+    void DoClearData() override { calls.emplace_back("menu wipe"); }
+    void Show() override { calls.emplace_back("ask"); }
+
+    std::vector<std::string> calls;
+};
+
+class Entry : public MenuEntry {
+public:
+    explicit Entry(StartMenuItemID id) : id(id) {}
+
+    StartMenuItemID ItemId() const override { return id; }
+    void Select() override { isSelected = true; }
+    void Deselect() override { isSelected = false; }
+
+    StartMenuItemID id;
+    bool isSelected = false;
+};
+
+class Languages : public FrameworkTest {
+protected:
+    static void Speak(const std::string& code) { LocalizationController::instance->ApplyLanguage(code); }
+
+    template <class Adapter, class... Args>
+    static Text& Adapted(float size, Args... args) {
+        Text& text = AddText(NewCanvas(), "Text", {}, {.size = size});
+        text.GetObject().Add<Adapter>(args...);
+        return text;
+    }
+};
+
+TEST_F(Languages, ThePhoneListAsksFirstAndThenErasesAndSwitches) {
+    Speak("en");
+    auto& around = NewObject().Add<Surroundings>();
+    Object& panel = NewCanvas();
+    const auto& group = panel.Add<CanvasGroup>(CanvasGroupSettings{.alpha = 0});
+    std::vector<Handle<Entry>> entries;
+    for (const Language& language : LANGUAGES) {
+        entries.emplace_back(panel.AddChild("Entry").Add<Entry>(language.menuId));
+        AddLanguageLabel(entries.back()->GetObject(), language);
+    }
+    auto& list =
+        panel.Add<LanguagesMobileController>(std::vector<Handle<MenuEntry>>(entries.begin(), entries.end()), around);
+    const auto answer = [&](LANG lang, const char* decision) {
+        list.OnClicked(entries[static_cast<int>(lang)]->GetObject());
+        around.callback(decision);
+        Step();
+        return around.TakeCalls();
+    };
+
+    EXPECT_FALSE(entries[6]->GetObject().IsActive());
+    list.Activate();
+    Run(1.3);
+    EXPECT_TRUE(entries[6]->GetObject().IsActive());
+    EXPECT_EQ(group.Alpha(), 1);
+    EXPECT_TRUE(entries[0]->isSelected);
+
+    EXPECT_THAT(answer(LANG::GERMAN, "NO"), ElementsAre("ask"));
+    EXPECT_THAT(answer(LANG::ENGLISH, "YES"), ElementsAre("ask", "menu wipe"));
+    for (const Language& language : std::span(LANGUAGES).subspan(1)) {
+        const std::string code(language.code);
+        EXPECT_THAT(answer(language.lang, "YES"), ElementsAre("ask", "wipe", "store " + code, "menu wipe", "event"));
+        EXPECT_EQ(Terms::Language(), code);
+        EXPECT_EQ(std::ranges::count(entries, true, &Entry::isSelected), 1);
+    }
+}
+
+TEST_F(Languages, ANewPlayerGetsTheSystemLanguageIfItIsOffered) {
+    const std::array<const char*, 3> cases[] = {
+        {"zh-tw", "ZH-TW", "zh-tw"}, {"de", "DE", "de"}, {"ca", "CA", "en"}, {"he", "IW", "en"}, {"xx", "EN", "en"}};
+    for (const auto& [system, code, chosen] : cases) {
+        Launch(1280, 720, PHONE_DPI, system);
+        EXPECT_EQ(LanguageHelper::Get2LetterISOCodeFromSystemLanguage(), code);
+        EXPECT_EQ(LanguageHelper::DefaultLanguage(), chosen);
+    }
+}
+
+TEST_F(Languages, ALabelFollowsEveryLanguageWithoutMissingGlyphs) {
+    const char* term = "Inventory/[I_N_001]";
+    const Text& label = skin::AddLabel(NewCanvas(), "Label", {.size = {100, 10}}, term);
+    for (const Language& language : LANGUAGES) {
+        Speak(std::string(language.code));
+        EXPECT_EQ(label.GetText(), Terms::Translate(term, language.code));
+        EXPECT_FALSE(label.HasMissingGlyphs()) << language.code;
+    }
+    EXPECT_EQ(Localize("UI/[NO_SUCH_TERM]"), "UI/[NO_SUCH_TERM]");
+    EXPECT_EQ(errors.Take("NO_SUCH_TERM"), 1);
+}
+
+TEST_F(Languages, ChatTextsAdaptToLanguageAndDevice) {
+    struct Case {
+        const char* code;
+        float dpi;
+        float sentenceSize;
+        float spacing;
+        float y;
+        float answerSize;
+        float inventorySize;
+    };
+    const Case cases[] = {{"en", TABLET_DPI, 7, 1, 0, 7, 3},    {"en", PHONE_DPI, 5, 1.1f, 0, 4, 4},
+                          {"ja", TABLET_DPI, 5, 1.5f, 2, 5, 4}, {"ko", TABLET_DPI, 6, 1, 1, 6, 4},
+                          {"zh", PHONE_DPI, 5, 1.2f, 1, 5, 4},  {"ru", TABLET_DPI, 5, 1.5f, 1, 5, 4}};
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.code);
+        Launch(1280, 720, expected.dpi);
+        Speak(expected.code);
+        const Text& sentence = Adapted<AdaptChatSentenceToLanguage>(7, SentenceOffsets{false, 1, 2});
+        EXPECT_EQ(sentence.FontSize(), expected.sentenceSize);
+        EXPECT_EQ(sentence.LineSpacing(), expected.spacing);
+        EXPECT_EQ(sentence.GetObject().AnchoredPosition().y, expected.y);
+        EXPECT_EQ(Adapted<AdaptFeedbackButtonToLanguage>(7).FontSize(), expected.answerSize);
+        EXPECT_EQ(Adapted<AdaptInventoryTextToLanguage>(3).FontSize(), expected.inventorySize);
+    }
+}
+
+TEST_F(Languages, JapaneseInputStopsAtFifteenCharacters) {
+    Speak("ja");
+    TextField& field = skin::AddField(NewCanvas(), "Name", {.size = {100, 14}});
+    field.GetObject().Add<AdaptInputText>();
+    field.Focus();
+    Step();
+    Send(input::TextTyped{"あいうえおかきくけこさしすせそたちつてと"});
+    EXPECT_EQ(field.GetText(), "あいうえおかきくけこさしすせそ");
+}
+
+TEST_F(Languages, PositionsFollowTheCurrentLanguageAndSizesTheStoredOne) {
+    Object& moved = NewObject("Moved", {.position = {0, 3}});
+    moved.Add<AdaptTextPosition>(8.0f);
+    for (const auto& [code, y] : {std::pair{"ja", 8}, {"es", 8}, {"fr", 3}}) {
+        Speak(code);
+        moved.SetActive(false);
+        moved.SetActive(true);
+        EXPECT_EQ(moved.AnchoredPosition().y, y) << code;
+    }
+
+    NewObject().Add<Surroundings>().stored = "de";
+    const Text& text =
+        Adapted<TextSizeChanger>(7, std::vector<TextSize>{{LANG::FRENCH, 6}, {LANG::GERMAN, 5}, {LANG::GERMAN, 4}});
+    Step();
+    EXPECT_EQ(text.FontSize(), 5);
+}
+
+TEST_F(Languages, OverlappingOrInterruptedLayoutsLeaveEveryEntryAsItWas) {
+    Object& panel = NewObject();
+    Object& shown = panel.AddChild("Shown", {.position = {1, 2}});
+    Object& hidden = panel.AddChild("Hidden", {.position = {3, 4}});
+    hidden.SetActive(false);
+    panel.Add<ChildrenLanguageCorrection>(LanguageCorrectionSettings{.childs = {shown, hidden}});
+    Step();
+
+    Speak("de");
+    Step(2);
+    EXPECT_TRUE(hidden.IsActive());
+    EXPECT_GT(hidden.LocalPosition().x, 10000);
+    Speak("fr");
+    Speak("it");
+    Step(5);
+    Speak("es");
+    Step(2);
+    panel.SetActive(false);
+
+    EXPECT_EQ(shown.LocalPosition(), Vec2(1, 2));
+    EXPECT_EQ(hidden.LocalPosition(), Vec2(3, 4));
+    EXPECT_TRUE(shown.IsActiveSelf());
+    EXPECT_FALSE(hidden.IsActiveSelf());
+}
+
+} // namespace
+} // namespace veyla
