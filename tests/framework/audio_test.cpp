@@ -135,7 +135,7 @@ TEST_F(Sound, ACrossFadeWaitsForAFadeOut) {
 }
 
 TEST_F(Sound, AnimationCuesPlayEveryTakeOfTheirFamilyAndNoOther) {
-    content.Write("animations/sounds.json", R"({"states": {"all": {"frames": "ui/icons/up", "loop": true, "cues": [
+    content.Write("animations/sounds.json", R"({"clips": {"all": {"frames": "ui/icons/up", "loop": true, "cues": [
         [0, "PlaySoundWalk"], [0, "PlaySoundWalkWood"], [0, "PlaySoundRun"], [0, "PlaySoundWalkSand"],
         [0, "PlayKeyboardSound"], [0, "PlaySoundEffect", "cursor"], [0, "PlayDeathMusic"]]}}})");
     Object& character = NewObject();
