@@ -66,8 +66,10 @@ TEST_F(Scaling, PhysicalSizeDecidesTheDeviceAndTheMenuScale) {
         float menu;
         float exit;
     };
-    const Case cases[] = {{1920, 1079, 0, false, 1, 1},       {1920, 1080, 400, true, 1.5f, 1.25f},
-                          {1920, 1124, 270, false, 1.5f, 1.25f}, {1920, 1125, 290, true, 2, 2},
+    const Case cases[] = {{1920, 1079, 0, false, 1, 1},
+                          {1920, 1080, 400, true, 1.5f, 1.25f},
+                          {1920, 1124, 270, false, 1.5f, 1.25f},
+                          {1920, 1125, 290, true, 2, 2},
                           {2276, 1280, 560, true, 1.742f, 1.633f}};
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.height);

@@ -31,7 +31,7 @@ std::optional<AudioClip> ReadClip(const std::string& name) {
 
 Audio::Audio(AudioOutput output) : mixer(Mixer::Open(output)) {
     if (!mixer && output != AudioOutput::NONE)
-        Log::Warning("There is no sound device; the game will be silent");
+        Log::Info("There is no sound device; the game will be silent");
 }
 
 const AudioClip* Audio::Load(std::string_view name) {

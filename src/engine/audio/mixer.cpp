@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -28,6 +31,19 @@ ALint SourceValue(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);
     return value;
+}
+
+/// Opens the default device with standard error shut: the drivers write many lines there for each that they try.
+ALCdevice* OpenSpeakersQuietly() {
+    const int log = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (log >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(log, STDERR_FILENO);
+    close(nowhere);
+    close(log);
+    return device;
 }
 
 /// Keeps a source's queue filled from a file.
@@ -150,7 +166,7 @@ std::unique_ptr<Mixer> Mixer::Open(AudioOutput output) {
     }
     auto device = std::make_unique<Device>();
     device->isLoopback = output == AudioOutput::LOOPBACK;
-    device->output.reset(device->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    device->output.reset(device->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly());
     if (!device->output) {
         return nullptr;
     }
