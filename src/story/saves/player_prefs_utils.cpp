@@ -6,6 +6,8 @@
 #include "story/saves/persistence_wrapper.h"
 #include "story/time/date_code.h"
 
+#include <fmt/core.h>
+
 namespace veyla::story {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 
+#include <fmt/core.h>
+
 namespace veyla::story {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/ui/text.h"
 #include "framework/utilities/utils.h"
 
+#include <fmt/core.h>
+
 namespace veyla::story {
 
 std::string FormatClockReading(const ClockReading& reading) {
