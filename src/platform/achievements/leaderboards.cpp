@@ -1,0 +1,42 @@
+#include "platform/achievements/leaderboards.h"
+
+#include "engine/core/log.h"
+#include "platform/ios/ios_platform.h"
+
+namespace veyla::platform {
+namespace {
+
+class GenericLeaderboard : public ILeaderboardPlatform {
+public:
+    std::string GetLeaderboardId(Leaderboard) const override { return {}; }
+    void UpdateLeaderboard(Leaderboard, int) override { Log::Info("UpdateLeaderboard DO NOTHING!!!"); }
+};
+
+} // namespace
+
+void LeaderboardsWrapper::Init() {
+    const Platform type = Device::Settings().type;
+    if (type == Platform::XBOX || type == Platform::STEAM)
+        current = std::make_unique<GenericLeaderboard>();
+    else if (type == Platform::iOS)
+        current = std::make_unique<iOSLeaderboard>();
+}
+
+void LeaderboardsWrapper::UpdateAchievement(Leaderboard leaderboard, int score) {
+    if (current)
+        current->UpdateLeaderboard(leaderboard, score);
+}
+
+void StatsWrapper::UpdateStat(std::string_view statId, int total) {
+    Log::Debug("Stat {} is {}", statId, total);
+}
+
+void StatsWrapper::GetUserStats() {
+    Log::Debug("Stats asked for");
+}
+
+void StatsWrapper::OnCurrentUserLoggedOut(int currentUserId) {
+    Log::Debug("Stats of user {} closed", currentUserId);
+}
+
+} // namespace veyla::platform

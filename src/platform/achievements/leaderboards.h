@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/global_object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace veyla::platform {
+
+enum class Leaderboard { Leaderboard_Time_Away, Leaderboard_Time_Stayed };
+
+class ILeaderboardPlatform : public Tracked {
+public:
+    virtual std::string GetLeaderboardId(Leaderboard leaderboard) const = 0;
+    virtual void UpdateLeaderboard(Leaderboard leaderboard, int score) = 0;
+};
+
+/// Passes scores to the platform's back-end, and drops them where there is none, as on Android.
+class LeaderboardsWrapper : public GlobalObject<LeaderboardsWrapper> {
+public:
+    void Init() override;
+    /// Reports a score.
+    void UpdateAchievement(Leaderboard leaderboard, int score);
+
+private:
+    std::unique_ptr<ILeaderboardPlatform> current;
+};
+
+/// Where a platform's statistics service would be told of the trophy counts and of its user. No platform has one, so
+/// the calls only show in the debug log.
+class StatsWrapper : public GlobalObject<StatsWrapper> {
+public:
+    void UpdateStat(std::string_view statId, int total);
+    void GetUserStats();
+    void OnCurrentUserLoggedOut(int currentUserId);
+};
+
+} // namespace veyla::platform

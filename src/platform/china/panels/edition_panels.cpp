@@ -1,0 +1,78 @@
+#include "platform/china/panels/edition_panels.h"
+
+#include "engine/core/application.h"
+#include "engine/resources/preferences.h"
+#include "framework/ui/generic_button_script.h"
+#include "platform/china/sdk/sdk_manager.h"
+#include "platform/device/device.h"
+
+namespace veyla::platform {
+namespace {
+
+void GrantCoins() {
+    constexpr int COINS_PER_VIDEO = 100;
+    Preferences::SetInt("Gold", Preferences::GetInt("Gold") + COINS_PER_VIDEO);
+    Preferences::Flush();
+    ClientEvents().DispatchClientEvent(ClientEventType::UpdateCoin);
+}
+
+void Rate() {
+    Preferences::SetInt("ChapterScore", 1);
+    Application::OpenUrl(Device::Settings().storeUrl);
+}
+
+} // namespace
+
+void UiCanvas_SettingPanel::Close() {
+    EventPanel::Close();
+    ClientEvents().DispatchClientEvent(ClientEventType::HidenSettingPanel);
+}
+
+void UiCanvas_MoneyNotEnoughPanel::Prepare() {
+    ClientEvents().RegisterClientEventListener(ClientEventType::HidenMoneyNotEnoughPanel, this);
+    buttons.main->buttonPressedCallback.Connect(this, &UiCanvas_MoneyNotEnoughPanel::OnClickGetReward);
+}
+
+void UiCanvas_MoneyNotEnoughPanel::OnClientEventHandler(ClientEventType type, const ClientEventParams& param) {
+    if (type == ClientEventType::HidenMoneyNotEnoughPanel)
+        Close();
+    else
+        EventPanel::OnClientEventHandler(type, param);
+}
+
+void UiCanvas_MoneyNotEnoughPanel::OnClickGetReward() {
+    SDKManager::Instance().ShowReward({this, GrantCoins});
+}
+
+void ScorePanelShow::Prepare() {
+    buttons.main->buttonPressedCallback.Connect(this, Rate);
+}
+
+void BtnSetting::OnStart() {
+    for (const ClientEventType type : {ClientEventType::HidenSetingBtn, ClientEventType::ShowSettingBtn})
+        ClientEvents().RegisterClientEventListener(type, this);
+    button->buttonPressedCallback.Connect(this, &BtnSetting::OnClickBtn);
+}
+
+void BtnSetting::OnClientEventHandler(ClientEventType type, const ClientEventParams&) {
+    GetObject().SetActive(type == ClientEventType::ShowSettingBtn);
+}
+
+void ButtonAction::OnStart() {
+    if (GenericButtonScript* button = GetObject().Get<GenericButtonScript>())
+        button->buttonPressedCallback.Connect(this, &ButtonAction::OnClickButton);
+}
+
+void PrivacyPolicyButton::OnClickButton() {
+    Application::OpenUrl(Device::Settings().privacyPolicyUrl);
+}
+
+void UserAgreementButton::OnClickButton() {
+    Application::OpenUrl(Device::Settings().userAgreementUrl);
+}
+
+void MoreGame::OnClickButton() {
+    SDKManager::Instance().OpenMoreGame();
+}
+
+} // namespace veyla::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/ui/pixel_scene.h"
+#include "framework/ui/skin.h"
+
+#include <string>
+#include <string_view>
+
+namespace veyla::platform {
+
+/// The layout that the platform's messages share: a title, an emblem beside a text, and a row for buttons.
+struct Notice {
+    skin::Dialog dialog;
+    Text& text;
+};
+
+/// `emblem` is one of `content/art/platform/emblems.svg`.
+Notice AddNotice(Object& parent, std::string name, std::string titleTerm, std::string_view emblem,
+                 std::string textTerm);
+
+/// Where a button sits in a dialog's bottom row. One on the left is the lesser choice.
+enum class Slot { LEFT = -1, MIDDLE = 0, RIGHT = 1 };
+
+GenericButtonScript& AddDialogButton(Object& body, std::string name, std::string term, Slot slot = Slot::MIDDLE);
+
+/// A picture that plays its frames round and round.
+Image& AddMovingPicture(Object& parent, std::string name, const Placement& placement, std::string_view sprite,
+                        float framesPerSecond);
+
+} // namespace veyla::platform

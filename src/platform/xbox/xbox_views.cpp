@@ -1,0 +1,188 @@
+#include "platform/xbox/xbox_views.h"
+
+#include "engine/input/input.h"
+#include "framework/constants.h"
+#include "framework/input/input_controller.h"
+#include "framework/scene_change/fade_controller.h"
+#include "framework/ui/localized_text.h"
+#include "platform/notice.h"
+#include "platform/platforms_wrapper.h"
+#include "platform/xbox/xbox_platform.h"
+#include "story/saves/persistence_wrapper.h"
+#include "story/saves/persistent_data_controller.h"
+
+namespace veyla::platform {
+namespace {
+
+constexpr float SPEED = 0.5f;
+
+XboxPlatform& Xbox() {
+    return dynamic_cast<XboxPlatform&>(*PlatformsWrapper::instance->platform);
+}
+
+/// Nothing is lost by waiting in these scenes, and a puzzle would be.
+bool StaysUnderWarning(int scene) {
+    const bool puzzle = scene >= Constants::PUZZLE_1_SCENE && scene <= Constants::PUZZLE_17_SCENE;
+    return scene <= Constants::MENU_VIEW || (puzzle && scene != Constants::PUZZLE_3_PRE);
+}
+
+struct UserCard {
+    Object& object;
+    Text& name;
+    Image& picture;
+};
+
+UserCard AddUserCard(Object& parent, Anchor anchor, Vec2 position) {
+    Object& card = skin::AddPanel(parent, "XboxUser", {.anchor = anchor, .position = position, .size = {92, 24}});
+    Image& picture =
+        AddImage(card, "Picture", {.anchor = Anchor::LEFT, .position = {4, 0}, .size = {16, 16}}, {.color = WHITE.WithAlpha(0)});
+    Text& name = skin::AddLabel(card, "Name", {.anchor = Anchor::RIGHT, .position = {-4, 0}, .size = {64, 16}}, "",
+                                skin::BODY.Aligned(Alignment::MIDDLE_LEFT));
+    return {card, name, picture};
+}
+
+void AddPadHint(Object& card, float x, ControlType control, std::string term) {
+    Object& hint = card.AddChild("Hint", {.anchor = Anchor::BOTTOM, .position = {x, -14}, .size = {64, 11}});
+    skin::AddPadGlyph(hint, control, {.anchor = Anchor::LEFT});
+    skin::AddLabel(hint, "Label", {.anchor = Anchor::RIGHT, .size = {51, 11}}, std::move(term),
+                   skin::BODY.Aligned(Alignment::MIDDLE_LEFT));
+}
+
+} // namespace
+
+void XboxCanvasWarning::ShowAndroidMessage() {
+    SetTerm(*textField, "");
+    textField->SetText("PLEASE, RESTART AND GRANT PERMISSIONS TO USE THE GAME");
+    ShowWarningMessage(true);
+}
+
+void XboxCanvasWarning::OnCreate() {
+    GetObject().KeepAcrossScenes();
+    holder->SetAlpha(0);
+    holder->SetBlocksPointer(false);
+
+    Console& console = *Device::instance->console;
+    console.onlineStateChanged.Connect(this, &XboxCanvasWarning::OnOnlineStateChanged);
+    Input::PadConnectionChanged().Connect(this, &XboxCanvasWarning::OnGamepadStateChange);
+    Listen(&XboxCanvasWarning::OnPlatformErrorEvent);
+    OnOnlineStateChanged(console.GetOnlineState());
+}
+
+void XboxCanvasWarning::OnGamepadStateChange(int, bool isConnected) {
+    gamepadOk = isConnected;
+    UpdateWarningMessage();
+}
+
+void XboxCanvasWarning::OnPlatformErrorEvent(const story::PlatformErrorEvent& event) {
+    platformError = event.error;
+    UpdateWarningMessage();
+}
+
+void XboxCanvasWarning::OnOnlineStateChanged(ConsoleOnlineState state) {
+    internetOk = XboxPlatform::CreateOnlineState(state) == OnlineState::Online;
+    if (internetOk)
+        platformError = PlatformError::None;
+    UpdateWarningMessage();
+}
+
+std::string XboxCanvasWarning::Problem() const {
+    if (!gamepadOk)
+        return "UI/[WARNING_CONTROLLER]";
+    if (!internetOk)
+        return "UI/[WARNING_INTERNET]";
+    if (platformError == PlatformError::ErrorRetrievingDataNotOnline)
+        return "UI/[WARNING_RETRIEVING_DATA]";
+    return platformError == PlatformError::ErrorPersistingDataNotOnline ? "UI/[WARNING_SAVING_DATA]" : "";
+}
+
+void XboxCanvasWarning::UpdateWarningMessage() {
+    const std::string problem = Problem();
+    if (!problem.empty())
+        SetTerm(*textField, problem);
+    ShowWarningMessage(!problem.empty());
+}
+
+void XboxCanvasWarning::ShowWarningMessage(bool show) {
+    if (std::exchange(showingWarning, show) == show)
+        return;
+    holder->SetBlocksPointer(show);
+    const Tween fade = FadeTo(holder, show ? 1 : 0, SPEED);
+    if (show)
+        fade.OnComplete({this, &XboxCanvasWarning::OnFadeComplete});
+}
+
+void XboxCanvasWarning::OnFadeComplete() {
+    if (FadeController::instance && !StaysUnderWarning(FadeController::instance->GetCurrentScene()))
+        Start(DisconnectOnceLoaded());
+}
+
+Routine XboxCanvasWarning::DisconnectOnceLoaded() {
+    co_await Until([] {
+        const int scene = FadeController::instance->GetCurrentScene();
+        return scene != Constants::INTRO_VIEW && scene != Constants::LOADING_VIEW;
+    });
+    co_await Until([] { return !FadeController::instance->IsLoading(); });
+    story::PersistentDataController::instance->QuitPlayingCallback();
+    LeaveForScene(Constants::MENU_VIEW);
+}
+
+void XboxUserInfoView::OnCreate() {
+    if (!PlatformsWrapper::instance->IsXBOX())
+        GetObject().DestroyNow();
+}
+
+void XboxUserInfoView::ShowUser() {
+    usernameText->SetText(Xbox().GetCurrentUser()->name);
+    if (Xbox().GamerPic().empty() || std::exchange(imageLoaded, true))
+        return;
+    userImage->SetSprite(Sprite(Xbox().GamerPic()));
+    FadeTo(userImage, 1, SPEED);
+}
+
+void XboxUserInfoView::ShowNobody() {
+    usernameText->SetText("");
+    Tweens::KillOn(userImage);
+    userImage->SetAlpha(0);
+    imageLoaded = false;
+}
+
+void XboxUserInfoView::OnUpdate() {
+    if (Xbox().GetCurrentUser())
+        ShowUser();
+}
+
+void XboxUserSelectionComponent::OnUpdate() {
+    const bool ready = Xbox().GetCurrentUser() && story::PersistenceWrapper::instance->IsDataLoaded();
+    ready ? ShowUser() : ShowNobody();
+    if (std::exchange(wasReadyToStart, ready) && !ready)
+        showLoadingText();
+
+    if (InputController::instance->WasPressedInput(ControlType::Action4)) {
+        Xbox().DoRequestLogin();
+    } else if (ready && InputController::instance->WasPressedInput(ControlType::Action1)) {
+        showLoadingText();
+        PlatformsWrapper::instance->LoadInitialScene();
+    }
+}
+
+void BuildXboxWarning(Object& scene) {
+    Object& canvas = AddPixelCanvas(scene, "XboxCanvasWarning", CanvasOrder::ADVERT).GetObject();
+    const skin::Dialog dialog = skin::AddDialog(canvas, "Holder", {176, 84});
+    skin::AddPicture(dialog.body, "Emblem", {.anchor = Anchor::TOP}, "platform/emblems/unplugged");
+    Text& text = skin::AddLabel(dialog.body, "Text", {.anchor = Anchor::BOTTOM_EDGE, .size = {0, 30}}, "");
+    canvas.Add<XboxCanvasWarning>(dialog.group, text);
+}
+
+void BuildXboxUserInfo(Object& parent, Anchor corner, Vec2 position) {
+    const UserCard card = AddUserCard(parent, corner, position);
+    card.object.Add<XboxUserInfoView>(card.name, card.picture);
+}
+
+void BuildXboxUserSelection(Object& parent, Callback<> showLoadingText) {
+    const UserCard card = AddUserCard(parent, Anchor::CENTRE, {0, 0});
+    AddPadHint(card.object, -36, ControlType::Action4, "Console/[CHANGE_USER]");
+    AddPadHint(card.object, 44, ControlType::Action1, "Console/[START]");
+    card.object.Add<XboxUserSelectionComponent>(card.name, card.picture, std::move(showLoadingText));
+}
+
+} // namespace veyla::platform
