@@ -61,6 +61,12 @@ public:
     virtual void OnMenuStartedLoading() {}
 };
 
+/// The debug log on the screen.
+class ScreenLogPort : public Port<ScreenLogPort> {
+public:
+    virtual void Send(const std::string& /*text*/) {}
+};
+
 /// The publisher's interstitial adverts.
 class InterstitialPort : public Port<InterstitialPort> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/pixel_scene.h"
 #include "framework/ui/skin.h"
+#include "framework/ui/stage.h"
 
 #include <string>
 #include <string_view>

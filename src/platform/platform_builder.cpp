@@ -36,7 +36,10 @@ class PlatformPorts : public Component,
     }
 
     void ShowInters2() override { SDKManager::Instance().ShowInters2(); }
-    void ShowReward(const Callback<>& onRewarded) override { SDKManager::Instance().ShowReward(onRewarded); }
+    void ShowReward(const Callback<std::string>& onResult) override {
+        U8SDKInterface::Instance().OnRewardVideo = {this, onResult};
+        SDKManager::Instance().ShowReward();
+    }
     void UmEvent(const std::string& eventName) override { SDKManager::Instance().UmEvent(eventName); }
 
     void UpdateAchievement(Achievement achievement, unsigned percent) override {

@@ -25,6 +25,10 @@ public:
     static void OpenUrl(const std::string& url) { Current().urlOpened.Emit(url); }
     static Signal<const std::string&>& UrlOpened() { return Current().urlOpened; }
 
+    /// Asks the host to show or hide the mouse's cursor.
+    static void SetCursorVisible(bool visible) { Current().cursorChanged.Emit(visible); }
+    static Signal<bool>& CursorChanged() { return Current().cursorChanged; }
+
     /// Runs the call between this frame and the next.
     static void Post(Callback<> call) { Current().posted.push_back(std::move(call)); }
 
@@ -35,6 +39,7 @@ private:
     Signal<bool> focusChanged;
     Signal<> quitting;
     Signal<const std::string&> urlOpened;
+    Signal<bool> cursorChanged;
     std::vector<Callback<>> posted;
     bool quitRequested = false;
 };

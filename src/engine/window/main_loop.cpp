@@ -26,6 +26,7 @@ class MainLoop : public Tracked {
 public:
     MainLoop(Engine& engine, Window& window) : engine(engine), input(window.Native()) {
         Application::UrlOpened().Connect(this, [](const std::string& url) { OpenLink(url); });
+        Application::CursorChanged().Connect(this, [](bool visible) { SDL_ShowCursor(visible); });
     }
 
     void Run() {

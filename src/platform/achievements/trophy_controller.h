@@ -42,7 +42,7 @@ public:
 
     bool HasCompletedGameOnce() const override { return GetTotalTrophiesAchievedForCategory(ENDINGS) > 0; }
     void CheckAchievementsOnStart() override;
-    void RefreshTrophyDataFromPlayerPrefs();
+    void RefreshTrophyDataFromPlayerPrefs() override;
     /// The player starts the story from the menu.
     void OnStartGame();
 

@@ -128,7 +128,8 @@ Object& BuildAgeCheck(Object& scene) {
     Object& holder = scene.AddChild("AgeCheck");
     holder.Add<AgeCheckCanvas>();
     Canvas& canvas = AddPixelCanvas(holder, "Canvas", CanvasOrder::PLATFORM);
-    canvas.SetSortingOrder(static_cast<int>(CanvasOrder::PLATFORM) + 1);
+    // It lies above the menu's panels.
+    canvas.sortingOrder += 1;
     AddForm(canvas.GetObject());
     AddVerifiedTip(canvas.GetObject());
     AddHealthTip(canvas.GetObject());

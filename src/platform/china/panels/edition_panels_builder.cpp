@@ -50,7 +50,7 @@ void AddScrollingText(Object& body, std::string term) {
     Text& text = skin::AddLabel(view, "Text", {.anchor = Anchor::TOP_EDGE}, std::move(term),
                                 skin::BODY.Sized(5.5f).Aligned(Alignment::UPPER_LEFT));
     text.SetBestFit(false);
-    text.GetObject().Add<ContentFitter>(ContentFitter::HEIGHT);
+    text.GetObject().Add<ContentFitter>(ContentFitterSettings{.height = true});
 
     Object& track = well.AddChild("Track", {.anchor = Anchor::RIGHT_EDGE, .position = {-3, 0}, .size = {2, -6}});
     Object& thumb = AddImage(track, "Thumb", Placement::Fill(), {.color = palette::BRASS}).GetObject();
@@ -91,7 +91,7 @@ NoticePanel& AddNoticePanel(Object& scene, std::string name, const NoticeFace& f
 void AddSettingPanel(Object& scene, Panel& rating, EventPanel& coins) {
     Object& canvas = AddPanelCanvas(scene, "SettingPanel");
     // It lies under the panels that it opens.
-    canvas.Get<Canvas>()->SetSortingOrder(static_cast<int>(CanvasOrder::PLATFORM) - 1);
+    canvas.Get<Canvas>()->sortingOrder -= 1;
     Object& body = skin::AddDialog(canvas, "Dialog", {164, 130}, "Edition/[MORE_TITLE]").body;
 
     float top = -1;
