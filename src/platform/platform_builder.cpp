@@ -11,7 +11,6 @@
 #include "platform/notice.h"
 #include "platform/platforms_wrapper.h"
 #include "platform/xbox/xbox_views.h"
-#include "story/saves/persistence_wrapper.h"
 
 namespace veyla::platform {
 namespace {
@@ -32,7 +31,7 @@ class PlatformPorts : public Component,
         AchievementsPort::Connect(this);
         AdvertsPort::Connect(this);
         DevicePort::Connect(this);
-        story::PersistenceWrapper::instance->platform = this;
+        SavePlatformPort::Connect(this);
     }
 
     void ShowInters2() override { SDKManager::Instance().ShowInters2(); }

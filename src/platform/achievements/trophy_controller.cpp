@@ -88,11 +88,6 @@ void TrophyController::OnStart() {
     RefreshTrophyDataFromPlayerPrefs();
     Connect(this);
     Listen(&TrophyController::OnGiveTrophy);
-    Listen(&TrophyController::OnPreferenceRecordLoadedEvent);
-}
-
-void TrophyController::OnPreferenceRecordLoadedEvent(const story::PreferenceRecordLoadedEvent&) {
-    RefreshTrophyDataFromPlayerPrefs();
 }
 
 void TrophyController::OnGiveTrophy(const story::GiveTrophyEvent& event) {

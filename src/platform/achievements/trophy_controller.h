@@ -1,7 +1,6 @@
 #pragma once
 
 #include "story/ports.h"
-#include "story/saves/platform_link.h"
 #include "story/story_events.h"
 
 #include <array>
@@ -50,7 +49,6 @@ private:
     static constexpr std::size_t CATEGORY_COUNT = 3;
 
     void OnStart() override;
-    void OnPreferenceRecordLoadedEvent(const story::PreferenceRecordLoadedEvent&);
     void OnGiveTrophy(const story::GiveTrophyEvent& event);
     /// False, with nothing stored, when there is no such trophy.
     bool SaveThrophy(std::string_view trophyCategoryId, int trophyNumber);

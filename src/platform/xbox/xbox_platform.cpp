@@ -170,7 +170,7 @@ void XboxAchievements::OnAchievements(const std::vector<ServiceAchievement>& ach
 
 void LeaveForScene(int scene) {
     QueueEvent(ChangeSceneEvent(scene));
-    GeneralAudioHolder::instance->StopMusicWithTransition(AudioManager::FADE_IN_FADE_OUT, MUSIC_FADE_SECONDS);
+    GeneralAudioHolder::instance->StopMusicWithTransition(MusicTransitionTypes::FADE_IN_FADE_OUT, MUSIC_FADE_SECONDS);
 }
 
 } // namespace veyla::platform

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/resources/terms.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
