@@ -3,7 +3,9 @@
 #include "framework/managers.h"
 #include "framework/scene_change/fade_controller.h"
 #include "framework/ui/stage.h"
+#include "platform/platform_builder.h"
 #include "story/saves/saves_builder.h"
+#include "story/story_builder.h"
 
 namespace veyla::app {
 
@@ -34,6 +36,9 @@ void BuildFirstScene(Object& scene, const Options& options) {
                              {.persistence = {.platform = PlatformOf(options.platform), .dataFolder = options.dataDir},
                               .timeServer = {options.timeServer},
                               .webServer = options.webServer});
+    story::BuildStoryServices(scene, options.webServer);
+    platform::BuildPlatform(scene,
+                            platform::PlatformSettings::Load(PlatformOf(options.platform), options.holidayServer));
     scene.AddChild("FadeIn").Add<FadeInOnStart>();
 }
 

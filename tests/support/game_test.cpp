@@ -20,6 +20,11 @@ GameTest::GameTest() {
     options.seed = 1;
     options.systemLanguage = "en";
     options.now = std::chrono::sys_days(2030y / 1 / 2) + 10h;
+    data.Write("preferences.json", R"({"verified": "true"})");
+}
+
+void GameTest::AsUnverifiedPlayer() const {
+    data.Write("preferences.json", "{}");
 }
 
 void GameTest::Walk(std::string_view steps, const char* file, int line) {

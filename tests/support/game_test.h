@@ -14,7 +14,7 @@ namespace veyla {
 
 class Object;
 
-/// The whole real game, in this process, on a virtual clock, with a fixed seed and an empty data folder.
+/// The whole real game, in this process, on a virtual clock, with a fixed seed and no saved game.
 ///
 /// Set `options` and write fixtures first; the first `Walk` launches the game. A logged error that the test does not
 /// take from `errors` fails it.
@@ -30,6 +30,9 @@ protected:
     /// Puts a story script in the place of the game's own. "== Title" begins a node and each other line is a statement.
     /// An empty CONFIG node is added if there is none.
     void Script(std::string_view name, std::string_view text) const;
+
+    /// Brings the real-name form, which a test's player has otherwise passed already.
+    void AsUnverifiedPlayer() const;
 
     /// No frame has run when this returns.
     void Launch();

@@ -34,8 +34,8 @@ struct UserCard {
 
 UserCard AddUserCard(Object& parent, Anchor anchor, Vec2 position) {
     Object& card = skin::AddPanel(parent, "XboxUser", {.anchor = anchor, .position = position, .size = {92, 24}});
-    Image& picture =
-        AddImage(card, "Picture", {.anchor = Anchor::LEFT, .position = {4, 0}, .size = {16, 16}}, {.color = WHITE.WithAlpha(0)});
+    Image& picture = AddImage(card, "Picture", {.anchor = Anchor::LEFT, .position = {4, 0}, .size = {16, 16}},
+                              {.color = WHITE.WithAlpha(0)});
     Text& name = skin::AddLabel(card, "Name", {.anchor = Anchor::RIGHT, .position = {-4, 0}, .size = {64, 16}}, "",
                                 skin::BODY.Aligned(Alignment::MIDDLE_LEFT));
     return {card, name, picture};

@@ -105,8 +105,8 @@ public:
 
 inline constexpr Vec2 EDITION_BUTTONS_SIZE{62, 24};
 
-/// For the start menu: adds the edition's panels to the scene, closed, and to `holder`, an object of a pixel canvas with
-/// the size above, the row of buttons that leads to them.
+/// For the start menu: adds the edition's panels to the scene, closed, and to `holder`, an object of a pixel canvas
+/// with the size above, the row of buttons that leads to them.
 void BuildEditionPanels(Object& scene, Object& holder);
 
 } // namespace veyla::platform

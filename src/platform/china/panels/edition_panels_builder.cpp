@@ -44,8 +44,8 @@ std::string DocumentTerm(std::string_view document, std::string generalTerm) {
 }
 
 void AddScrollingText(Object& body, std::string term) {
-    Object& well = skin::AddPanel(body, "Well", {.anchor = Anchor::FILL, .position = {0, 11}, .size = {0, -22}},
-                                  skin::INSET);
+    Object& well =
+        skin::AddPanel(body, "Well", {.anchor = Anchor::FILL, .position = {0, 11}, .size = {0, -22}}, skin::INSET);
     Object& view = well.AddChild("View", {.anchor = Anchor::FILL, .position = {-2, 0}, .size = {-14, -6}});
     view.Add<Mask>();
     Text& text = skin::AddLabel(view, "Text", {.anchor = Anchor::TOP_EDGE}, std::move(term),
@@ -85,7 +85,8 @@ NoticePanel& AddNoticePanel(Object& scene, std::string name, const NoticeFace& f
     Object& body = AddNotice(canvas, "Dialog", face.titleTerm, face.emblem, face.textTerm).dialog.body;
     const bool hasAction = !face.actionName.empty();
     GenericButtonScript& close = AddDialogButton(body, face.closeName, CLOSE, hasAction ? Slot::LEFT : Slot::MIDDLE);
-    GenericButtonScript& main = hasAction ? AddDialogButton(body, face.actionName, face.actionTerm, Slot::RIGHT) : close;
+    GenericButtonScript& main =
+        hasAction ? AddDialogButton(body, face.actionName, face.actionTerm, Slot::RIGHT) : close;
     return canvas.Add<NoticePanel>(Panel::Buttons{main, close});
 }
 
@@ -131,12 +132,13 @@ void BuildEditionPanels(Object& scene, Object& holder) {
                                                              DocumentTerm("用户协议", "Edition/[AGREEMENT]"));
     AddNoticePanel<UiCanvas_EmailPanel>(
         scene, "EmailPanel", {"Edition/[CONTACT_TITLE]", "letter", "Edition/[CONTACT]", "Btn_Close_UserPanel"});
-    auto& coins = AddNoticePanel<UiCanvas_MoneyNotEnoughPanel>(
-        scene, "MoneyNotEnoughPanel",
-        {"Edition/[COINS_TITLE]", "coins", "Edition/[COINS]", "Btn_Close_UserPanel", "Btn_GetReward", "Edition/[WATCH]"});
-    auto& rating = AddNoticePanel<ScorePanelShow>(
-        scene, "ScorePanel",
-        {"Edition/[RATE_TITLE]", "star", "Edition/[RATE]", "CloseButton_ScorePanel", "ScoreButton", "Edition/[RATE_NOW]"});
+    auto& coins =
+        AddNoticePanel<UiCanvas_MoneyNotEnoughPanel>(scene, "MoneyNotEnoughPanel",
+                                                     {"Edition/[COINS_TITLE]", "coins", "Edition/[COINS]",
+                                                      "Btn_Close_UserPanel", "Btn_GetReward", "Edition/[WATCH]"});
+    auto& rating = AddNoticePanel<ScorePanelShow>(scene, "ScorePanel",
+                                                  {"Edition/[RATE_TITLE]", "star", "Edition/[RATE]",
+                                                   "CloseButton_ScorePanel", "ScoreButton", "Edition/[RATE_NOW]"});
     auto& ageNotice = AddNoticePanel<UiCanvas_AgePanel>(
         scene, "AgePanel", {"Edition/[AGE_TITLE]", "age", "Edition/[AGE]", "CloseButton_AgePanel"});
 
