@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/sprite_renderer.h"
+#include "scenes/house/house_controller.h"
+
+namespace veyla::scenes {
+
+/// What the rest of a scene needs of the house.
+struct House {
+    struct Trigger {
+        RoomEnum room;
+        /// As in "house/rooms.json".
+        std::string name;
+        Handle<TriggerElement> element;
+    };
+
+    /// At the world's origin and scaled by the pixel scale, so that its children stand in the floor plan's art
+    /// pixels. Actors and set pieces go below it. The scenery is on the layer BACKGROUND at negative orders, but for a
+    /// few front pieces on FOREGROUND.
+    Handle<Object> root;
+    Handle<HouseController> controller;
+    Handle<ElementsController> elements;
+    Handle<LightsController> lights;
+    /// The plain colour behind everything.
+    Handle<SpriteRenderer> skyImage;
+    std::vector<Trigger> triggers;
+};
+
+/// Builds the rooms, their props, lights and triggers, and the night outside. Call `controller->ConfigureHouse` to
+/// light it, and BuildSceneCamera to see it.
+House BuildHouse(Object& scene);
+
+} // namespace veyla::scenes
