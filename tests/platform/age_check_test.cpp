@@ -60,6 +60,11 @@ TEST_F(AgeCheckTest, AnAdultIsAskedOnceAndLeavesNoTrace) {
     Walk("wait 1\nabsent \"Before you come in\"");
 }
 
+TEST_F(AgeCheckTest, TheFormIsInTheSystemsLanguageFromItsFirstMoment) {
+    options.systemLanguage = "zh";
+    Walk("see \"实名认证\" 0.2");
+}
+
 TEST_F(AgeCheckTest, BadEntriesGetTheirTipAndStoreNothing) {
     const std::array<const char*, 3> cases[] = {{"Ann Lee", ADULT, "姓名不合法,请检查！"},
                                                 {"Ann Lee", "12345", "身份证号码不合法,请检查！"},

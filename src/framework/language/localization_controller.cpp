@@ -57,6 +57,12 @@ void LocalizationController::OnCreate() {
     Terms::LanguageChanged().Connect(this, [] { Fonts::SetLanguage(Terms::Language()); });
 }
 
+// What shows before the save has been read, such as the real-name form, is in a new player's language.
+void LocalizationController::OnStart() {
+    if (Terms::Language().empty())
+        Terms::SetLanguage(PersistencePort::Get().StoredLanguage());
+}
+
 void LocalizationController::SaveLanguage(const std::string& code) {
     if (code != currentLanguage && PersistencePort::IsConnected()) {
         PersistencePort::Get().ClearAllPersistentData();

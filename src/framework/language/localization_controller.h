@@ -56,6 +56,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 };
 
 } // namespace veyla
