@@ -11,6 +11,9 @@ namespace veyla::app {
 
 namespace {
 
+/// The story ends here, on the thanks screen, until more of it is written.
+constexpr int LAST_WRITTEN_CHAPTER = 4;
+
 story::Platform PlatformOf(PlatformChoice choice) {
     switch (choice) {
     case PlatformChoice::ANDROID:
@@ -31,7 +34,9 @@ void BuildFirstScene(Object& scene, const Options& options) {
     AddPixelCamera(scene);
     BuildManagers(scene, {.isDebugBuild = options.debug,
                           .isPuzzleLoaderVisible = options.debug,
-                          .isChapterLoaderVisible = options.debug});
+                          .isChapterLoaderVisible = options.debug,
+                          .maxChapters = LAST_WRITTEN_CHAPTER,
+                          .showThanksForPlaying = true});
     story::BuildSavesAndTime(scene,
                              {.persistence = {.platform = PlatformOf(options.platform), .dataFolder = options.dataDir},
                               .timeServer = {options.timeServer},

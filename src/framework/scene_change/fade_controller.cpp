@@ -49,7 +49,8 @@ void FadeController::OnCreate() {
 }
 
 void FadeController::DoFadeIn(bool instantFade) {
-    if (!isLeavingLoadingScreen)
+    const bool isFadingOut = direction == FadeDirection::FADE_TO_BLACK && !hasArrived;
+    if (!isLeavingLoadingScreen && !isFadingOut)
         ResetFade(FadeDirection::FADE_TO_TRANSPARENT, instantFade);
 }
 
@@ -122,7 +123,7 @@ void FadeController::OnSceneLoaded(int scene) {
     isLeavingLoadingScreen = false;
     if (scene == Constants::MENU_VIEW || scene == Constants::INTRO_VIEW) {
         direction = FadeDirection::FADE_TO_BLACK;
-        DoFadeIn();
+        ResetFade(FadeDirection::FADE_TO_TRANSPARENT, false);
         PersistencePort::Get().GameCleanup();
     }
     if (scene == Constants::INITIAL)

@@ -18,8 +18,8 @@ public:
     /// The image covers the screen, in front of everything.
     explicit FadeController(Handle<Image> fadeOutImage);
 
-    /// A running fade-in goes on; one that has ended is announced again. Ignored from DoFadeOutLoadingScreen until
-    /// the load that follows it.
+    /// A running fade-in goes on; one that has ended is announced again. Ignored during a fade to black, whose
+    /// change it would call off, and from DoFadeOutLoadingScreen until the load that follows it.
     void DoFadeIn(bool instantFade = false);
     void ShowMenuView() { DoFadeIn(); }
     /// Fades to black, removes the loading view there, and loads the chat scene a second time.

@@ -17,6 +17,8 @@ namespace {
 
 /// The comeback script's node for a return after an answer or an interlude.
 constexpr const char* IM_BACK_NODE = "1";
+/// However a script loops, the frame goes on.
+constexpr int MAX_NODES_PER_FRAME = 4;
 
 /// These scripts interrupt a chapter, and have no stored position of their own.
 bool IsInterruption(std::string_view script) {
@@ -67,6 +69,7 @@ void DialogueRunner::OnCreate() {
 }
 
 void DialogueRunner::OnUpdate() {
+    nodesThisFrame = 0;
     if (std::exchange(isConfigFinished, false)) {
         const int step = IsInterruption(scriptName) ? 0 : PlayerPrefsUtils::RetrieveCurrentStep();
         StartDialogueFromNode(startNode, {.initialStep = step});
@@ -301,8 +304,10 @@ Routine DialogueRunner::Play(dialogue::NodeEnd end) {
         if (answered && skipUntilInteraction)
             SwitchToComeback(IM_BACK_NODE);
     }
-    // However a script loops, the frame goes on; and the comeback begins before the chosen node does anything.
-    co_await NextFrame();
+    // The comeback begins before the chosen node does anything. Otherwise that node starts in this very frame, so
+    // that no quit can come between an answer and its effects.
+    if (comebackNode || ++nodesThisFrame >= MAX_NODES_PER_FRAME)
+        co_await NextFrame();
 }
 
 void DialogueRunner::DoConsumeNode() {

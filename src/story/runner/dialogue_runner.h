@@ -101,6 +101,7 @@ private:
     bool executionPaused = false;
     bool isDispatching = false;
     int stopCount = 0;
+    int nodesThisFrame = 0;
     /// The story node starts in the next frame.
     bool isConfigFinished = false;
     bool triggerComebackChapterAfterInterlude = false;

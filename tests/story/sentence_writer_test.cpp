@@ -1,0 +1,71 @@
+#include "engine/ui/image.h"
+#include "framework/ui/stage.h"
+#include "story/story_fixture.h"
+#include "story/titles/show_chapter_title.h"
+
+namespace veyla::story {
+namespace {
+
+class SentenceWriterTest : public StoryTest {
+protected:
+    void SetUp() override {
+        Boot();
+        Object& canvas = AddPixelCanvas(World::SceneRoot(), "Canvas", CanvasOrder::SCENE).GetObject();
+        writer = BuildTypedText(canvas, "Line", {.size = {200, 20}}, {.alignment = Alignment::MIDDLE_LEFT});
+    }
+
+    /// Every text that shows until the writer reports that it has finished.
+    Texts Watch() {
+        const auto& events = Heard<SentenceUpdateEvent>::Start();
+        Texts shown{writer->myText->GetText()};
+        Await(
+            [&] {
+                if (shown.back() != writer->myText->GetText())
+                    shown.push_back(writer->myText->GetText());
+                return !events.empty() && events.back().updateType == SentenceUpdateEvent::FINISHED;
+            },
+            "the last letter");
+        shown.erase(shown.begin());
+        return shown;
+    }
+
+    Handle<SentenceWriter> writer;
+};
+
+TEST(SentenceModelTest, MarksDeleteFromWhatWasTyped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain", "plain"}, {"ab{1}c", "ac"},     {"我恨你{2}想你{1}念", "我想念"},
+        {"ab{9}c", "c"},    {"a{b} {", "a{b} {"}, {"abc{2}", "a"},
+    };
+    for (const auto& [text, sentence] : cases)
+        EXPECT_EQ(SentenceModel::Parse(text).sentence, sentence);
+}
+
+TEST_F(SentenceWriterTest, TypesDeletesAndRetypesWholeCharacters) {
+    EXPECT_FALSE(writer->GetObject().IsActive());
+    writer->DoDeletedWriting(SentenceModel::Parse("a好🕯{2}c{0}d"));
+    EXPECT_EQ(Watch(), (Texts{"a", "a好", "a好🕯", "a好", "a", "ac", "acd"}));
+}
+
+TEST_F(SentenceWriterTest, AStartReplacesTheWritingInProgress) {
+    writer->DoLetterByLetterWriting("This will take a while");
+    Wait(0.3);
+    writer->DoInmediateWriting(SentenceModel::Parse("No{2}Yes"));
+    EXPECT_EQ(Watch(), Texts{"Yes"});
+    writer->DoLetterByLetterWriting("");
+    EXPECT_EQ(Watch(), Texts{""});
+}
+
+TEST_F(SentenceWriterTest, TheCaretFollowsTheLettersAndBlinksOnceTheyStop) {
+    writer->DoChapterWriting("Dusk");
+    const Object& caret = writer->positionMarker->GetObject();
+    const float start = caret.LocalPosition().x;
+    Watch();
+    EXPECT_NEAR(caret.LocalPosition().x - start, writer->myText->PreferredWidth(), 0.5f);
+    EXPECT_EQ(caret.Get<Image>()->Alpha(), 1);
+    Wait(0.7);
+    EXPECT_LT(caret.Get<Image>()->Alpha(), 0.2f);
+}
+
+} // namespace
+} // namespace veyla::story

@@ -1,0 +1,280 @@
+#include "engine/resources/content.h"
+#include "engine/resources/terms.h"
+#include "framework/audio/general_audio_holder.h"
+#include "framework/utilities/utils.h"
+#include "story/screens/clip_scenes.h"
+#include "story/statistics/stat_sentences.h"
+#include "story/story_fixture.h"
+
+#include <filesystem>
+#include <set>
+
+// Holds the game's own scripts to the rules of docs/writing-the-story.md.
+namespace veyla::story {
+namespace {
+
+using dialogue::Instruction;
+using Kind = Instruction::Kind;
+using Names = std::set<std::string_view>;
+
+const Names KILLS{"PlayKillScene", "PlayScriptedKillScene"};
+const Names CONTINUES{"ContinueGame", "ContinueGameAfterComebackRoomView"};
+const Names SCENES{"PlayStartChapterScene", "PlayInterludeScene", "PlayPuzzleScene",   "PlayStatsScene",
+                   "PlayScriptedRoomScene", "PlayCutScene",       "PlayIlvaneSentence"};
+const Names LASTING{"TrustLevel",   "Bonding",          "KeyDecision", "SpecialQuestion",
+                    "GiveTrophy",   "PlayGiveRoom",     "PlayAskName", "PlayGiveAchievement",
+                    "ChangeStatus", "InitializeStatus", "StopMusic"};
+const Names DRAWS{"randomize", "NaturalRandomize"};
+const Texts LANGUAGES{"en", "ja", "es", "ca", "pt", "ko", "ru", "zh", "fr", "de", "zh-tw", "it"};
+
+/// What is known on one way through a script.
+struct Path {
+    /// A resumed game could be catching up here.
+    bool mayCatchUp = true;
+    bool inScene = false;
+    bool mustEndNode = false;
+    bool hasLeft = false;
+    int options = 0;
+
+    auto operator<=>(const Path&) const = default;
+};
+
+/// Follows every way through one script, taking both sides of each condition.
+class ScriptChecker {
+public:
+    explicit ScriptChecker(dialogue::Script checked) : script(std::move(checked)) {
+        if (script.name == "Comeback") {
+            Enter("1", {.mayCatchUp = false});
+        } else {
+            Expect(script.FindNode("CONFIG") && script.FindNode("CONFIG")->instructions.empty(), "an empty CONFIG");
+        }
+        // A new game always starts live.
+        Enter("E_0", {.mayCatchUp = IsChapter() && script.name != "Chapter1"});
+        for (const auto& [title, node] : script.nodes)
+            if (title != "CONFIG" && !reached.contains(title))
+                problems.insert(title + ": nothing leads here");
+    }
+
+    std::set<std::string> problems;
+
+private:
+    bool IsChapter() const { return script.name.starts_with("Chapter"); }
+
+    void Expect(bool holds, std::string_view expectation) {
+        if (!holds)
+            problems.insert(fmt::format("{}expected {}", place, expectation));
+    }
+
+    void Enter(const std::string& title, Path path) {
+        const dialogue::Node* node = script.FindNode(title);
+        Expect(node, "a node " + title);
+        reached.insert(title);
+        path.mustEndNode = false;
+        path.options = 0;
+        if (node)
+            Follow(*node, 0, path);
+    }
+
+    void Follow(const dialogue::Node& node, size_t index, Path path) {
+        if (!followed.emplace(node.title, index, path).second)
+            return;
+        if (index == node.instructions.size()) {
+            place = node.title + ": ";
+            Expect(path.options > 0 || path.hasLeft, "a chapter change, a kill scene or a continue command at the end");
+            Expect(path.options <= 3, "at most three options");
+            return;
+        }
+
+        const Instruction& instruction = node.instructions[index];
+        place = script.Locate(node.title, instruction.statement);
+        CheckExpression(node, instruction);
+        switch (instruction.kind) {
+        case Kind::BRANCH:
+            return Follow(node, instruction.target, path);
+        case Kind::BRANCH_UNLESS:
+            Follow(node, instruction.target, path);
+            break;
+        case Kind::GOTO:
+            Expect(path.options == 0 && !path.hasLeft, "no jump after an option or an ending");
+            return Enter(instruction.name, path);
+        case Kind::OPTION:
+            CheckOption(instruction, path);
+            ++path.options;
+            break;
+        case Kind::LINE:
+            CheckResult(path);
+            CheckText(instruction.text);
+            Expect(!path.inScene, "PlayScreenScene before a line");
+            path.mayCatchUp = IsChapter();
+            break;
+        case Kind::COMMAND:
+            CheckCommand(CommandLine(instruction.text), path);
+            break;
+        default:
+            break;
+        }
+        Follow(node, index + 1, path);
+    }
+
+    void CheckResult(const Path& path) {
+        Expect(path.options == 0, "options last in their node");
+        Expect(!path.hasLeft, "nothing after a chapter change, a kill scene or a continue command");
+        Expect(!path.mustEndNode, "the node to end after its title or name prompt");
+    }
+
+    void CheckOption(const Instruction& option, const Path& path) {
+        const std::vector<std::string_view> halves = dialogue::Split(option.text, '&');
+        Expect(halves.size() == 2, "button&sent");
+        Expect(!path.inScene && !path.mustEndNode, "options in the chat, in a node of their own");
+        for (const std::string_view half : halves)
+            CheckText(std::string(half));
+        Enter(option.name, {.mayCatchUp = false});
+    }
+
+    void CheckText(const std::string& term) {
+        for (const std::string& language : LANGUAGES) {
+            const std::string& translation = Terms::Translate(term, language);
+            const std::string& text = translation.empty() ? term : translation;
+            Expect(text.find("###") == text.npos && text.find_first_of("\r\n") == text.npos, "one line without ###");
+            Expect(std::ranges::count(text, '$') <= 1, "one variable at most");
+            for (const char* marker : {">>", "<<", "**", "++"})
+                Expect(!text.starts_with(marker), "no transcript marker");
+            for (const char* speaker : {"HACKER>", "ITEM>"})
+                Expect(text.starts_with(speaker) == term.starts_with(speaker), "the same speaker in " + language);
+        }
+    }
+
+    void CheckExpression(const dialogue::Node& node, const Instruction& instruction) {
+        using Op = dialogue::Expression::Op;
+        const auto anyInNode = [&](const auto& matches) { return std::ranges::any_of(node.instructions, matches); };
+        const bool onlyJumps = !anyInNode([](const Instruction& each) {
+            return each.kind == Kind::LINE || each.kind == Kind::COMMAND || each.kind == Kind::OPTION;
+        });
+        if (instruction.kind == Kind::SET)
+            Expect(instruction.name != Variables::BONDING && instruction.name != Variables::CURRENT_TRUST,
+                   "trust and bonding to change by command");
+
+        const std::span<const dialogue::Expression::Step> steps = instruction.expression.Steps();
+        if (steps.size() == 3 && steps[2].operand == Value("NaturalRandomize"))
+            Expect(steps[0].operand.AsString().find('-') == std::string::npos && steps[1].operand.numberValue >= 2,
+                   "a random id without a dash, and a length of at least 2");
+
+        for (const dialogue::Expression::Step& step : steps) {
+            const std::string name = step.operand.AsString();
+            if (step.op == Op::CALL) {
+                const dialogue::Library& functions = FlowController::instance->dialogRunner->Functions();
+                Expect(functions.contains(name) && functions.at(name).parameterCount == step.count,
+                       "a function " + name);
+                Expect(onlyJumps || !DRAWS.contains(name), "random draws in a node that only jumps");
+            } else if (step.op == Op::VARIABLE) {
+                const bool changes = name == Variables::TIME_COMEBACK || anyInNode([&](const Instruction& each) {
+                                         return each.kind == Kind::SET && each.name == name;
+                                     });
+                Expect(name != instruction.name && (onlyJumps || !changes),
+                       "the same results when the node runs again");
+            }
+        }
+    }
+
+    void CheckCommand(const CommandLine& command, Path& path) {
+        const bool isTitleReturn = command.name == "PlayScreenScene" && path.inScene;
+        if (!isTitleReturn)
+            CheckResult(path);
+        const bool isValid = static_cast<bool>(CommandTable::Bind(command));
+        Expect(isValid, "a command that exists, with its arguments");
+        if (isValid)
+            CheckResources(command);
+        const bool lasts = LASTING.contains(command.name) || command.name.starts_with("Set");
+        Expect(!path.mayCatchUp || !lasts, "a lasting effect where no catch-up can drop it");
+
+        path.hasLeft = KILLS.contains(command.name) || command.name == (IsChapter() ? "ChangeChapter" : "") ||
+                       (script.name == "Comeback" && CONTINUES.contains(command.name));
+        path.mustEndNode |= command.name == "PlayStartChapterScene" || command.name == "PlayInputName";
+        path.inScene = SCENES.contains(command.name) || (path.inScene && !isTitleReturn);
+        if (TreatmentOf(RunMode::CATCH_UP, command.name) == Treatment::PLAY_THEN_SAVE)
+            path.mayCatchUp = false;
+    }
+
+    void ExpectFile(const std::string& file) { Expect(Content::Exists(file), "the file " + file); }
+
+    void CheckResources(const CommandLine& command) {
+        const std::string& name = command.name;
+        const Texts& arguments = command.arguments;
+        const int chapter = Utils::GetNumberOnString(script.name);
+        if (name == "PlaySound" || name == "PlaySoundWithPause")
+            ExpectFile("Sound/Effects/" + arguments.at(0) + ".ogg");
+        if (name == "PlayAnimationWithSound" && arguments.at(3) != "none")
+            ExpectFile("Sound/Effects/" + arguments.at(3) + ".ogg");
+        if (name == "PlayMusic") {
+            ExpectFile("Sound/Music/" + arguments.at(0) + ".ogg");
+            Expect(Names{"FADE_OUT_FADE_IN", "CROSS_FADE", "IMMEDIATE_CHANGE"}.contains(arguments.at(1)),
+                   "a transition");
+        }
+        if (name == "StopMusic")
+            Expect(Names{"FADE_OUT", "IMMEDIATE"}.contains(arguments.at(0)), "a transition");
+        if (name == "PlayKillScene")
+            ExpectFile(KillEnvironmentFile(arguments.at(1)));
+        if (name == "PlayIlvaneSentence")
+            Expect(!Terms::Translate("Ilvane/[ILVANE_" + arguments.at(1) + "]").empty(), "a quotation");
+        if (name == "PauseGiveItem")
+            Expect(!Terms::Translate(fmt::format("Inventory/[I_N_{:0>3}]", arguments.at(0))).empty(), "an object");
+        if (name == "ChangeStatus" || name == "InitializeStatus")
+            Expect(Terms::Translate(arguments.at(0)).empty(), "a status that is no term");
+        if (name == "PlayStatsScene")
+            Expect(!ScriptableStatSentences::Load(arguments.at(0)).sentences.empty(), "the chapter's statistics");
+        if (name == "PlayStartChapterScene" || name == "KeyDecision" || name == "SpecialQuestion")
+            Expect(arguments.at(0) == fmt::format("Chapter_{}", chapter) ||
+                       arguments.at(0).starts_with(fmt::format("{}_", chapter)),
+                   "this chapter's number");
+        if (name == "ChangeChapter")
+            Expect(arguments == Texts{fmt::format("Chapter{}", chapter + 1), "E_0"}, "the next chapter");
+    }
+
+    dialogue::Script script;
+    std::string place;
+    std::set<std::string> reached;
+    std::set<std::tuple<std::string, size_t, Path>> followed;
+};
+
+class ShippedScriptsTest : public StoryTest {
+protected:
+    void SetUp() override {
+        Perform("");
+        std::filesystem::remove_all(content.PathOf("StoryScripts"));
+    }
+
+    static std::set<std::string> ProblemsOf(const std::string& name) {
+        return ScriptChecker(LoadScriptName(name).value()).problems;
+    }
+};
+
+TEST_F(ShippedScriptsTest, KeepTheRulesAndNameOnlyWhatExists) {
+    const Texts files = Content::List("StoryScripts", ".json");
+    for (const std::string& file : files)
+        EXPECT_THAT(ProblemsOf(std::filesystem::path(file).stem()), testing::IsEmpty()) << file;
+
+    // Chapters run without a gap, beside the two interruptions.
+    for (size_t chapter = 1; chapter + 2 <= files.size(); ++chapter)
+        EXPECT_THAT(files, testing::Contains(fmt::format("StoryScripts/Chapter{}.json", chapter)));
+    EXPECT_THAT(files, testing::IsSupersetOf({"StoryScripts/Comeback.json", "StoryScripts/Dead.json"}));
+}
+
+TEST_F(ShippedScriptsTest, TheCheckFindsBrokenRules) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"@goto Gone", "a node Gone"},
+        {"Hello\n@do TrustLevel Commands 1", "a lasting effect"},
+        {"@set $n = $n + 1", "the same results"},
+        {"@do PlayPuzzleScene Flow puzzle_01\nHello", "PlayScreenScene before a line"},
+        {"@do PlayInputName Flow\nHello", "the node to end"},
+        {"@do PlaySound Commands kazoo", "the file Sound/Effects/kazoo.ogg"},
+        {"@option E_0 a&b\nHello", "options last"},
+        {"@if $x\n@do ChangeChapter Flow Chapter2 E_0\n@end", "a chapter change"},
+    };
+    for (const auto& [statements, problem] : cases) {
+        Script("Chapter1", fmt::format("== E_0\n{}", statements));
+        EXPECT_THAT(ProblemsOf("Chapter1"), testing::Contains(testing::HasSubstr(problem))) << statements;
+    }
+}
+
+} // namespace
+} // namespace veyla::story
