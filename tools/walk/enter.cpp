@@ -1,0 +1,69 @@
+enter.h"
+
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "framework/constants.h"
+#include "framework/ports.h"
+sight.h"
+walker.h"
+
+namespace veyla::walk {
+namespace {
+
+constexpr double ROAD_SECONDS = 60;
+constexpr const char* NAME_FIELD = "NameInputField";
+constexpr const char* VERIFIED_BUTTON = "CloseBtn_verifiedtip";
+constexpr const char* START_BUTTON = "ContinueButton";
+
+bool CanTap(const char* object) {
+    return Look(ObjectPlace{object}).reach == Sighting::Reach::OPEN;
+}
+
+bool IsShown(int scene) {
+    return Scenes::ActiveIndex() == scene && IsFadedIn();
+}
+
+bool HasArrived() {
+    return Scenes::ActiveIndex() >= Constants::START_VIEW && !LoadingViewPort::IsConnected() && IsFadedIn();
+}
+
+bool IsMenuWaiting() {
+    return IsShown(Constants::MENU_VIEW) && CanTap(START_BUTTON);
+}
+
+/// As an adult whose number belongs to no district.
+void Verify(Walker& walker) {
+    walker.Tap(ObjectPlace{NAME_FIELD});
+    walker.Type("Ann");
+    walker.Tap(ObjectPlace{"IDInputField"});
+    walker.Type("00000019900101000X");
+    walker.Tap(ObjectPlace{"ConfirmButton"});
+    walker.Tap(ObjectPlace{VERIFIED_BUTTON});
+}
+
+void WaitToLeave(Walker& walker, int scene) {
+    walker.Require([scene] { return Scenes::ActiveIndex() != scene; }, Walker::PATIENCE_SECONDS,
+                   "the game has not gone on");
+}
+
+} // namespace
+
+void Enter(Walker& walker) {
+    const auto isPlayersTurn = [] {
+        return HasArrived() || CanTap(NAME_FIELD) || IsMenuWaiting() || IsShown(Constants::LOADING_VIEW);
+    };
+    while (!HasArrived()) {
+        walker.Require(isPlayersTurn, ROAD_SECONDS, "the story has not begun");
+        if (CanTap(NAME_FIELD)) {
+            Verify(walker);
+        } else if (IsMenuWaiting()) {
+            walker.Tap(ObjectPlace{START_BUTTON});
+            WaitToLeave(walker, Constants::MENU_VIEW);
+        } else if (IsShown(Constants::LOADING_VIEW)) {
+            walker.Tap(Screen::Size() / 2.0f);
+            WaitToLeave(walker, Constants::LOADING_VIEW);
+        }
+    }
+}
+
+} // namespace veyla::walk
