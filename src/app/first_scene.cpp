@@ -1,8 +1,9 @@
 #include "app/first_scene.h"
 
 #include "framework/managers.h"
-#include "framework/scene_change/fade_controller.h"
 #include "framework/ui/stage.h"
+#include "menus/settings/game_settings.h"
+#include "menus/startup/splash.h"
 #include "platform/platform_builder.h"
 #include "story/saves/saves_builder.h"
 #include "story/story_builder.h"
@@ -44,7 +45,8 @@ void BuildFirstScene(Object& scene, const Options& options) {
     story::BuildStoryServices(scene, options.webServer);
     platform::BuildPlatform(scene,
                             platform::PlatformSettings::Load(PlatformOf(options.platform), options.holidayServer));
-    scene.AddChild("FadeIn").Add<FadeInOnStart>();
+    scene.AddChild("GameSettings").Add<menus::GameSettings>();
+    menus::BuildSplash(scene, options.debug);
 }
 
 } // namespace veyla::app

@@ -3,6 +3,10 @@
 #include "app/first_scene.h"
 #include "engine/core/scenes.h"
 #include "framework/constants.h"
+#include "menus/start_menu/menu_scene.h"
+#include "menus/startup/intro.h"
+#include "menus/startup/loading_view.h"
+#include "menus/startup/splash.h"
 #include "story/screens/clip_scenes.h"
 #include "story/titles/chapter_title_controller.h"
 
@@ -12,6 +16,10 @@ void DefineScenes(const Options& options) {
     // One row a scene: its index, its name and its builder.
     const std::vector<SceneDefinition> table{
         {Constants::SPLASH_LOADING, "SplashLoading", [&options](Object& scene) { BuildFirstScene(scene, options); }},
+        {Constants::INITIAL, "0_InitialScene", menus::BuildInitialScene},
+        {Constants::MENU_VIEW, "1_MenuView", menus::BuildMenuScene},
+        {Constants::INTRO_VIEW, "3_IntroView", menus::BuildIntroScene},
+        {Constants::LOADING_VIEW, "4_LoadingView", menus::BuildLoadingScene},
         {Constants::CUT_SCENE_VIEW, "7_CutSceneView", story::BuildCutSceneScene},
         {Constants::KILL_VIEW, "9_KillView", story::BuildKillScene},
         {Constants::CHAPTER_VIEW, "11_ChapterView", story::BuildChapterTitleScene},

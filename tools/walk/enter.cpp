@@ -1,11 +1,11 @@
-enter.h"
+#include "walk/enter.h"
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "framework/constants.h"
 #include "framework/ports.h"
-sight.h"
-walker.h"
+#include "walk/sight.h"
+#include "walk/walker.h"
 
 namespace veyla::walk {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/net/reachability.h"
 #include "engine/render/renderer.h"
 #include "engine/text/unicode.h"
+#include "walk/enter.h"
 
 #include <fmt/core.h>
 
@@ -157,6 +158,7 @@ const Step STEPS[] = {
     {"absent", Absent},
     {"scene", Scene},
     {"closed", Closed},
+    {"enter", [](Walker& walker, Arguments&) { Enter(walker); }},
     {"shot", Shot},
     {"texts", Texts},
 

@@ -15,7 +15,8 @@ void FadingPanel::OnCreate() {
 void FadingPanel::Activate() {
     SetItemsActive(true);
     fade.Kill();
-    fade = FadeTo(canvasGroup, 1, SPEED).Delayed(DELAY).OnStart({this, [this] { canvasGroup->SetBlocksPointer(true); }});
+    fade =
+        FadeTo(canvasGroup, 1, SPEED).Delayed(DELAY).OnStart({this, [this] { canvasGroup->SetBlocksPointer(true); }});
 }
 
 void FadingPanel::Deactivate() {
