@@ -39,6 +39,8 @@ public:
     /// Degrees about the x axis: at 0 a spot shines into the screen (so it needs a negative depth), and at 90 straight
     /// down. The object's rotation then turns it within the screen.
     float tilt;
+    /// The glass that it shines through, which tints whatever colour it is given.
+    Color filter = WHITE;
 
 private:
     float range;

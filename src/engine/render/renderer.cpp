@@ -28,7 +28,7 @@ FrameLight OnScreen(const Light& light, const Affine& view) {
     const float zoom = view.y.y;
     return {.position = Vec3(view.Point(light.GetObject().WorldPosition()), light.GetObject().WorldDepth() * zoom),
             .range = light.Range() * zoom,
-            .color = Channels(light.GetColor()),
+            .color = Channels(light.GetColor() * light.filter),
             .intensity = light.Intensity(),
             .direction = light.Direction(),
             .coneCosine = light.spotAngle ? std::cos(glm::radians(*light.spotAngle / 2)) : FrameLight::ALL_ROUND};

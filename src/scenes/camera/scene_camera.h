@@ -12,8 +12,8 @@ inline constexpr float CAMERA_HEIGHT_ABOVE_FLOOR = 50;
 /// Adds the main camera of a scene that shows the house, with its targets and boundaries, and gives its controller.
 /// Add screen effects to the controller's object.
 ///
-/// `character` is what it follows: an object below the house's root that stands CHARACTER_HEIGHT_ABOVE_FLOOR above the
-/// floor. `cameraFocus` is what it goes after while a clip steers it; by default, the character too.
+/// `character` is what it follows, and `cameraFocus` what it goes after while a clip steers it (by default, the
+/// character too). Both are below the house's root, with their origins on the floor.
 SimpleCameraEventsController& BuildSceneCamera(Object& scene, const House& house, Object& character,
                                                Handle<Object> cameraFocus = nullptr);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/resources/json.h"
 
 #include <string_view>
 #include <vector>
@@ -27,5 +27,8 @@ struct FloorPlan {
     static Rect FireflyArea(std::string_view name);
     static std::vector<RouteSpot> FireflyRoute(std::string_view name);
 };
+
+/// From `[left, top, right, bottom]`.
+Rect ReadEdges(const Json& edges);
 
 } // namespace veyla::scenes

@@ -12,6 +12,8 @@ struct House {
         /// As in "house/rooms.json".
         std::string name;
         Handle<TriggerElement> element;
+        /// Its row there, which lives as long as the game.
+        const Json* row;
     };
 
     /// At the world's origin and scaled by the pixel scale, so that its children stand in the floor plan's art

@@ -1,0 +1,77 @@
+#include "scenes/house/scenery.h"
+
+#include "engine/animation/flipbook.h"
+#include "scenes/camera/view_watchers.h"
+#include "scenes/house/floor_plan.h"
+
+namespace veyla::scenes {
+
+namespace {
+
+/// Round a floor line: as far as its lamps shine, and for the top floor the sky.
+constexpr Rect FLOOR_REACH{{-1000, -60}, {1200, 190}};
+constexpr float SKY_HEIGHT = 400;
+/// A floor's boards reach this far below its line.
+constexpr float BOARDS = 12;
+
+struct Look {
+    int order;
+    bool lit;
+};
+
+/// Indexed by SceneryKind.
+constexpr Look LOOKS[] = {{-90, false}, {-50, true}, {-40, true}, {-20, false}};
+
+Object& HolderOf(const Floors& floors, const Json& row, Vec2 position) {
+    return row.Has("in") || row.Has("on") ? floors.At(position) : floors.Everywhere();
+}
+
+Vec2 PositionOf(const Json& row) {
+    if (row.Has("in"))
+        return FloorPlan::Space(row["in"].String()).min + row["at"].ToVec2();
+    if (row.Has("on"))
+        return FloorPlan::Foot(row["on"].String()) + row["at"].ToVec2();
+    return row["at"].ToVec2();
+}
+
+} // namespace
+
+Floors::Floors(Object& root, const std::vector<float>& floorLines) : everywhere(&root.AddChild("Outside")) {
+    for (const float line : floorLines) {
+        Rect reach = FLOOR_REACH;
+        if (floors.empty())
+            reach.max.y = SKY_HEIGHT;
+        Object& scenery = root.AddChild("Floor");
+        root.AddChild("FloorReach", {.position = reach.Centre() + Vec2{0, line}, .size = reach.Size()})
+            .Add<PerformanceActivator>(&scenery);
+        floors.push_back({line, &scenery});
+    }
+}
+
+Object& Floors::At(Vec2 point) const {
+    for (const Floor& floor : floors)
+        if (point.y >= floor.line - BOARDS)
+            return *floor.scenery;
+    return *everywhere;
+}
+
+SpriteRenderer& AddScenery(const Floors& floors, const Json& row, SceneryKind kind) {
+    const Look look = LOOKS[static_cast<int>(kind)];
+    const std::string name = "house/" + row.Require("sprite").String();
+    const bool front = row["front"].Bool();
+    SpriteSettings settings{.sprite = name,
+                            .layer = front ? SortingLayer::FOREGROUND : SortingLayer::BACKGROUND,
+                            .order = row["order"].Int(front ? 0 : look.order),
+                            .shading = row["lit"].Bool(look.lit) ? Shading::LIT : Shading::UNLIT};
+    if (row.Has("fill"))
+        settings.size = row["fill"].ToVec2();
+
+    const Vec2 position = PositionOf(row);
+    Object& object = HolderOf(floors, row, position).AddChild(name, {.position = position});
+    SpriteRenderer& renderer = object.Add<SpriteRenderer>(settings);
+    if (row.Has("fps"))
+        object.Add<Flipbook>(Clip::Of(name, row["fps"].Float(), true)).Play();
+    return renderer;
+}
+
+} // namespace veyla::scenes

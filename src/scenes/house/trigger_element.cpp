@@ -1,0 +1,33 @@
+#include "scenes/house/trigger_element.h"
+
+namespace veyla::scenes {
+
+namespace {
+
+/// In world units. She does not set off for a target nearer than this, so the zone has to reach her there.
+constexpr float REACH = 10;
+/// In art pixels.
+constexpr float ZONE_HEIGHT = 30;
+
+} // namespace
+
+void TriggerObjectActivator::OnCreate() {
+    objectToActivate->SetActive(false);
+    GetObject().Get<Collider>()->triggerEntered.Connect(this, &TriggerObjectActivator::Fire);
+}
+
+void TriggerObjectActivator::Fire(Collider&) {
+    objectToActivate->SetActive(true);
+    GetObject().SetActive(false);
+}
+
+TriggerElement& AddTriggerElement(Object& parent, std::string name, Vec2 position, std::optional<Vec2> end) {
+    Object& zone = parent.AddChild(name, {.position = position});
+    Collider& trigger = zone.Add<BoxCollider>(Vec2{2 * REACH / parent.WorldScale().x, ZONE_HEIGHT}).MakeTrigger();
+    trigger.SetEnabled(false);
+    if (!end)
+        return zone.Add<TriggerElement>(&trigger);
+    return zone.Add<TriggerElementWithEndPosition>(&trigger, &parent.AddChild(name + "End", {.position = *end}));
+}
+
+} // namespace veyla::scenes
