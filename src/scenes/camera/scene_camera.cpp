@@ -19,8 +19,8 @@ const Json& Table() {
     return Content::Table("house/cameras.json");
 }
 
-Object& AddMarkAbove(Object& feet) {
-    return feet.AddChild("CameraMark", {.position = {0, CAMERA_HEIGHT_ABOVE_FLOOR}});
+Object& AddMarkAbove(Object& actor) {
+    return actor.AddChild("CameraMark", {.position = {0, CAMERA_HEIGHT_ABOVE_FLOOR - CHARACTER_HEIGHT_ABOVE_FLOOR}});
 }
 
 std::vector<Handle<Object>> AddTargets(Object& parent, Object& character) {

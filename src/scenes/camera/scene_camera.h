@@ -13,7 +13,7 @@ inline constexpr float CAMERA_HEIGHT_ABOVE_FLOOR = 50;
 /// Add screen effects to the controller's object.
 ///
 /// `character` is what it follows, and `cameraFocus` what it goes after while a clip steers it (by default, the
-/// character too). Both are below the house's root, with their origins on the floor.
+/// character too). Both are below the house's root, CHARACTER_HEIGHT_ABOVE_FLOOR above the floor.
 SimpleCameraEventsController& BuildSceneCamera(Object& scene, const House& house, Object& character,
                                                Handle<Object> cameraFocus = nullptr);
 

@@ -60,7 +60,8 @@ void SimpleCameraEventsController::Apply(const Json& row) {
     if (row.Has("at"))
         SetCameraPosition(ReadEnum<TargetId>(row["at"]));
     if (row.Has("path"))
-        MoveCameraAlongPath(row["path"].List([this](const Json& name) { return PositionOf(ReadEnum<TargetId>(name)); }));
+        MoveCameraAlongPath(
+            row["path"].List([this](const Json& name) { return PositionOf(ReadEnum<TargetId>(name)); }));
     if (row.Has("move"))
         ApplyMove(row["move"]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/sprite.h"
 #include "engine/core/component.h"
+#include "engine/render/sprite.h"
 
 namespace veyla::scenes {
 

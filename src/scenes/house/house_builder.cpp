@@ -75,7 +75,8 @@ ElementsController& BuildProps(Object& root, const Floors& floors) {
 
 NodeConfiguration ReadNode(const Object& root, const Json& row) {
     NodeConfiguration node{.position = root.ToWorld().Point(row.Require("at").ToVec2()),
-                           .neighbors = row["neighbors"].List([](const Json& name) { return ReadEnum<RoomEnum>(name); }),
+                           .neighbors =
+                               row["neighbors"].List([](const Json& name) { return ReadEnum<RoomEnum>(name); }),
                            .enabledForConfig = {}};
     const std::vector<int> configurations = row["configurations"].Ints();
     for (int index = 0; index < NUM_CONFIGURATIONS; ++index)

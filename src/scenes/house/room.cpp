@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view TRIP_OFFERED = "$done_once_walkTrip";
 constexpr int TRIP_PERCENT = 25;
+constexpr Vec2 STANDING{0, CHARACTER_HEIGHT_ABOVE_FLOOR};
 
 } // namespace
 
@@ -79,8 +80,8 @@ BaseRoom& BuildRoom(Object& parent, RoomEnum room, const Json& row) {
     for (const auto& [name, element] : row["elements"].Members()) {
         std::optional<Vec2> end;
         if (element.Has("end"))
-            end = element["end"].ToVec2();
-        elements[name] = &AddTriggerElement(object, name, element.Require("at").ToVec2(), end);
+            end = element["end"].ToVec2() + STANDING;
+        elements[name] = &AddTriggerElement(object, name, element.Require("at").ToVec2() + STANDING, end);
     }
     return object.Add<BaseRoom>(row, std::move(elements));
 }
