@@ -8,6 +8,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 raises these inside the standard library's own inlined code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overread)
+    add_compile_options($<$<CONFIG:Release>:-Wno-stringop-overflow>)
 endif()
 
 find_program(CCACHE ccache)
