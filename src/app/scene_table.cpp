@@ -1,8 +1,11 @@
 #include "app/scene_table.h"
 
 #include "app/first_scene.h"
+#include "chat/chat_scene.h"
+#include "chat/conversation/writing_sound_fx.h"
 #include "engine/core/scenes.h"
 #include "framework/constants.h"
+#include "framework/ui/stage.h"
 #include "menus/start_menu/menu_scene.h"
 #include "menus/startup/intro.h"
 #include "menus/startup/loading_view.h"
@@ -12,6 +15,26 @@
 
 namespace veyla::app {
 
+namespace {
+
+/// It only shows the chat screen, which belongs to the play session.
+void BuildScreenScene(Object& scene) {
+    AddPixelCamera(scene);
+    scene.AddChild("FadeIn").Add<menus::StartScreenSceneAfterLoad>();
+}
+
+void BuildStartScene(Object& scene) {
+    BuildScreenScene(scene);
+    chat::BuildPlaySession(scene);
+}
+
+void BuildCutSceneScene(Object& scene) {
+    story::BuildCutSceneScene(scene);
+    scene.AddChild("WritingSound").Add<chat::WritingSoundFX>();
+}
+
+} // namespace
+
 void DefineScenes(const Options& options) {
     // One row a scene: its index, its name and its builder.
     const std::vector<SceneDefinition> table{
@@ -20,7 +43,9 @@ void DefineScenes(const Options& options) {
         {Constants::MENU_VIEW, "1_MenuView", menus::BuildMenuScene},
         {Constants::INTRO_VIEW, "3_IntroView", menus::BuildIntroScene},
         {Constants::LOADING_VIEW, "4_LoadingView", menus::BuildLoadingScene},
-        {Constants::CUT_SCENE_VIEW, "7_CutSceneView", story::BuildCutSceneScene},
+        {Constants::START_VIEW, "5_ScreenView", BuildStartScene},
+        {Constants::SCREEN_VIEW, "6_ScreenView", BuildScreenScene},
+        {Constants::CUT_SCENE_VIEW, "7_CutSceneView", BuildCutSceneScene},
         {Constants::KILL_VIEW, "9_KillView", story::BuildKillScene},
         {Constants::CHAPTER_VIEW, "11_ChapterView", story::BuildChapterTitleScene},
     };

@@ -15,11 +15,7 @@ struct ChatSceneSettings {
     std::function<void(GenericButtonScript& powerKey, Object& layer)> addQuitPrompt;
 };
 
-/// Scene 5, which starts a play session: the chat screen and the story, both kept across scenes. Loaded again while
-/// the session runs, it adds only its camera. It does not fade itself in.
-void BuildStartScene(Object& scene, const ChatSceneSettings& settings = {});
-
-/// Scene 6, to which the story returns to show the session's chat screen.
-void BuildScreenScene(Object& scene);
+/// Starts a play session: the chat screen and the story, both kept across scenes. While one runs it does nothing.
+void BuildPlaySession(Object& scene, const ChatSceneSettings& settings = {});
 
 } // namespace veyla::chat

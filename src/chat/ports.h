@@ -48,6 +48,13 @@ public:
     virtual void DoManualScroll(float /*value*/) {}
 };
 
+/// A phone's own keyboard, which rises over the picture. A desktop has none.
+class OnScreenKeyboardPort : public Port<OnScreenKeyboardPort> {
+public:
+    /// In screen pixels; 0 while it is hidden.
+    virtual float KeyboardHeight() const { return 0; }
+};
+
 enum class DisconnectID { CONTINUE = 0, DISCONNECT = 1 };
 
 /// The save-and-quit prompt, which the menus add.

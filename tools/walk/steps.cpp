@@ -7,6 +7,7 @@
 #include "engine/net/reachability.h"
 #include "engine/render/renderer.h"
 #include "engine/text/unicode.h"
+#include "walk/conversation.h"
 #include "walk/enter.h"
 
 #include <fmt/core.h>
@@ -159,6 +160,8 @@ const Step STEPS[] = {
     {"scene", Scene},
     {"closed", Closed},
     {"enter", [](Walker& walker, Arguments&) { Enter(walker); }},
+    {"answer", Answer},
+    {"name", Name},
     {"shot", Shot},
     {"texts", Texts},
 

@@ -10,7 +10,6 @@
 
 namespace veyla {
 struct SceneEvent;
-class Text;
 } // namespace veyla
 
 namespace veyla::chat {
@@ -29,7 +28,7 @@ public:
         Handle<Object> screen;
         Handle<RecyclingScrollRect> scrollRect;
         Handle<DialogueUIController> dialogueUI;
-        /// Holds the name field.
+        /// Has the InputNameScript.
         Handle<Object> nameInput;
     };
 
@@ -84,7 +83,7 @@ private:
     void AddPlayerSentence(const std::string& text);
 
     void Append(std::string text, story::Sentence::Owner owner, bool hidden);
-    void ScrollDown(int lines);
+    void ScrollDown();
     void AllowBrowsing();
 
     Parts parts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@ namespace veyla::story {
 /// A text that is typed with second thoughts: "ab{1}c" types "ab", deletes one character and types "c".
 struct SentenceModel {
     /// A count larger than the text before it deletes all of that text. A "{" that opens no mark is plain text.
-    static SentenceModel Parse(std::string_view text);
+    /// `fillIn`, if given, rewrites each piece in turn; what it puts in is never read as a mark.
+    static SentenceModel Parse(std::string_view text, const std::function<std::string(std::string)>& fillIn = {});
 
     /// The text as it ends up.
     std::string sentence;

@@ -1,0 +1,78 @@
+#include "chat/conversation/misspelling.h"
+
+#include "engine/text/unicode.h"
+#include "framework/utilities/utils.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+namespace veyla::chat {
+namespace {
+
+constexpr int SHORTEST_WORD = 4;
+constexpr std::size_t FEWEST_WORDS = 4;
+constexpr int LINES_BETWEEN_SLIPS = 5;
+constexpr std::u32string_view PUNCTUATION = U"*&#,.!?:…";
+
+/// From Chapter1 on. Her fingers are worst on the first night and whenever she is being hunted.
+constexpr std::array<float, 24> CHANCES{0.05f, 0.04f, 0.05f, 0.03f, 0.03f, 0.03f, 0.04f, 0.03f,
+                                        0.04f, 0.03f, 0.05f, 0.04f, 0.06f, 0.03f, 0.03f, 0.04f,
+                                        0.05f, 0.04f, 0.05f, 0.04f, 0.06f, 0.07f, 0.04f, 0.01f};
+
+/// The word itself if the two letters that were drawn are the same.
+std::string Scramble(const std::string& word) {
+    std::u32string letters = unicode::ToCodePoints(word);
+    const int last = static_cast<int>(letters.size()) - 1;
+    const int first = Random::Range(0, last + 1);
+    std::swap(letters.at(first), letters.at(first == last ? first - 1 : first + 1));
+    return unicode::ToUtf8(letters);
+}
+
+bool CanBeScrambled(const std::string& word) {
+    const std::u32string letters = unicode::ToCodePoints(word);
+    return std::ssize(letters) >= SHORTEST_WORD && letters.find_first_of(PUNCTUATION) == std::u32string::npos;
+}
+
+} // namespace
+
+std::optional<MispelledSentence> MismatchWordInSentence(std::string_view sentence) {
+    std::vector<std::string> words = unicode::Split(sentence, ' ');
+    std::vector<std::string> candidates = words;
+    ArrayHelpers::Shuffle(candidates);
+    for (const std::string& word : candidates) {
+        if (word == words.front() || !CanBeScrambled(word))
+            continue;
+        std::string scrambled = Scramble(word);
+        if (scrambled == word)
+            continue;
+        *std::ranges::find(words, word) = std::move(scrambled);
+        MispelledSentence result{.mispelledWord = word};
+        for (const std::string& each : words)
+            result.sentence += each + ' ';
+        return result;
+    }
+    return std::nullopt;
+}
+
+float PercentMisspellingPerChapter(std::string_view chapterName) {
+    for (std::size_t index = 0; index < CHANCES.size(); ++index)
+        if (chapterName == fmt::format("Chapter{}", index + 1))
+            return CHANCES.at(index);
+    return 0;
+}
+
+std::optional<MispelledSentence> VeylaMisspellingController::Misspell(std::string_view sentence, float chance) {
+    if (linesToSpare > 0) {
+        --linesToSpare;
+        return std::nullopt;
+    }
+    if (Random::Value() > chance || unicode::Split(sentence, ' ').size() < FEWEST_WORDS)
+        return std::nullopt;
+    std::optional<MispelledSentence> slip = MismatchWordInSentence(sentence);
+    if (slip)
+        linesToSpare = LINES_BETWEEN_SLIPS;
+    return slip;
+}
+
+} // namespace veyla::chat
