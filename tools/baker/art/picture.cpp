@@ -61,8 +61,8 @@ std::vector<Plan> PlansOf(Workspace& workspace, const Drawing& drawing, const st
     std::vector<Plan> plans;
     const std::string name = NameOf(source);
     const std::string tablePath = StemOf(source) + ".poses";
-    if (const std::optional<std::string> table = workspace.TryRead(tablePath)) {
-        for (Clip& clip : ParseClips(tablePath, *table, drawing.Parts())) {
+    if (workspace.TryRead(tablePath)) {
+        for (Clip& clip : ReadClips(workspace, tablePath, drawing.Parts())) {
             Plan& plan = plans.emplace_back(PlanOf(drawing, drawing.Root(), name + '/' + clip.name));
             plan.poses = std::move(clip.frames);
         }

@@ -57,12 +57,30 @@ std::vector<Pose> FramesOf(const std::vector<Step>& steps) {
 
 class Table {
 public:
-    explicit Table(const Skeleton& skeleton) : skeleton(skeleton) {}
+    Table(Workspace& workspace, const Skeleton& skeleton) : workspace(workspace), skeleton(skeleton) {}
 
+    /// Each file is read once.
+    void Include(const std::string& file) {
+        if (!files.insert(file).second)
+            return;
+        for (const Row& row : SplitRows(workspace.Read(file))) {
+            try {
+                Add(row);
+            } catch (const BakeError& error) {
+                throw PlacedError(file, row.line, error);
+            }
+        }
+    }
+
+    std::vector<Clip> clips;
+
+private:
     void Add(const Row& row) {
         Words words;
         for (const Words& line : row.lines)
             words.insert(words.end(), line.begin(), line.end());
+        if (words.size() == 2 && words[0] == "include")
+            return Include("art/" + words[1]);
         if (words.size() < 2 || (words[0] != "pose" && words[0] != "clip"))
             Fail("a row starts with \"pose NAME\" or \"clip NAME\"");
 
@@ -78,9 +96,6 @@ public:
             clips.push_back({name, FramesOf(StepsOf(rest))});
     }
 
-    std::vector<Clip> clips;
-
-private:
     void AddPose(const std::string& name, std::span<const std::string> words) {
         Words settings = Expand(words);
         Evaluate(settings); // So that a slip is reported on this row, not on the rows that use it.
@@ -160,22 +175,18 @@ private:
             Fail("part \"{}\" has no variant \"{}\"", name, value);
     }
 
+    Workspace& workspace;
     const Skeleton& skeleton;
+    std::set<std::string> files;
     std::map<std::string, Words> poses;
 };
 
 } // namespace
 
-std::vector<Clip> ParseClips(const std::string& file, std::string_view table, const Skeleton& skeleton) {
-    Table parsed(skeleton);
-    for (const Row& row : SplitRows(table)) {
-        try {
-            parsed.Add(row);
-        } catch (const BakeError& error) {
-            throw PlacedError(file, row.line, error);
-        }
-    }
-    return std::move(parsed.clips);
+std::vector<Clip> ReadClips(Workspace& workspace, const std::string& file, const Skeleton& skeleton) {
+    Table table(workspace, skeleton);
+    table.Include(file);
+    return std::move(table.clips);
 }
 
 } // namespace veyla::baker

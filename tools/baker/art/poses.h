@@ -1,6 +1,7 @@
 #pragma once
 
 #include "baker/words.h"
+#include "baker/workspace.h"
 
 #include <map>
 #include <set>
@@ -33,7 +34,7 @@ struct Clip {
 /// A figure's parts, each with the names of its variants.
 using Skeleton = std::map<std::string, std::set<std::string>>;
 
-/// Reads a table of poses and clips. `file` names it in errors.
-std::vector<Clip> ParseClips(const std::string& file, std::string_view table, const Skeleton& skeleton);
+/// Reads a table of poses and clips, and the tables that it includes.
+std::vector<Clip> ReadClips(Workspace& workspace, const std::string& file, const Skeleton& skeleton);
 
 } // namespace veyla::baker

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+// During an interlude the player can read the chat over the house, and come back.
+
+namespace veyla {
+class Collider;
+}
+
+namespace veyla::scenes {
+
+/// Shows the chat when the computer is tapped.
+class ShowComputer : public Component {
+public:
+    explicit ShowComputer(Handle<Collider> computerCollider) : computerCollider(computerCollider) {}
+
+private:
+    /// The chat stays unseen for one frame more than this, while it lays itself out.
+    static constexpr int K_FRAME_DELAY = 12;
+
+    void OnUpdate() override;
+    Routine EnableChatDelayed();
+
+    Handle<Collider> computerCollider;
+    RoutineHandle transitioningToChat;
+};
+
+/// The way back. It shows its control while the chat covers the house, and its hint while it does not.
+class ShowInterlude : public Component {
+public:
+    ShowInterlude(Handle<Object> control, Handle<Object> hint) : control(control), hint(hint) {}
+
+    /// Puts the chat away and gives the house its camera and brightness back. In any other scene it does nothing.
+    static void DoShowInterlude();
+    void DisableComputer() { DoShowInterlude(); }
+
+private:
+    void OnLateUpdate() override;
+
+    Handle<Object> control;
+    Handle<Object> hint;
+};
+
+/// The canvas of an interlude: a line that says what is going on, and the button that leaves the chat. It is inactive.
+Object& BuildInterludeCanvas(Object& scene);
+
+} // namespace veyla::scenes
