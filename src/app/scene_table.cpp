@@ -10,6 +10,7 @@
 #include "menus/startup/intro.h"
 #include "menus/startup/loading_view.h"
 #include "menus/startup/splash.h"
+#include "scenes/interlude/interlude_scene.h"
 #include "story/screens/clip_scenes.h"
 #include "story/titles/chapter_title_controller.h"
 
@@ -48,6 +49,7 @@ void DefineScenes(const Options& options) {
         {Constants::CUT_SCENE_VIEW, "7_CutSceneView", BuildCutSceneScene},
         {Constants::KILL_VIEW, "9_KillView", story::BuildKillScene},
         {Constants::CHAPTER_VIEW, "11_ChapterView", story::BuildChapterTitleScene},
+        {Constants::INTERLUDE_VIEW, "12_InterludeView", scenes::BuildInterludeScene},
     };
     for (const SceneDefinition& scene : table) {
         Scenes::Define(scene);

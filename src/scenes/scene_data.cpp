@@ -9,9 +9,12 @@ namespace veyla::scenes {
 
 namespace {
 
+/// No room has a set-up of this number, so the action is played where she comes to stand.
+constexpr int NO_SPOT = -1;
+
 ScriptableActionConfiguration ReadAction(const Json& row) {
     return {.roomNode = ReadEnum(row["room"], RoomEnum::NO_ROOM),
-            .roomConfiguration = row["spot"].Int(),
+            .roomConfiguration = row["spot"].Int(NO_SPOT),
             .startAnimation = row["start"].String(NO_ANIMATION),
             .endAnimation = row["end"].String(NO_ANIMATION),
             .endState = ReadEnum<CharacterStateAfterAnim>(row["state"])};
@@ -20,6 +23,15 @@ ScriptableActionConfiguration ReadAction(const Json& row) {
 SequenceAction ReadStep(const Json& row) {
     row.AllowOnly({"room", "spot", "start", "end", "state", "hold", "inPlace"});
     return {ReadAction(row), row["hold"].Float(), row["inPlace"].Bool()};
+}
+
+/// A step that names no room stays in the room of the step before.
+std::vector<SequenceAction> ReadSteps(const Json& rows) {
+    std::vector<SequenceAction> steps = rows.List(ReadStep);
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        if (RoomEnum& room = steps[i].actionConfiguration.roomNode; room == RoomEnum::NO_ROOM)
+            room = steps[i - 1].actionConfiguration.roomNode;
+    return steps;
 }
 
 ActionInInterlude ReadPooledAction(const Json& row) {
@@ -52,10 +64,6 @@ std::vector<std::string> SceneFolder::Ids() const {
     return ids;
 }
 
-Vec2 ReadCharacterPlace(const Json& feet) {
-    return feet.ToVec2() + Vec2{0, CHARACTER_HEIGHT_ABOVE_FLOOR};
-}
-
 ActionPool ReadActionPool(const Json& data) {
     data.AllowOnly({"anyOf", "inOrder"});
     const bool isRandom = !data.Has("inOrder");
@@ -82,10 +90,10 @@ std::optional<ActionSequence> ReadActionSequence(const SceneFolder& kind, std::s
     }
     data.AllowOnly({"house", "paths", "onlyRoom", "at", "facing", "walk", "steps", "cat", "catRoom", "firefly"});
     ActionSequence scene{.house = ReadHouse(data),
-                         .initialCharLocalPosition = ReadCharacterPlace(data.Require("at")),
+                         .initialCharLocalPosition = data.Require("at").ToVec2(),
                          .initialCharacterOrientation = data["facing"].Int(1),
                          .charMovementType = ReadEnum<MovementType>(data["walk"]),
-                         .sequence = data["steps"].List(ReadStep),
+                         .sequence = ReadSteps(data["steps"]),
                          .catRoom = ReadEnum(data["catRoom"], RoomEnum::MAIN_ROOM),
                          .fireflyBehaviour = ReadEnum<FIREFLY_BEHAVIOURS>(data["firefly"])};
     if (const Json& cat = data["cat"]; !cat.IsNull())

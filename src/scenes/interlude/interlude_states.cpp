@@ -33,7 +33,7 @@ InterludeBlock InterludeBlock::Read(const Json& settings) {
     block.minActions = settings["actions"][std::size_t{0}].Int(block.minActions);
     block.maxActions = settings["actions"][1].Int(block.maxActions);
     if (settings.Has("at"))
-        block.initialCharLocalPosition = ReadCharacterPlace(settings["at"]);
+        block.initialCharLocalPosition = settings["at"].ToVec2();
     if (block.actionPool.pool.empty()) {
         settings.Report("a block needs at least one action");
         block.actionPool.pool.push_back({.actionConfig = {.startAnimation = "Idle"}});
@@ -82,14 +82,14 @@ void InterludeStartAtDeskBehaviour::OnStateEnter(Animator& /*animator*/) {
 }
 
 DisruptInterludeBehaviour::DisruptInterludeBehaviour(const Json& settings)
-    : initialPositionAfterDisrupt(settings.Has("at") ? ReadCharacterPlace(settings["at"]) : DEFAULT_POSITION_AFTER_DISRUPT),
+    : initialPositionAfterDisrupt(settings["at"].ToVec2(DEFAULT_POSITION_AFTER_DISRUPT)),
       initialTransitionID(settings.Require("entry").Float()) {}
 
 void DisruptInterludeBehaviour::OnStateEnter(Animator& /*animator*/) {
     if (const auto variables = story::SessionVariables()) {
-        variables->SetValue(DISRUPTION_X, initialPositionAfterDisrupt.x);
-        variables->SetValue(DISRUPTION_Y, initialPositionAfterDisrupt.y);
-        variables->SetValue(DISRUPTION_TRANSITION, initialTransitionID);
+        variables->SetValue(DISRUPTION_X, story::Value(initialPositionAfterDisrupt.x));
+        variables->SetValue(DISRUPTION_Y, story::Value(initialPositionAfterDisrupt.y));
+        variables->SetValue(DISRUPTION_TRANSITION, story::Value(initialTransitionID));
     }
 }
 
