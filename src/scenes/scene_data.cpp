@@ -64,6 +64,10 @@ std::vector<std::string> SceneFolder::Ids() const {
     return ids;
 }
 
+Vec2 ReadCharacterPlace(const Json& feet) {
+    return feet.ToVec2() + Vec2{0, CHARACTER_HEIGHT_ABOVE_FLOOR};
+}
+
 ActionPool ReadActionPool(const Json& data) {
     data.AllowOnly({"anyOf", "inOrder"});
     const bool isRandom = !data.Has("inOrder");
@@ -90,7 +94,7 @@ std::optional<ActionSequence> ReadActionSequence(const SceneFolder& kind, std::s
     }
     data.AllowOnly({"house", "paths", "onlyRoom", "at", "facing", "walk", "steps", "cat", "catRoom", "firefly"});
     ActionSequence scene{.house = ReadHouse(data),
-                         .initialCharLocalPosition = data.Require("at").ToVec2(),
+                         .initialCharLocalPosition = ReadCharacterPlace(data.Require("at")),
                          .initialCharacterOrientation = data["facing"].Int(1),
                          .charMovementType = ReadEnum<MovementType>(data["walk"]),
                          .sequence = ReadSteps(data["steps"]),

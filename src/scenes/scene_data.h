@@ -104,6 +104,8 @@ inline constexpr SceneFolder DEATH_SCENES{"ScriptedData/DeathScenes", "_ACTION_S
 std::optional<InterludeConfiguration> ReadInterludeConfiguration(std::string_view id);
 std::optional<ActionSequence> ReadActionSequence(const SceneFolder& kind, std::string_view id);
 
+/// Data says where her feet are; this gives the local position of her object.
+Vec2 ReadCharacterPlace(const Json& feet);
 /// Null gives an empty pool.
 ActionPool ReadActionPool(const Json& data);
 

@@ -40,6 +40,9 @@ VEYLA_NAMED_ENUM(FIREFLY_BEHAVIOURS, FOLLOW_CHARACTER, WANDER_BATHROOM, WANDER_F
 
 VEYLA_NAMED_ENUM(DepthLayer, BACKGROUND, FOREGROUND)
 
+/// How far above the floor the character's object is, in art pixels. End positions lie at this height too.
+inline constexpr float CHARACTER_HEIGHT_ABOVE_FLOOR = 17;
+
 /// In place of an animator state: play nothing.
 inline constexpr std::string_view NO_ANIMATION = "NoAnimation";
 

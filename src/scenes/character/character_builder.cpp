@@ -19,10 +19,11 @@ namespace {
 constexpr const char* CLIPS = "veyla";
 constexpr int SORTING_ORDER = 5;
 constexpr float COLLIDER_HEIGHT = 30;
+constexpr Vec2 ABOVE_FEET{0, CHARACTER_HEIGHT_ABOVE_FLOOR};
 
 /// A place of the floor plan at which a clip can have her start, facing left.
 Object& AddStartMarker(Object& houseRoot, const char* spot) {
-    return houseRoot.AddChild(spot, {.position = FloorPlan::Foot(spot), .scale = {-1, 1}});
+    return houseRoot.AddChild(spot, {.position = FloorPlan::Foot(spot) + ABOVE_FEET, .scale = {-1, 1}});
 }
 
 void AddTriggerClips(const House& house) {
@@ -44,7 +45,7 @@ void AddTriggerClips(const House& house) {
 } // namespace
 
 Object& AddCharacterSprite(Object& character) {
-    Object& sprite = character.AddChild("Sprite");
+    Object& sprite = character.AddChild("Feet", {.position = -ABOVE_FEET}).AddChild("Sprite");
     sprite.Add<SpriteRenderer>(SpriteSettings{.order = SORTING_ORDER, .shading = Shading::LIT});
     sprite.Add<Animator>();
     sprite.Add<CharacterAnimatorSafety>(AnimatorController::Load(CLIPS));
@@ -55,12 +56,12 @@ Object& AddCharacterSprite(Object& character) {
 }
 
 Character BuildCharacter(const House& house) {
-    Object& her = house.root->AddChild("Veyla", {.position = FloorPlan::Foot("chair")});
+    Object& her = house.root->AddChild("Veyla", {.position = FloorPlan::Foot("chair") + ABOVE_FEET});
     her.SetTag("Player");
     Object& sprite = AddCharacterSprite(her);
     // Wide enough to touch any trigger that is too near for her to set off for.
     const float reach = CharacterMovement::MIN_MOVE_DISTANCE / static_cast<float>(StandardPixelScale());
-    her.Add<BoxCollider>(Vec2{2 * reach, COLLIDER_HEIGHT}, Vec2{0, COLLIDER_HEIGHT / 2});
+    her.Add<BoxCollider>(Vec2{2 * reach, COLLIDER_HEIGHT});
 
     auto& animation = her.Add<CharacterAnimation>(
         CharacterAnimationSettings{.charAnimator = sprite.Get<Animator>(),
@@ -71,7 +72,7 @@ Character BuildCharacter(const House& house) {
     auto& selector = her.Add<CharacterActionSelector>(movement, animation, house.controller);
     her.Add<CharacterFalling>();
     AddTriggerClips(house);
-    return {her, sprite.AddChild("Focus"), movement, selector};
+    return {her, sprite.AddChild("Focus", {.position = ABOVE_FEET}), movement, selector};
 }
 
 } // namespace veyla::scenes

@@ -19,7 +19,7 @@ struct Character {
 /// Puts Veyla in the house, and gives its triggers their clips from "house/trigger_clips.json".
 Character BuildCharacter(const House& house);
 
-/// Her picture alone, with its feet at the origin of `character`, and the animator of all her clips.
+/// Her picture alone, standing on the floor below `character`, with the animator of all her clips.
 Object& AddCharacterSprite(Object& character);
 
 } // namespace veyla::scenes

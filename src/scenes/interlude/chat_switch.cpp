@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "framework/constants.h"
 #include "framework/ui/skin.h"
+#include "menus/settings/gamma_control.h"
 #include "scenes/camera/camera_movers.h"
 #include "scenes/interlude/interlude_controller.h"
 
@@ -24,6 +25,11 @@ bool IsChatShown() {
     return chat && chat->IsActive() && chat->Get<CanvasGroup>()->Alpha() > 0;
 }
 
+void EnableBrightness(bool enabled) {
+    if (const Handle<menus::GammaControl> brightness = menus::GammaControl::Main())
+        brightness->SetEnabled(enabled);
+}
+
 } // namespace
 
 void ShowComputer::OnUpdate() {
@@ -35,6 +41,7 @@ void ShowComputer::OnUpdate() {
 }
 
 Routine ShowComputer::EnableChatDelayed() {
+    EnableBrightness(false);
     const Handle<CanvasGroup> chatGroup = ChatCanvas()->Get<CanvasGroup>();
     chatGroup->SetAlpha(0);
     chatGroup->GetObject().SetActive(true);
@@ -49,6 +56,7 @@ void ShowInterlude::DoShowInterlude() {
     if (Scenes::ActiveIndex() != Constants::INTERLUDE_VIEW)
         return;
     InteractiveCameraController::instance->TurnOnInputMovement();
+    EnableBrightness(true);
     if (chat::UserInterfaceController::instance)
         chat::UserInterfaceController::instance->DisableInteraction();
     if (Object* chat = ChatCanvas())

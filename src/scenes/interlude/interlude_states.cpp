@@ -33,7 +33,7 @@ InterludeBlock InterludeBlock::Read(const Json& settings) {
     block.minActions = settings["actions"][std::size_t{0}].Int(block.minActions);
     block.maxActions = settings["actions"][1].Int(block.maxActions);
     if (settings.Has("at"))
-        block.initialCharLocalPosition = settings["at"].ToVec2();
+        block.initialCharLocalPosition = ReadCharacterPlace(settings["at"]);
     if (block.actionPool.pool.empty()) {
         settings.Report("a block needs at least one action");
         block.actionPool.pool.push_back({.actionConfig = {.startAnimation = "Idle"}});
@@ -82,7 +82,7 @@ void InterludeStartAtDeskBehaviour::OnStateEnter(Animator& /*animator*/) {
 }
 
 DisruptInterludeBehaviour::DisruptInterludeBehaviour(const Json& settings)
-    : initialPositionAfterDisrupt(settings["at"].ToVec2(DEFAULT_POSITION_AFTER_DISRUPT)),
+    : initialPositionAfterDisrupt(settings.Has("at") ? ReadCharacterPlace(settings["at"]) : DEFAULT_POSITION_AFTER_DISRUPT),
       initialTransitionID(settings.Require("entry").Float()) {}
 
 void DisruptInterludeBehaviour::OnStateEnter(Animator& /*animator*/) {
