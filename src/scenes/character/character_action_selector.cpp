@@ -38,7 +38,8 @@ bool CharacterActionSelector::Hold::Tick() {
 }
 
 CharacterActionSelector::CharacterActionSelector(Handle<CharacterMovement> charMovement,
-                                                 Handle<CharacterAnimation> charAnimation, Handle<HouseController> house)
+                                                 Handle<CharacterAnimation> charAnimation,
+                                                 Handle<HouseController> house)
     : charMovement(charMovement), charAnimation(charAnimation), house(house) {}
 
 void CharacterActionSelector::OnCreate() {
@@ -121,7 +122,8 @@ void CharacterActionSelector::AddEndAnimationForTargetAction() {
 
 void CharacterActionSelector::AddWalkToTargetAction() {
     const RoomEnum targetRoom = RoomOf(*targetAction);
-    const std::vector<int> path = house->pathController->FindPath(static_cast<int>(currentRoomNode), static_cast<int>(targetRoom));
+    const std::vector<int> path =
+        house->pathController->FindPath(static_cast<int>(currentRoomNode), static_cast<int>(targetRoom));
     for (std::size_t k = 1; k < path.size(); ++k)
         house->allRooms[path[k]]->AddTraversalTasksToActionList(taskListToReachTarget, path[k - 1], houseID);
     house->Room(targetRoom).AddTargetActionTasksToActionList(taskListToReachTarget, targetAction->roomConfiguration);
@@ -213,7 +215,8 @@ void CharacterActionSelector::DoScriptedSequenceEnded() {
 
 // The blocks of an interlude
 
-void CharacterActionSelector::ConfigureActionPool(ActionPool pool, int hashId, int actionsToExecute, bool startExecution) {
+void CharacterActionSelector::ConfigureActionPool(ActionPool pool, int hashId, int actionsToExecute,
+                                                  bool startExecution) {
     actionPool = std::move(pool);
     runningScriptedSequence = false;
     endedBlockExecution = false;
@@ -267,7 +270,8 @@ void CharacterActionSelector::StepInterlude() {
     }
     if (!hold.Tick())
         return;
-    if (targetAction && HasEndAnimation(*targetAction) && !taskEndAnimationPlayed && currentAction.endState != AT_DESK) {
+    if (targetAction && HasEndAnimation(*targetAction) && !taskEndAnimationPlayed &&
+        currentAction.endState != AT_DESK) {
         taskEndAnimationPlayed = true;
         taskEndAnimationRunning = true;
         charAnimation->PlayAnimation(currentAction.endAnimation);

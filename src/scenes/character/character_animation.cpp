@@ -8,7 +8,9 @@
 namespace veyla::scenes {
 
 std::string_view StateOf(InterludeCharacterAnimation cycle) {
-    static constexpr std::string_view STATES[] = {"", "Idle", "Walk", "Run", "WalkFast", "WalkStealth", "WalkHard", "WalkWithBook", "Crawl", "SlowWalk1", "SlowWalk2", "WalkFreeze", "RunFinal", "WalkMirror", "WalkWithRemote", "WalkLookAround"};
+    static constexpr std::string_view STATES[] = {
+        "",      "Idle",      "Walk",      "Run",        "WalkFast", "WalkStealth", "WalkHard",       "WalkWithBook",
+        "Crawl", "SlowWalk1", "SlowWalk2", "WalkFreeze", "RunFinal", "WalkMirror",  "WalkWithRemote", "WalkLookAround"};
     return STATES[static_cast<int>(cycle)];
 }
 

@@ -14,7 +14,24 @@ class SpriteRenderer;
 namespace veyla::scenes {
 
 /// Which cycle the animator is in. OTHER is any action's animation.
-enum class InterludeCharacterAnimation { OTHER, IDLE, WALK, RUN, WALK_FAST, WALK_STEALTH, WALK_HARD, WALK_WITH_BOOK, CRAWL, SLOW_WALK_1, SLOW_WALK_2, WALK_FREEZE, RUN_FINAL, WALK_MIRRORS, WALK_WITH_REMOTE, WALK_LOOK_AROUND };
+enum class InterludeCharacterAnimation {
+    OTHER,
+    IDLE,
+    WALK,
+    RUN,
+    WALK_FAST,
+    WALK_STEALTH,
+    WALK_HARD,
+    WALK_WITH_BOOK,
+    CRAWL,
+    SLOW_WALK_1,
+    SLOW_WALK_2,
+    WALK_FREEZE,
+    RUN_FINAL,
+    WALK_MIRRORS,
+    WALK_WITH_REMOTE,
+    WALK_LOOK_AROUND
+};
 
 /// The animator's state for a cycle; empty for OTHER.
 std::string_view StateOf(InterludeCharacterAnimation cycle);

@@ -45,7 +45,8 @@ void InterludeCharacterAnimationEvents::OnCreate() {
         TriggerEvent(CameraFocusControlledEvent{.isEased = ReadEnum<CameraFocusControlledEase>(ease)});
     });
     animator.OnCue("CameraFocusControlledEnd", this, [] { TriggerEvent(CameraFocusControlledEndEvent{}); });
-    animator.OnCue("DeathAnimationFinishedEvent", this, [] { InterludeController::instance->ShowDeathSceneUserInterface(); });
+    animator.OnCue("DeathAnimationFinishedEvent", this,
+                   [] { InterludeController::instance->ShowDeathSceneUserInterface(); });
     animator.OnCue("ChangeMovementType", this, &InterludeCharacterAnimationEvents::ChangeMovementType);
     animator.OnCue("ChangeDepth", this, &InterludeCharacterAnimationEvents::ChangeDepth);
     animator.OnCue("SwapLayer", this, &InterludeCharacterAnimationEvents::SwapLayer);

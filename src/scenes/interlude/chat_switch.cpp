@@ -20,9 +20,14 @@ Object* ChatCanvas() {
     return flow ? flow->settings.screenCanvasObject.Get() : nullptr;
 }
 
+CanvasGroup& GroupOf(Object& canvas) {
+    auto* group = canvas.Get<CanvasGroup>();
+    return group ? *group : canvas.Add<CanvasGroup>();
+}
+
 bool IsChatShown() {
-    const Object* chat = ChatCanvas();
-    return chat && chat->IsActive() && chat->Get<CanvasGroup>()->Alpha() > 0;
+    Object* chat = ChatCanvas();
+    return chat && chat->IsActive() && GroupOf(*chat).Alpha() > 0;
 }
 
 void EnableBrightness(bool enabled) {
@@ -42,7 +47,7 @@ void ShowComputer::OnUpdate() {
 
 Routine ShowComputer::EnableChatDelayed() {
     EnableBrightness(false);
-    const Handle<CanvasGroup> chatGroup = ChatCanvas()->Get<CanvasGroup>();
+    const Handle<CanvasGroup> chatGroup = GroupOf(*ChatCanvas());
     chatGroup->SetAlpha(0);
     chatGroup->GetObject().SetActive(true);
     for (int updateCounter = 0; updateCounter <= K_FRAME_DELAY; ++updateCounter)
@@ -76,7 +81,8 @@ Object& BuildInterludeCanvas(Object& scene) {
     Text& hint = skin::AddLabel(canvas, "Hint", bottomLine, "UI/[INTERLUDE_HINT]", look);
 
     const Placement corner{.anchor = Anchor::TOP_LEFT, .position = {4, -4}};
-    GenericButtonScript& back = skin::AddButton(canvas, "BackToHouse", corner, {.term = "UI/[BACK_TO_HOUSE]", .icon = "back"});
+    GenericButtonScript& back =
+        skin::AddButton(canvas, "BackToHouse", corner, {.term = "UI/[BACK_TO_HOUSE]", .icon = "back"});
     back.GetObject().SetActive(false);
     auto& showInterlude = canvas.Add<ShowInterlude>(back.GetObject(), hint.GetObject());
     back.buttonPressedCallback.Connect(&showInterlude, &ShowInterlude::DisableComputer);

@@ -178,7 +178,8 @@ void InterludeController::OnInterludeAnimationEvent(const InterludeAnimationEven
 void InterludeController::SetupSkyColor() const {
     constexpr std::string_view SKY_NO_COLOR = "#000000";
     constexpr std::string_view SKY_COLOR = "#070218";
-    constexpr std::string_view BLACK_CHAPTERS[] = {"Chapter1", "Chapter2", "Chapter3", "Chapter4", "Chapter5", "Chapter6", "Chapter7", "Chapter8"};
+    constexpr std::string_view BLACK_CHAPTERS[] = {"Chapter1", "Chapter2", "Chapter3", "Chapter4",
+                                                   "Chapter5", "Chapter6", "Chapter7", "Chapter8"};
     const bool isBlack = std::ranges::count(BLACK_CHAPTERS, story::PlayerPrefsUtils::RetrieveChapter()) > 0;
     ChangeSkyColor(isBlack ? SKY_NO_COLOR : SKY_COLOR);
 }

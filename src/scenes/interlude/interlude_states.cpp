@@ -78,11 +78,13 @@ void InterludeStateBehaviour::OnStateUpdate(Animator& animator) {
 }
 
 void InterludeStartAtDeskBehaviour::OnStateEnter(Animator& /*animator*/) {
-    QueueEvent(InterludeElementsEvent{.eventID = InterludeElementEventID::MAIN_ROOM_DESK, .shouldEnableDisable = false});
+    QueueEvent(
+        InterludeElementsEvent{.eventID = InterludeElementEventID::MAIN_ROOM_DESK, .shouldEnableDisable = false});
 }
 
 DisruptInterludeBehaviour::DisruptInterludeBehaviour(const Json& settings)
-    : initialPositionAfterDisrupt(settings.Has("at") ? ReadCharacterPlace(settings["at"]) : DEFAULT_POSITION_AFTER_DISRUPT),
+    : initialPositionAfterDisrupt(settings.Has("at") ? ReadCharacterPlace(settings["at"])
+                                                     : DEFAULT_POSITION_AFTER_DISRUPT),
       initialTransitionID(settings.Require("entry").Float()) {}
 
 void DisruptInterludeBehaviour::OnStateEnter(Animator& /*animator*/) {
