@@ -50,8 +50,3 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 }
-
-/// For sanitised builds: the font library keeps its caches to the end of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}

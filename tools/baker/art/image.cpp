@@ -127,3 +127,8 @@ Image DecodePng(std::string_view bytes) {
 }
 
 } // namespace veyla::baker
+
+/// For sanitised builds: the font library under librsvg keeps its caches to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
