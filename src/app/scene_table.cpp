@@ -10,6 +10,7 @@
 #include "menus/startup/intro.h"
 #include "menus/startup/loading_view.h"
 #include "menus/startup/splash.h"
+#include "puzzles/puzzle_scenes.h"
 #include "scenes/interlude/interlude_scene.h"
 #include "story/screens/clip_scenes.h"
 #include "story/titles/chapter_title_controller.h"
@@ -54,6 +55,7 @@ void DefineScenes(const Options& options) {
     for (const SceneDefinition& scene : table) {
         Scenes::Define(scene);
     }
+    puzzles::DefinePuzzleScenes();
 }
 
 } // namespace veyla::app

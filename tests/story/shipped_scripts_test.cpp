@@ -2,6 +2,7 @@
 #include "engine/resources/terms.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/utilities/utils.h"
+#include "puzzles/puzzle_scenes.h"
 #include "story/screens/clip_scenes.h"
 #include "story/statistics/stat_sentences.h"
 #include "story/story_fixture.h"
@@ -214,6 +215,8 @@ private:
             Expect(Names{"FADE_OUT", "IMMEDIATE"}.contains(arguments.at(0)), "a transition");
         if (name == "PlayKillScene")
             ExpectFile(KillEnvironmentFile(arguments.at(1)));
+        if (name == "PlayPuzzleScene")
+            Expect(puzzles::IsBuilt(arguments.at(0)), "a puzzle that is built");
         if (name == "PlayIlvaneSentence")
             Expect(!Terms::Translate("Ilvane/[ILVANE_" + arguments.at(1) + "]").empty(), "a quotation");
         if (name == "PauseGiveItem")
@@ -265,6 +268,7 @@ TEST_F(ShippedScriptsTest, TheCheckFindsBrokenRules) {
         {"Hello\n@do TrustLevel Commands 1", "a lasting effect"},
         {"@set $n = $n + 1", "the same results"},
         {"@do PlayPuzzleScene Flow puzzle_01\nHello", "PlayScreenScene before a line"},
+        {"@do PlayPuzzleScene Flow puzzle_04", "a puzzle that is built"},
         {"@do PlayInputName Flow\nHello", "the node to end"},
         {"@do PlaySound Commands kazoo", "the file Sound/Effects/kazoo.ogg"},
         {"@option E_0 a&b\nHello", "options last"},

@@ -9,6 +9,7 @@
 #include "engine/text/unicode.h"
 #include "walk/conversation.h"
 #include "walk/enter.h"
+#include "walk/play.h"
 
 #include <fmt/core.h>
 
@@ -162,6 +163,7 @@ const Step STEPS[] = {
     {"enter", [](Walker& walker, Arguments&) { Enter(walker); }},
     {"answer", Answer},
     {"name", Name},
+    {"play", Play},
     {"shot", Shot},
     {"texts", Texts},
 

@@ -95,6 +95,10 @@ const ChatTiming& CurrentTiming() {
     return TIMINGS.at(speed < TIMINGS.size() ? speed : 0);
 }
 
+const ChatTiming& DefaultTiming() {
+    return TIMINGS.front();
+}
+
 Routine SimulateTyping(float seconds, int cellIndex) {
     const Keyboard& keyboard = CurrentKeyboard();
     bool isPausePending = Random::Value() < RANDOM_ANIMATE_PAUSE;
@@ -114,6 +118,16 @@ Routine SimulateTyping(float seconds, int cellIndex) {
     PlayEndKey();
     ChangeSpinner(ChangeSpinnerEvent::Type::PAUSE, cellIndex);
     QueueEvent(NewSentenceChatAppearEvent{});
+}
+
+Routine TypeOnDevice(float seconds) {
+    int key = -1;
+    for (float elapsed = 0; elapsed < seconds;) {
+        const float step = PressKey(DEVICE, key);
+        co_await Seconds(step);
+        elapsed += step;
+    }
+    PlaySound(DEVICE.end, DEVICE.letterVolume, DEVICE.pitch);
 }
 
 void PlayEndKey() {

@@ -25,10 +25,14 @@ struct ChatTiming {
 
 /// By the settings as they are now.
 const ChatTiming& CurrentTiming();
+const ChatTiming& DefaultTiming();
 
 /// Her typing as the player hears it: uneven keys for that long, now and then with a pause in which the spinner of that
 /// cell stops and she does something else. It ends with the return key.
 Routine SimulateTyping(float seconds, int cellIndex);
+
+/// The same on the handheld, for scenes without the chat: it has no pause and no spinner.
+Routine TypeOnDevice(float seconds);
 
 void PlayEndKey();
 

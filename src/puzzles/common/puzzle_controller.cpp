@@ -1,0 +1,33 @@
+#include "puzzles/common/puzzle_controller.h"
+
+#include "menus/settings/game_settings.h"
+#include "menus/warnings/warning_exit.h"
+#include "puzzles/common/puzzle_events.h"
+#include "story/story_events.h"
+
+namespace veyla::puzzles {
+
+void PuzzleController::OnCreate() {
+    Listen(&PuzzleController::OnBypassPuzzleEvent);
+    SetUp();
+}
+
+void PuzzleController::OnUpdate() {
+    Play();
+    HandleGamepad();
+    if (menus::GameSettings::CheckBaypassPuzzle())
+        OnDebugBypass();
+}
+
+void PuzzleController::CheckInteraction() {
+    if (!std::exchange(firstInteractionDone, true))
+        QueueEvent(PuzzleStartInteractionEvent{});
+}
+
+void PuzzleController::Report() {
+    // A second report would end the story's wait for whatever scene it has asked for next.
+    if (!std::exchange(hasReported, true))
+        QueueEvent(story::PuzzleEndEvent{.puzzleResult = true, .puzzleID = puzzleID});
+}
+
+} // namespace veyla::puzzles

@@ -1,0 +1,26 @@
+#include "walk/solvers/solvers.h"
+
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "framework/constants.h"
+
+namespace veyla::walk {
+namespace {
+
+struct Solver {
+    int scene;
+    bool (*move)(Walker& walker, bool byGamepad);
+};
+
+constexpr Solver SOLVERS[] = {
+    {Constants::PUZZLE_1_SCENE, MoveLights},
+};
+
+} // namespace
+
+bool MakePuzzleMove(Walker& walker) {
+    const Solver* solver = std::ranges::find(SOLVERS, Scenes::ActiveIndex(), &Solver::scene);
+    return solver != std::end(SOLVERS) && solver->move(walker, Input::PadCount() > 0);
+}
+
+} // namespace veyla::walk
