@@ -8,21 +8,20 @@
 
 namespace veyla {
 class CanvasGroup;
+class GenericButtonScript;
 class Image;
 } // namespace veyla
 
 namespace veyla::menus {
 
-class ItemContentMobile;
-
 inline constexpr const char* EXIT_CANVAS_NAME = "ExitCanvas(Clone)";
 
 struct WarningExitParts {
-    Handle<ItemContentMobile> openWarningButton;
+    Handle<GenericButtonScript> openWarningButton;
     /// The dialog, on an object that is active only while it shows or fades.
     Handle<CanvasGroup> canvasGrup;
-    Handle<Object> acceptButton;
-    Handle<Object> cancelButton;
+    Handle<GenericButtonScript> acceptButton;
+    Handle<GenericButtonScript> cancelButton;
     Handle<Object> bypassButton;
     /// Pulses beside the open button while the dialog is closed.
     Handle<Image> icon;
@@ -70,8 +69,9 @@ private:
     void FadeIcon(bool shown);
 
     WarningExitParts parts;
-    Handle<Object> currentFocusedButton;
+    Handle<GenericButtonScript> currentFocusedButton;
     Tween fade;
+    Tween iconFade;
     bool mercyClickAllowed = true;
     BumperWindow leftBumper;
     BumperWindow rightBumper;

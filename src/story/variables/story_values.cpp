@@ -40,7 +40,7 @@ std::optional<Value> StoryVariableValue::ToValue() const {
 }
 
 ScriptableStoryValues ScriptableStoryValues::Read(const Json& json) {
-    return {json["variables"].List(StoryVariableValue::Read)};
+    return {json["name"].String(), json["variables"].List(StoryVariableValue::Read)};
 }
 
 ScriptableStoryVariablesSet ScriptableStoryVariablesSet::Read(const Json& json) {

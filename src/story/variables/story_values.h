@@ -19,7 +19,7 @@ struct StoryVariableValue {
     /// A text that does not parse gives 0 or false. The kind Variable is logged as an error and gives no value.
     std::optional<dialogue::Value> ToValue() const;
 
-    /// Without the "$".
+    /// Without the "$" in a default variable, and with it in the debug menu's overrides.
     std::string name;
     std::string value;
     dialogue::Value::Type type = dialogue::Value::Type::String;
@@ -29,6 +29,7 @@ using DefaultVariable = StoryVariableValue;
 struct ScriptableStoryValues {
     static ScriptableStoryValues Read(const Json& json);
 
+    std::string name;
     std::vector<StoryVariableValue> variables;
 };
 

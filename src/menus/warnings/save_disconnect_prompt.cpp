@@ -1,0 +1,70 @@
+#include "menus/warnings/save_disconnect_prompt.h"
+
+#include "chat/controls/disconnect_button.h"
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "framework/constants.h"
+#include "framework/ui/skin.h"
+#include "menus/warnings/quit_to_menu.h"
+
+namespace veyla::menus {
+namespace {
+
+using chat::DisconnectID;
+
+GenericButtonScript& AddAnswer(Object& body, std::string name, Anchor corner, DisconnectID id, const skin::ButtonFace& face) {
+    auto& key = skin::AddButton(body, std::move(name), {.anchor = corner, .position = {0, 1}, .size = {84, 18}}, face);
+    key.buttonPressedCallback.Connect(&key.GetObject().Add<chat::DisconnectButton>(id), &chat::DisconnectButton::DoClick);
+    return key;
+}
+
+} // namespace
+
+SaveDisconnectPrompt::SaveDisconnectPrompt(Handle<Object> promptParent, Handle<GenericButtonScript> yesButton,
+                                           Handle<GenericButtonScript> noButton)
+    : promptParent(promptParent), yesButton(yesButton), noButton(noButton) {
+    Connect(this);
+}
+
+void SaveDisconnectPrompt::OnUpdate() {
+    if (Input::KeyPressed(Key::Escape) && Scenes::ActiveIndex() == Constants::SCREEN_VIEW)
+        SaveDisconnectButtonPressed();
+}
+
+void SaveDisconnectPrompt::SaveDisconnectButtonPressed() {
+    promptParent->SetActive(true);
+    SetAnswersInteractable(true);
+    PlaySound("itemMenu_Select");
+}
+
+void SaveDisconnectPrompt::OnButtonClicked(DisconnectID itemID) {
+    if (itemID == DisconnectID::CONTINUE) {
+        HidePrompt();
+    } else if (itemID == DisconnectID::DISCONNECT) {
+        SetAnswersInteractable(false);
+        QuitToMenu();
+    }
+}
+
+Handle<Object> SaveDisconnectPrompt::AnswerButton(DisconnectID itemID) const {
+    return (itemID == DisconnectID::DISCONNECT ? yesButton : noButton)->GetObject();
+}
+
+void SaveDisconnectPrompt::SetAnswersInteractable(bool interactable) {
+    yesButton->SetInteractable(interactable);
+    noButton->SetInteractable(interactable);
+}
+
+void AddQuitPrompt(GenericButtonScript& powerKey, Object& layer) {
+    Object& root = layer.AddChild("SaveDisconnect", Placement::Fill());
+    const skin::Dialog dialog = skin::AddDialog(root, "Prompt", {196, 88}, "Exit/[DISCONNECT_TITLE]");
+    skin::AddLabel(dialog.body, "Question", {.anchor = Anchor::TOP_EDGE, .size = {0, 28}}, "Exit/[DISCONNECT_QUESTION]");
+    auto& yes = AddAnswer(dialog.body, "YesButton", Anchor::BOTTOM_LEFT, DisconnectID::DISCONNECT,
+                          {.term = "Exit/[SAVE_AND_QUIT]", .style = skin::ButtonStyle::WOOD});
+    auto& no = AddAnswer(dialog.body, "NoButton", Anchor::BOTTOM_RIGHT, DisconnectID::CONTINUE, {.term = "Exit/[STAY]"});
+    dialog.root.SetActive(false);
+    auto& prompt = root.Add<SaveDisconnectPrompt>(dialog.root, yes, no);
+    powerKey.buttonPressedCallback.Connect(&prompt, &SaveDisconnectPrompt::SaveDisconnectButtonPressed);
+}
+
+} // namespace veyla::menus
