@@ -31,11 +31,13 @@ public:
 private:
     void OnCreate() override { Listen(&DeathScript::OnKillSceneStartEvent); }
     void OnKillSceneStartEvent(const KillSceneStartEvent&);
+    void ShowMenu() const;
 
     DeathScreenParts parts;
 };
 
 /// The death canvas, which shows nothing and lets the pointer through until ShowKillButtons or KillSceneStartEvent.
-DeathScript& BuildDeathCanvas(Object& scene);
+/// With a `continueTerm`, that event brings only this text, blinking.
+DeathScript& BuildDeathCanvas(Object& scene, const std::string& continueTerm = {});
 
 } // namespace veyla::menus

@@ -24,7 +24,7 @@ void BindToCamera(Object& canvasObject, std::string_view cameraTag, bool isUserI
     Canvas& canvas = *canvasObject.Get<Canvas>();
     canvas.SetSpace(DrawSpace::SCREEN);
     if (isUserInterface)
-        canvas.SetSortingLayer(SortingLayer::USER_INTERFACE);
+        canvas.sortingLayer = SortingLayer::USER_INTERFACE;
 }
 
 /// Half of the screen's right edge.

@@ -3,11 +3,11 @@
 #include "engine/core/screen.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/ui/skin.h"
+#include "menus/common/fading_panel.h"
 
 namespace veyla::menus {
 namespace {
 
-constexpr float SPEED = 0.5f;
 /// The panel is laid out for this many lines, at which an art pixel is this large.
 constexpr float FULL_HEIGHT = 1080;
 constexpr float ART_PIXEL = 6;

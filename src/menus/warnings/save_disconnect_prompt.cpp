@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "framework/constants.h"
 #include "framework/ui/skin.h"
+#include "menus/common/menu_sounds.h"
 #include "menus/warnings/quit_to_menu.h"
 
 namespace veyla::menus {
@@ -27,14 +28,14 @@ SaveDisconnectPrompt::SaveDisconnectPrompt(Handle<Object> promptParent, Handle<G
 }
 
 void SaveDisconnectPrompt::OnUpdate() {
-    if (Input::KeyPressed(Key::Escape) && Scenes::ActiveIndex() == Constants::SCREEN_VIEW)
+    if (Input::KeyPressed(Key::ESCAPE) && Scenes::ActiveIndex() == Constants::SCREEN_VIEW)
         SaveDisconnectButtonPressed();
 }
 
 void SaveDisconnectPrompt::SaveDisconnectButtonPressed() {
     promptParent->SetActive(true);
     SetAnswersInteractable(true);
-    PlaySound("itemMenu_Select");
+    PlaySound(SELECT_SOUND);
 }
 
 void SaveDisconnectPrompt::OnButtonClicked(DisconnectID itemID) {

@@ -8,6 +8,7 @@
 #include "framework/ui/skin.h"
 #include "menus/common/fading_panel.h"
 #include "menus/warnings/bypass_puzzle_event.h"
+#include "menus/common/menu_sounds.h"
 #include "menus/warnings/quit_to_menu.h"
 
 namespace veyla::menus {
@@ -18,7 +19,7 @@ constexpr float MAX_TRIGGER_TIMER = 0.1f;
 GenericButtonScript& AddAnswer(Object& body, std::string name, float y, std::string term, skin::ButtonStyle style) {
     const Placement placement{.anchor = Anchor::BOTTOM, .position = {0, y}, .size = {112, 18}};
     return skin::AddButton(body, std::move(name), placement,
-                           {.term = std::move(term), .style = style, .sound = "itemMenu_Select"});
+                           {.term = std::move(term), .style = style, .sound = SELECT_SOUND});
 }
 
 } // namespace
@@ -33,7 +34,7 @@ void WarningExit::BumperWindow::Update(ControlType bumper) {
 }
 
 void WarningExit::OnUpdate() {
-    if (Input::KeyPressed(Key::Escape))
+    if (Input::KeyPressed(Key::ESCAPE))
         OnItemClick(ACCEPT_ID);
     if (InputController::instance->MenuWasPressed()) {
         if (isShow)
@@ -59,7 +60,7 @@ void WarningExit::FollowGamepad() {
             currentFocusedButton = parts.cancelButton;
         for (const Handle<GenericButtonScript>& answer : {parts.acceptButton, parts.cancelButton})
             skin::ShowFocus(answer->GetObject(), answer == currentFocusedButton);
-        PlaySound("itemMenu_RollOver");
+        PlaySound(ROLL_OVER_SOUND);
     }
     if (currentFocusedButton && input.WasPressedInput(ControlType::Action1))
         currentFocusedButton->Press();
@@ -101,7 +102,7 @@ void WarningExit::OnMercyPuzzleClick() {
     if (!std::exchange(mercyClickAllowed, false))
         return;
     QueueEvent(BypassPuzzleEvent{});
-    PlaySound("itemMenu_Select");
+    PlaySound(SELECT_SOUND);
 }
 
 void WarningExit::CheckBypassPuzzle() {
@@ -128,7 +129,7 @@ WarningExit& BuildExitCanvas(Object& scene) {
     Object& root = canvas.AddChild("WarningExit", Placement::Fill());
 
     auto& open = skin::AddButton(root, "OpenExit", {.anchor = Anchor::TOP_RIGHT, .position = {-3, -3}},
-                                 {.icon = "power", .style = ButtonStyle::WOOD, .sound = "itemMenu_Select"});
+                                 {.icon = "power", .style = ButtonStyle::WOOD, .sound = SELECT_SOUND});
     open.GetObject().Add<CanvasGroup>();
     skin::AddPadGlyph(open.GetObject(), ControlType::Start, {.anchor = Anchor::BOTTOM, .position = {0, -12}});
     Image& icon = skin::AddPicture(root, "Activity", {.anchor = Anchor::TOP_RIGHT, .position = {-23, -4}}, "screens/keys/puzzle");

@@ -1,0 +1,173 @@
+#include "menus/death/death_script.h"
+
+#include "framework/audio/general_audio_holder.h"
+#include "framework/effects/faders.h"
+#include "framework/ui/skin.h"
+#include "menus/common/menu_sounds.h"
+#include "menus/death/chapter_selector_fader.h"
+#include "menus/death/death_menu_controller.h"
+#include "menus/death/death_menu_input_handler.h"
+#include "menus/death/kill_buttons.h"
+#include "menus/death/restart_chapter_controller.h"
+#include "story/time/clocks/digit_clocks.h"
+
+namespace veyla::menus {
+namespace {
+
+constexpr float ROW_STEP = ChildColumn::HEIGHT_PER_ITEM * ItemDeathButton::UNIT;
+constexpr Vec2 ITEM_SIZE{116, ROW_STEP - 1};
+constexpr Vec2 ANSWER_SIZE{56, ROW_STEP - 1};
+
+/// Covers its parent, is inactive, and fades in when it is first activated.
+Object& AddEntrance(Object& parent, std::string name) {
+    Object& object = parent.AddChild(std::move(name), Placement::Fill());
+    object.SetActive(false);
+    object.Add<CanvasGroup>();
+    object.Add<FadeCanvasGroup>(GroupFade{.seconds = 1});
+    return object;
+}
+
+void AddClock(Object& clocks, story::TimerType type) {
+    const bool isStayed = type == story::TimerType::STAY;
+    const float side = isStayed ? -1 : 1;
+    const Color color = isStayed ? palette::GLOW : palette::DANGER;
+    Object& well = skin::AddPanel(clocks, isStayed ? "Stayed" : "Away",
+                                  {.position = {side * 29.5f, 40.5f}, .size = {51, 17}}, skin::INSET);
+    story::BuildClock(well, "Clock", {}, {.currentType = type, .color = color});
+    skin::AddLabel(well, "Caption", {.position = {side * 68, 0}, .size = {76, 16}},
+                   isStayed ? "Death/[TIME_STAYED]" : "Death/[TIME_AWAY]",
+                   skin::BODY.Colored(palette::MIST).Aligned(isStayed ? Alignment::MIDDLE_RIGHT : Alignment::MIDDLE_LEFT));
+}
+
+Object& AddClocks(Object& canvas) {
+    Object& clocks = AddEntrance(canvas, "Clocks");
+    skin::AddLabel(clocks, "Title", {.position = {0, 67}, .size = {260, 18}}, "Death/[TITLE]", skin::TITLE);
+    skin::AddPicture(clocks, "Divider", {.position = {0.5f, 55.5f}}, skin::DIVIDER);
+    AddClock(clocks, story::TimerType::STAY);
+    AddClock(clocks, story::TimerType::AWAY);
+    return clocks;
+}
+
+/// `row` counts down from the parent's own top left corner.
+ItemDeathButton& AddItem(Object& parent, std::string name, DeathMenuItemID id, int row, std::string term,
+                         std::string_view icon) {
+    const bool isChild = parent.Get<TreeItem>() != nullptr;
+    Object& object = parent.AddChild(std::move(name), {.anchor = Anchor::TOP_LEFT,
+                                                       .position = {0, -ROW_STEP * static_cast<float>(row)},
+                                                       .size = isChild ? ANSWER_SIZE : ITEM_SIZE});
+    auto& item = object.Add<ItemDeathButton>(id, isChild ? 2 : 1, AddItemParts(object, std::move(term), icon));
+    PadStop& pad = PadStop::AddTo(object);
+    pad.rolledOver.Connect(&item, &ItemDeathButton::DoRollOver);
+    pad.rolledOut.Connect(&item, &ItemDeathButton::DoRollOut);
+    pad.pressed.Connect(&item, &ItemDeathButton::DoClick);
+    return item;
+}
+
+void AddItems(Object& menu) {
+    using enum DeathMenuItemID;
+    Object& column = menu.AddChild("Items", {.position = {-ITEM_SIZE.x / 2, -21}});
+    ItemDeathButton& restart = AddItem(column, "ContinueButton", CONTINUE, 0, "Death/[RESTART_CHAPTER]", "right");
+    AddItem(column, "ChapterList", RESTART, 1, "Death/[CHOOSE_CHAPTER]", "menu")
+        .clicked.Connect(&menu, KillButtonScript::ResetChapter);
+
+    Object& exit = AddItem(column, "Exit", EXIT, 2, "Death/[BACK_TO_MENU]", "power").GetObject();
+    ItemDeathButton& yes = AddItem(exit, "ExitYes", EXIT_YES, -1, "UI/[YES]", "check");
+    ItemDeathButton& no = AddItem(exit, "ExitNo", EXIT_NO, 0, "UI/[NO]", "close");
+    const Placement rule{.anchor = Anchor::TOP_RIGHT, .position = {4, ROW_STEP}, .size = {1, 1}};
+    auto& answers = exit.Add<ChildColumn>(std::vector<Handle<TreeItem>>{yes, no},
+                                          skin::AddPicture(exit, "Separator", rule, {}, palette::BRASS),
+                                          ItemDeathButton::UNIT);
+    restart.GetObject().Get<PadStop>()->rolledOver.Connect(&answers, [&answers, &no] {
+        if (answers.IsShown())
+            DeathMenuController::instance->OnItemClicked(no);
+    });
+}
+
+/// Makes the stepper's title plate restart its chapter when it is pressed.
+void AddRestartButton(ChapterTitle& title, DeathMenuController& menu) {
+    Object& plate = title.Plate();
+    Image& sign = skin::AddPicture(plate, "RestartButton",
+                                   {.anchor = Anchor::LEFT, .position = {5 / MENU_UNIT, 0}, .scale = Vec2{1 / MENU_UNIT}},
+                                   "screens/keys/restart");
+    const auto rollOver = [&title, &sign] {
+        sign.SetSprite("screens/keys/restart_dark");
+        title.ShowGlow(true);
+        PlaySound(ROLL_OVER_SOUND);
+    };
+    const auto rollOut = [&title, &sign] {
+        sign.SetSprite("screens/keys/restart");
+        title.ShowGlow(false);
+    };
+    PointerTarget& pointer = PointerTarget::Of(plate);
+    pointer.onEnter.Connect(&sign, rollOver);
+    pointer.onExit.Connect(&sign, rollOut);
+    pointer.onDown.Connect(&menu, &DeathMenuController::OnRestartClicked);
+    PadStop& pad = PadStop::AddTo(plate);
+    pad.rolledOver.Connect(&sign, rollOver);
+    pad.rolledOut.Connect(&sign, rollOut);
+    pad.pressed.Connect(&menu, &DeathMenuController::OnRestartClicked);
+}
+
+CanvasGroup& AddCover(Object& canvas) {
+    Object& cover = AddImage(canvas, "Cover", Placement::Fill(), {.color = BLACK}).GetObject();
+    cover.SetActive(false);
+    return cover.Add<CanvasGroup>();
+}
+
+Object& AddMenu(Object& canvas, Image& blackImage) {
+    Object& menu = AddEntrance(canvas, "Menu");
+    AddItems(menu);
+    RestartChapterController& stepper = BuildChapterStepper(menu, {0, 6});
+    Object& notice = skin::AddLabel(menu, "Failure", {.position = {-100, -47}, .size = {72, 50}},
+                                    "Death/[RESTART_FAILED]", skin::BODY.Colored(palette::DANGER))
+                         .GetObject();
+    notice.SetActive(false);
+    auto& controller = menu.Add<DeathMenuController>(DeathMenuParts{.restartChapterController = stepper,
+                                                                    .fadeDeathCanvasGroup = AddCover(canvas),
+                                                                    .blackImage = blackImage,
+                                                                    .failureNotice = notice,
+                                                                    .inputHandler = menu.Add<DeathMenuInputHandler>()});
+    AddRestartButton(stepper.Title(), controller);
+    return menu;
+}
+
+} // namespace
+
+void DeathScript::ShowKillButtons() {
+    ShowMenu();
+    if (const Handle<story::TimeController> time = story::TimeController::instance) {
+        time->StopCountingTimeStayed();
+        time->StopCountingTimeAway();
+    }
+}
+
+void DeathScript::FadeInChapterSelection() {
+    parts.chapterSelectorFader->DoFadeOutBlackImage();
+}
+
+void DeathScript::OnKillSceneStartEvent(const KillSceneStartEvent&) {
+    if (!parts.continueText->GetText().empty())
+        return;
+    ShowMenu();
+    parts.continueText->GetObject().SetActive(false);
+}
+
+void DeathScript::ShowMenu() const {
+    parts.clocksGO->SetActive(true);
+    parts.menuGO->SetActive(true);
+}
+
+DeathScript& BuildDeathCanvas(Object& scene, const std::string& continueTerm) {
+    Object& canvas = AddPixelCanvas(scene, "DeathCanvas", CanvasOrder::DIALOG, DrawSpace::SCREEN).GetObject();
+    Image& blackImage = skin::AddPicture(canvas, "Darkness", Placement::Fill(), {}, palette::INK.WithAlpha(0));
+    Text& continueText = skin::AddLabel(canvas, "ContinueText", {.position = {0, -64}, .size = {240, 14}}, continueTerm, skin::HEADING);
+    continueText.SetAlpha(0);
+    continueText.GetObject().Add<TextFader>();
+    Object& clocks = AddClocks(canvas);
+    Object& menu = AddMenu(canvas, blackImage);
+    ChapterSelectorFader& chapters = BuildChapterSelector(canvas, {&canvas, KillButtonScript::ResetFullGameButtonUp});
+    chapters.opening.Connect(&menu, [&menu] { SetPadReaches(*menu.Get<DeathMenuInputHandler>(), false); });
+    return canvas.Add<DeathScript>(DeathScreenParts{continueText, clocks, menu, chapters});
+}
+
+} // namespace veyla::menus
