@@ -2,6 +2,8 @@
 
 #include "framework/managers.h"
 #include "framework/ui/stage.h"
+#include "menus/debug/debug_menu_controller.h"
+#include "menus/story_screens.h"
 #include "menus/settings/game_settings.h"
 #include "menus/startup/splash.h"
 #include "platform/platform_builder.h"
@@ -46,6 +48,8 @@ void BuildFirstScene(Object& scene, const Options& options) {
     platform::BuildPlatform(scene,
                             platform::PlatformSettings::Load(PlatformOf(options.platform), options.holidayServer));
     scene.AddChild("GameSettings").Add<menus::GameSettings>();
+    menus::BuildStoryScreens(scene);
+    menus::BuildDebugTools(scene, options.debug);
     menus::BuildSplash(scene, options.debug);
 }
 

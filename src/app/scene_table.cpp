@@ -6,6 +6,10 @@
 #include "engine/core/scenes.h"
 #include "framework/constants.h"
 #include "framework/ui/stage.h"
+#include "menus/endings/credits_controller.h"
+#include "menus/endings/finale_controller.h"
+#include "menus/stats/stats_view_controller.h"
+#include "menus/warnings/save_disconnect_prompt.h"
 #include "menus/start_menu/menu_scene.h"
 #include "menus/startup/intro.h"
 #include "menus/startup/loading_view.h"
@@ -27,7 +31,7 @@ void BuildScreenScene(Object& scene) {
 
 void BuildStartScene(Object& scene) {
     BuildScreenScene(scene);
-    chat::BuildPlaySession(scene);
+    chat::BuildPlaySession(scene, {.addQuitPrompt = menus::AddQuitPrompt});
 }
 
 void BuildCutSceneScene(Object& scene) {
@@ -49,8 +53,11 @@ void DefineScenes(const Options& options) {
         {Constants::SCREEN_VIEW, "6_ScreenView", BuildScreenScene},
         {Constants::CUT_SCENE_VIEW, "7_CutSceneView", BuildCutSceneScene},
         {Constants::KILL_VIEW, "9_KillView", story::BuildKillScene},
+        {Constants::STATS_VIEW, "10_StatsView", menus::BuildStatsScene},
         {Constants::CHAPTER_VIEW, "11_ChapterView", story::BuildChapterTitleScene},
         {Constants::INTERLUDE_VIEW, "12_InterludeView", scenes::BuildInterludeScene},
+        {Constants::CREDITS_VIEW, "28_CreditsView", menus::BuildCreditsScene},
+        {Constants::FINALE_VIEW, "29_FinaleView", menus::BuildFinaleScene},
     };
     for (const SceneDefinition& scene : table) {
         Scenes::Define(scene);

@@ -35,7 +35,7 @@ void AddClock(Object& clocks, story::TimerType type) {
                                   {.position = {side * 29.5f, 40.5f}, .size = {51, 17}}, skin::INSET);
     story::BuildClock(well, "Clock", {}, {.currentType = type, .color = color});
     skin::AddLabel(well, "Caption", {.position = {side * 68, 0}, .size = {76, 16}},
-                   isStayed ? "Death/[TIME_STAYED]" : "Death/[TIME_AWAY]",
+                   isStayed ? "UI/[STAYED]" : "UI/[AWAY]",
                    skin::BODY.Colored(palette::MIST).Aligned(isStayed ? Alignment::MIDDLE_RIGHT : Alignment::MIDDLE_LEFT));
 }
 
