@@ -21,7 +21,8 @@ std::string TitleOfChapter(int chapter) {
     const Handle<story::FlowVariableStorage> variables = story::SessionVariables();
     if (!variables)
         return fmt::format("CHAPTER {}", chapter);
-    return variables->GetValue(story::Variables::CHAPTER_TITLE_PREFIX + std::to_string(chapter)).stringValue.value_or("");
+    return variables->GetValue(story::Variables::CHAPTER_TITLE_PREFIX + std::to_string(chapter))
+        .stringValue.value_or("");
 }
 
 Object& BuildCell(Object& list, Handle<Object> failureNotice) {
@@ -100,13 +101,17 @@ ChapterSelectorFader& BuildChapterSelector(Object& canvas, Callback<> onNewGame)
     Object& frame = skin::AddPanel(holder, "Frame", {.position = {-50, 0}, .size = {168, 148}}, skin::DIALOG);
     skin::AddLabel(frame, "Title", {.position = {0, 60}, .size = {136, 12}}, "Death/[CHOOSE_CHAPTER]", skin::HEADING);
     skin::AddPicture(holder, "Ledger", {.position = {SIDE_X, 40}}, "screens/stats/ledger");
-    skin::AddLabel(holder, "Warning", {.position = {SIDE_X, -4}, .size = {SIDE_WIDTH, 20}}, "Death/[LATER_CHAPTERS_LOST]", skin::CAPTION);
+    skin::AddLabel(holder, "Warning", {.position = {SIDE_X, -4}, .size = {SIDE_WIDTH, 20}},
+                   "Death/[LATER_CHAPTERS_LOST]", skin::CAPTION);
     Object& notice = skin::AddLabel(holder, "Failure", {.position = {SIDE_X, -24}, .size = {SIDE_WIDTH, 18}},
                                     "Death/[RESTART_FAILED]", skin::CAPTION.Colored(palette::DANGER))
                          .GetObject();
     notice.SetActive(false);
-    const auto cell = [notice = Handle<Object>(notice)](Object& parent) -> Object& { return BuildCell(parent, notice); };
-    auto& list = chat::BuildRecyclingList(frame, "List", {.position = {0, -7}, .size = {148, 114}}, {.cell = cell, .spacing = 1});
+    const auto cell = [notice = Handle<Object>(notice)](Object& parent) -> Object& {
+        return BuildCell(parent, notice);
+    };
+    auto& list = chat::BuildRecyclingList(frame, "List", {.position = {0, -7}, .size = {148, 114}},
+                                          {.cell = cell, .spacing = 1});
 
     AddSideKey(holder, "NewGame", -45, "Death/[NEW_GAME]").buttonPressedCallback.Connect(&holder, std::move(onNewGame));
     GenericButtonScript& back = AddSideKey(holder, "BackMenu", -65, "Death/[BACK_TO_MENU]");

@@ -39,8 +39,9 @@ Routine ChapterTitle::FitPlate() {
 }
 
 ChapterTitle& BuildChapterTitle(Object& parent, Vec2 position) {
-    Image& plate = AddImage(parent, "ChapterTitle", {.position = position, .size = INITIAL_SIZE, .scale = Vec2{MENU_UNIT}},
-                            {.sprite = PLATE, .pixelSize = 1 / MENU_UNIT});
+    Image& plate =
+        AddImage(parent, "ChapterTitle", {.position = position, .size = INITIAL_SIZE, .scale = Vec2{MENU_UNIT}},
+                 {.sprite = PLATE, .pixelSize = 1 / MENU_UNIT});
     Object& window = plate.GetObject().AddChild("Window", Placement::Fill());
     window.Add<Mask>();
     Text& text = skin::AddLabel(window, "Text", {.anchor = Anchor::RIGHT_EDGE, .position = {-RIGHT_MARGIN, 0}}, {},

@@ -33,8 +33,8 @@ Layer PadStop::SearchLayer() {
 }
 
 void DeathMenuInputHandler::OnCreate() {
-    lookForCollider2D =
-        GetObject().Add<LookForCollider2D>(ColliderSearch{.layersMask = PadStop::SearchLayer(), .startRaycastOffcast = 0});
+    lookForCollider2D = GetObject().Add<LookForCollider2D>(
+        ColliderSearch{.layersMask = PadStop::SearchLayer(), .startRaycastOffcast = 0});
 }
 
 void DeathMenuInputHandler::OnUpdate() {

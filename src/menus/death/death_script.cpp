@@ -34,9 +34,9 @@ void AddClock(Object& clocks, story::TimerType type) {
     Object& well = skin::AddPanel(clocks, isStayed ? "Stayed" : "Away",
                                   {.position = {side * 29.5f, 40.5f}, .size = {51, 17}}, skin::INSET);
     story::BuildClock(well, "Clock", {}, {.currentType = type, .color = color});
-    skin::AddLabel(well, "Caption", {.position = {side * 68, 0}, .size = {76, 16}},
-                   isStayed ? "UI/[STAYED]" : "UI/[AWAY]",
-                   skin::BODY.Colored(palette::MIST).Aligned(isStayed ? Alignment::MIDDLE_RIGHT : Alignment::MIDDLE_LEFT));
+    skin::AddLabel(
+        well, "Caption", {.position = {side * 68, 0}, .size = {76, 16}}, isStayed ? "UI/[STAYED]" : "UI/[AWAY]",
+        skin::BODY.Colored(palette::MIST).Aligned(isStayed ? Alignment::MIDDLE_RIGHT : Alignment::MIDDLE_LEFT));
 }
 
 Object& AddClocks(Object& canvas) {
@@ -74,9 +74,9 @@ void AddItems(Object& menu) {
     ItemDeathButton& yes = AddItem(exit, "ExitYes", EXIT_YES, -1, "UI/[YES]", "check");
     ItemDeathButton& no = AddItem(exit, "ExitNo", EXIT_NO, 0, "UI/[NO]", "close");
     const Placement rule{.anchor = Anchor::TOP_RIGHT, .position = {4, ROW_STEP}, .size = {1, 1}};
-    auto& answers = exit.Add<ChildColumn>(std::vector<Handle<TreeItem>>{yes, no},
-                                          skin::AddPicture(exit, "Separator", rule, {}, palette::BRASS),
-                                          ItemDeathButton::UNIT);
+    auto& answers =
+        exit.Add<ChildColumn>(std::vector<Handle<TreeItem>>{yes, no},
+                              skin::AddPicture(exit, "Separator", rule, {}, palette::BRASS), ItemDeathButton::UNIT);
     restart.GetObject().Get<PadStop>()->rolledOver.Connect(&answers, [&answers, &no] {
         if (answers.IsShown())
             DeathMenuController::instance->OnItemClicked(no);
@@ -86,9 +86,9 @@ void AddItems(Object& menu) {
 /// Makes the stepper's title plate restart its chapter when it is pressed.
 void AddRestartButton(ChapterTitle& title, DeathMenuController& menu) {
     Object& plate = title.Plate();
-    Image& sign = skin::AddPicture(plate, "RestartButton",
-                                   {.anchor = Anchor::LEFT, .position = {5 / MENU_UNIT, 0}, .scale = Vec2{1 / MENU_UNIT}},
-                                   "screens/keys/restart");
+    Image& sign = skin::AddPicture(
+        plate, "RestartButton", {.anchor = Anchor::LEFT, .position = {5 / MENU_UNIT, 0}, .scale = Vec2{1 / MENU_UNIT}},
+        "screens/keys/restart");
     const auto rollOver = [&title, &sign] {
         sign.SetSprite("screens/keys/restart_dark");
         title.ShowGlow(true);
@@ -160,7 +160,8 @@ void DeathScript::ShowMenu() const {
 DeathScript& BuildDeathCanvas(Object& scene, const std::string& continueTerm) {
     Object& canvas = AddPixelCanvas(scene, "DeathCanvas", CanvasOrder::DIALOG, DrawSpace::SCREEN).GetObject();
     Image& blackImage = skin::AddPicture(canvas, "Darkness", Placement::Fill(), {}, palette::INK.WithAlpha(0));
-    Text& continueText = skin::AddLabel(canvas, "ContinueText", {.position = {0, -64}, .size = {240, 14}}, continueTerm, skin::HEADING);
+    Text& continueText =
+        skin::AddLabel(canvas, "ContinueText", {.position = {0, -64}, .size = {240, 14}}, continueTerm, skin::HEADING);
     continueText.SetAlpha(0);
     continueText.GetObject().Add<TextFader>();
     Object& clocks = AddClocks(canvas);

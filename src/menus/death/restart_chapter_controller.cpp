@@ -21,15 +21,16 @@ RestartChapterNumber& AddNumber(Object& rail, int chapter) {
     Object& hook = rail.AddChild(fmt::format("Chapter{}", chapter + 1),
                                  {.position = {FIRST_HOOK + HOOK_STEP * static_cast<float>(chapter), 0}});
     const auto addTag = [&](const char* look) -> Image& {
-        return skin::AddPicture(hook, look, {.pivot = Vec2{0.5f, 1}}, fmt::format("screens/chapters/{}#{}", look, chapter));
+        return skin::AddPicture(hook, look, {.pivot = Vec2{0.5f, 1}},
+                                fmt::format("screens/chapters/{}#{}", look, chapter));
     };
     return hook.Add<RestartChapterNumber>(addTag("chosen"), addTag("reached"));
 }
 
 ChangeChapterButton& AddArrow(Object& stepper, std::string name, int direction, const std::string& sprite) {
     constexpr float FROM_MIDDLE = 121.5f;
-    Image& image = AddImage(stepper, std::move(name), {.position = {FROM_MIDDLE * static_cast<float>(direction), PLATE_Y}},
-                            {.sprite = sprite});
+    Image& image = AddImage(stepper, std::move(name),
+                            {.position = {FROM_MIDDLE * static_cast<float>(direction), PLATE_Y}}, {.sprite = sprite});
     auto& button = image.GetObject().Add<ChangeChapterButton>(direction, image, sprite + "_lit");
     PointerTarget& pointer = PointerTarget::Of(image.GetObject());
     pointer.onEnter.Connect(&button, &ChangeChapterButton::DoRollOver);

@@ -36,8 +36,8 @@ void AddDebugModeButtons(Object& canvas) {
     constexpr std::array CORNERS{Anchor::TOP_LEFT, Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT};
     auto& buttons = canvas.Add<DebugModeButtons>();
     for (int id = 0; id < DebugModeButtons::COUNT; ++id) {
-        PointerTarget& target =
-            PointerTarget::Of(canvas.AddChild("DebugButton" + std::to_string(id), {.anchor = CORNERS[id], .size = SIZE}));
+        PointerTarget& target = PointerTarget::Of(
+            canvas.AddChild("DebugButton" + std::to_string(id), {.anchor = CORNERS[id], .size = SIZE}));
         target.onDown.Connect(&buttons, [&buttons, id] { buttons.ButtonDown(id); });
         target.onUp.Connect(&buttons, [&buttons, id] { buttons.ButtonUp(id); });
     }

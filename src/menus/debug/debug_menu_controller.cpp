@@ -23,7 +23,9 @@ constexpr Placement ABOVE_KEYS{.anchor = Anchor::FILL, .position = {0, ROW_STEP 
 constexpr Placement CONFIRM_KEY{.anchor = Anchor::BOTTOM_RIGHT, .size = KEY_SIZE};
 
 Placement Row(int row, float x = 0, float width = KEY_SIZE.x) {
-    return {.anchor = Anchor::TOP_LEFT, .position = {x, -ROW_STEP * static_cast<float>(row)}, .size = {width, DEBUG_ROW_HEIGHT}};
+    return {.anchor = Anchor::TOP_LEFT,
+            .position = {x, -ROW_STEP * static_cast<float>(row)},
+            .size = {width, DEBUG_ROW_HEIGHT}};
 }
 
 TextField& AddNamedField(Object& page, int row, const std::string& name) {
@@ -173,7 +175,8 @@ void DebugMenuController::BuildListPages() {
     Object& sets = AddDebugList(AddPage(MenuState::OVERRIDE_VARIABLES, "VariableSets"), "List", ABOVE_KEYS);
     const auto variablesSet = story::ScriptableStoryVariablesSet::Read(Content::Table(STORY_VARIABLES_SET));
     for (const story::ScriptableStoryValues& values : variablesSet.variablesSets)
-        AddDebugButton(sets, values.name, {.size = KEY_SIZE}, {this, [this, values] { ConfigureVariablesStatus(values); }});
+        AddDebugButton(sets, values.name, {.size = KEY_SIZE},
+                       {this, [this, values] { ConfigureVariablesStatus(values); }});
 }
 
 void DebugMenuController::BuildManualPages() {
@@ -181,7 +184,8 @@ void DebugMenuController::BuildManualPages() {
     chapterManualInput = AddNamedField(chapter, 0, "Script");
     nodeManualInput = AddNamedField(chapter, 1, "Node");
     chapterManualInput->next = nodeManualInput;
-    manualChapterNotice = skin::AddLabel(chapter, "Notice", Row(2, 0, 2 * KEY_SIZE.x), {}, skin::BODY.Colored(palette::DANGER));
+    manualChapterNotice =
+        skin::AddLabel(chapter, "Notice", Row(2, 0, 2 * KEY_SIZE.x), {}, skin::BODY.Colored(palette::DANGER));
     AddDebugButton(chapter, "OK", CONFIRM_KEY, {this, &DebugMenuController::ManualChapterOKButtonPressed});
 
     Object& variables = AddPage(MenuState::MANUAL_OVERRIDE_VARIABLES, "ManualVariables");
@@ -193,8 +197,9 @@ void BuildDebugTools(Object& scene, bool withHiddenButtons) {
     Object& canvas = AddPixelCanvas(scene, "DebugCanvas", CanvasOrder::DEBUG).GetObject();
     canvas.SetTag(tags::DEBUG_CANVAS);
     // The story finds the listing by its tag, so only the text is ever switched off, never its object.
-    Text& listing = skin::AddLabel(canvas, "StoryVariables", {.anchor = Anchor::LEFT_EDGE, .position = {2, 0}, .size = {120, -32}},
-                                   {}, DEBUG_TEXT.Sized(3));
+    Text& listing =
+        skin::AddLabel(canvas, "StoryVariables", {.anchor = Anchor::LEFT_EDGE, .position = {2, 0}, .size = {120, -32}},
+                       {}, DEBUG_TEXT.Sized(3));
     listing.GetObject().SetTag("DebugText");
     listing.SetColorTags(false);
     listing.SetEnabled(false);

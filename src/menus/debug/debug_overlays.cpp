@@ -36,7 +36,8 @@ Text& AddColumn(Object& parent, std::string name, Anchor corner, float y) {
 }
 
 Object& AddFrameTimes(Object& parent) {
-    Object& canvas = AddCanvas(parent, "FrameTimes", {.sortingOrder = static_cast<int>(CanvasOrder::DEBUG)}).GetObject();
+    Object& canvas =
+        AddCanvas(parent, "FrameTimes", {.sortingOrder = static_cast<int>(CanvasOrder::DEBUG)}).GetObject();
     canvas.Add<LoadCameraForDebug>(true);
     const TextSettings red{.color = {1, 0, 0, 1}, .alignment = Alignment::UPPER_LEFT};
     AddText(canvas, "Text", {.anchor = Anchor::TOP_EDGE}, red).GetObject().Add<FPSDisplay>();
@@ -104,10 +105,11 @@ void FPSDisplay::OnUpdate() {
     averageDeltaTime = (averageDeltaTime + current) / 2;
     maxDeltaTime = std::max(maxDeltaTime, current);
     ++frameCount;
-    GetObject().Get<Text>()->SetText(fmt::format(
-        "Current {:.1f} ms ({:.0f} fps)\n Average Instant {:.1f} ms ({:.0f} fps)\nAverage Total {:.1f} ms\nMax {:.1f} ms",
-        current * MILLISECONDS, 1 / current, averageDeltaTime * MILLISECONDS, 1 / averageDeltaTime,
-        totalDeltaTime / frameCount * MILLISECONDS, maxDeltaTime * MILLISECONDS));
+    GetObject().Get<Text>()->SetText(fmt::format("Current {:.1f} ms ({:.0f} fps)\n Average Instant {:.1f} ms ({:.0f} "
+                                                 "fps)\nAverage Total {:.1f} ms\nMax {:.1f} ms",
+                                                 current * MILLISECONDS, 1 / current, averageDeltaTime * MILLISECONDS,
+                                                 1 / averageDeltaTime, totalDeltaTime / frameCount * MILLISECONDS,
+                                                 maxDeltaTime * MILLISECONDS));
 }
 
 void LoadCameraForDebug::OnCreate() {
@@ -141,7 +143,8 @@ bool EncryptDecryptTest() {
     SecurePlayerPrefs::SetFloat("DummyFloat", FRACTION);
     SecurePlayerPrefs::SetString("DummyString", TEXT);
     return SecureText::EncryptDecrypt(SecureText::EncryptDecrypt(TEXT)) == TEXT &&
-           SecurePlayerPrefs::GetInt("DummyInt", 0) == WHOLE && SecurePlayerPrefs::GetFloat("DummyFloat", 0) == FRACTION &&
+           SecurePlayerPrefs::GetInt("DummyInt", 0) == WHOLE &&
+           SecurePlayerPrefs::GetFloat("DummyFloat", 0) == FRACTION &&
            SecurePlayerPrefs::GetString("DummyString", "") == TEXT;
 }
 

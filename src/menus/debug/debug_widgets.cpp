@@ -18,7 +18,8 @@ Object& AddDebugList(Object& parent, std::string name, const Placement& placemen
     Object& view = well.AddChild("View", Placement::Fill(2));
     view.Add<Mask>();
     Object& content = view.AddChild("Content", {.anchor = Anchor::TOP_EDGE});
-    content.Add<VerticalLayout>(StackSettings{.spacing = 1, .childWidth = ChildSize::FILL, .childHeight = ChildSize::KEEP});
+    content.Add<VerticalLayout>(
+        StackSettings{.spacing = 1, .childWidth = ChildSize::FILL, .childHeight = ChildSize::KEEP});
     content.Add<ContentFitter>(ContentFitterSettings{.height = true});
     well.Add<ScrollView>(ScrollSettings{
         .content = content, .movementType = MovementType::CLAMPED, .scrollSensitivity = DEBUG_ROW_HEIGHT});

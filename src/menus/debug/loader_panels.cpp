@@ -23,12 +23,9 @@ struct Absence {
 };
 
 constexpr Absence ABSENCES[] = {
-    {StartMenuItemID::NO_TIME_AWAY, "As measured"},
-    {StartMenuItemID::TIME_AWAY_SHORT, "Short", 60},
-    {StartMenuItemID::TIME_AWAY_MEDIUM, "Medium", 3600},
-    {StartMenuItemID::TIME_AWAY_LONG, "Long", 86400},
-    {StartMenuItemID::TIME_AWAY_EXCESSIVE_1, "Excessive 1"},
-    {StartMenuItemID::TIME_AWAY_EXCESSIVE_2, "Excessive 2"},
+    {StartMenuItemID::NO_TIME_AWAY, "As measured"},          {StartMenuItemID::TIME_AWAY_SHORT, "Short", 60},
+    {StartMenuItemID::TIME_AWAY_MEDIUM, "Medium", 3600},     {StartMenuItemID::TIME_AWAY_LONG, "Long", 86400},
+    {StartMenuItemID::TIME_AWAY_EXCESSIVE_1, "Excessive 1"}, {StartMenuItemID::TIME_AWAY_EXCESSIVE_2, "Excessive 2"},
     {StartMenuItemID::TIME_AWAY_EXCESSIVE_3, "Excessive 3"},
 };
 
@@ -41,7 +38,8 @@ Object& AddGrid(Object& panel, std::string name, Anchor edge) {
     return grid;
 }
 
-Object& AddCell(Object& grid, Entries& entries, const std::string& label, StartMenuItemID id = StartMenuItemID::CONTINUE) {
+Object& AddCell(Object& grid, Entries& entries, const std::string& label,
+                StartMenuItemID id = StartMenuItemID::CONTINUE) {
     const bool isChoice = id != StartMenuItemID::CONTINUE;
     ItemContentMobile& entry = AddEntry(grid, label, {.size = {1, 1}}, id, {.hasIcon = isChoice, .textSize = 5});
     entry.parts.text->SetText(label);

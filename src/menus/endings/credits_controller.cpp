@@ -17,7 +17,8 @@ constexpr float OPENING_SECONDS = 1;
 constexpr float NEW_LINE_SECONDS = 0.5f;
 
 CreditSentence& AddLine(Object& canvas, CREDIT_TYPE type, float y, const skin::TextLook& look) {
-    Text& text = AddText(canvas, type == CREDIT_TYPE::TITLE ? "Heading" : "Name", {.position = {-124, y}, .size = {0, 16}, .pivot = Vec2{0, 0.5f}},
+    Text& text = AddText(canvas, type == CREDIT_TYPE::TITLE ? "Heading" : "Name",
+                         {.position = {-124, y}, .size = {0, 16}, .pivot = Vec2{0, 0.5f}},
                          {.size = look.size,
                           .color = look.color,
                           .alignment = Alignment::MIDDLE_LEFT,

@@ -31,7 +31,8 @@ AlternativeEndingsBars& AddBars(Object& panel) {
     std::vector<Handle<Image>> bars;
     for (int bar = 0; bar < ENDING_COUNT; ++bar) {
         const float x = STEP * (static_cast<float>(bar) - (ENDING_COUNT - 1) / 2.0f);
-        bars.emplace_back(skin::AddPicture(rail, "Bar", {.position = {x, 1}, .pivot = Vec2{0.5f, 1}}, "screens/endings/bar"));
+        bars.emplace_back(
+            skin::AddPicture(rail, "Bar", {.position = {x, 1}, .pivot = Vec2{0.5f, 1}}, "screens/endings/bar"));
     }
     return rail.Add<AlternativeEndingsBars>(std::move(bars));
 }
@@ -74,13 +75,16 @@ void BuildFinaleScene(Object& scene) {
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
     skin::AddPicture(canvas, "Dawn", {}, "screens/endings/dawn");
     Object& panel = skin::AddPanel(canvas, "Panel", {.position = {-50, 0}, .size = {176, 148}}, skin::DIALOG);
-    skin::AddLabel(panel, "Caption", {.position = {0, 60}, .size = {140, 9}}, "Finale/[YOUR_ENDING]", skin::HEADING.Sized(6));
-    Text& title = skin::AddLabel(panel, "Title", {.position = {0, 46}, .size = {152, 18}}, "Finale/[THE_END]", skin::TITLE);
+    skin::AddLabel(panel, "Caption", {.position = {0, 60}, .size = {140, 9}}, "Finale/[YOUR_ENDING]",
+                   skin::HEADING.Sized(6));
+    Text& title =
+        skin::AddLabel(panel, "Title", {.position = {0, 46}, .size = {152, 18}}, "Finale/[THE_END]", skin::TITLE);
     skin::AddPicture(panel, "Divider", {.position = {0.5f, 33.5f}}, skin::DIVIDER);
     Text& description = skin::AddLabel(panel, "Description", {.position = {0, 10}, .size = {148, 36}}, {});
     auto& finale = panel.Add<FinaleController>(AddBars(panel), title, description);
 
-    auto& restart = skin::AddButton(panel, "RestartButton", {.position = {0, -55}, .size = {92, 18}}, {.term = "Finale/[RESTART]"});
+    auto& restart =
+        skin::AddButton(panel, "RestartButton", {.position = {0, -55}, .size = {92, 18}}, {.term = "Finale/[RESTART]"});
     skin::AddPadGlyph(restart.GetObject(), ControlType::Action1, {.anchor = Anchor::RIGHT, .position = {14, 0.5f}});
     restart.buttonPressedCallback.Connect(&finale, &FinaleController::OnClickRestart);
 }

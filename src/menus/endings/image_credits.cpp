@@ -80,7 +80,8 @@ Credits2Controller& BuildImageCredits(Object& scene) {
     Object& canvas = AddPixelCanvas(scene, "CreditsCanvas", CanvasOrder::DIALOG, DrawSpace::SCREEN).GetObject();
     canvas.Add<CanvasGroup>();
     skin::AddDimmer(canvas);
-    Object& frame = skin::AddPanel(canvas, "Frame", {.size = PAGE_SIZE + 16.0f, .scale = Vec2{ART_PIXEL}}, skin::DIALOG);
+    Object& frame =
+        skin::AddPanel(canvas, "Frame", {.size = PAGE_SIZE + 16.0f, .scale = Vec2{ART_PIXEL}}, skin::DIALOG);
     const std::vector<Sprite> pages{"screens/credit_pages/team", "screens/credit_pages/libraries"};
     auto& credits = canvas.Add<Credits2Controller>(
         ImageCreditsParts{.contentImages = pages,

@@ -48,10 +48,12 @@ void AddKey(Object& keys, std::string name, int place, const KeyFace& face, Call
     constexpr Vec2 STEP{76, -21};
     constexpr Color HOVERED{1, 0.92f, 0.8f, 1};
     constexpr Color PRESSED{0.8f, 0.75f, 0.7f, 1};
-    Button& button = AddButton(keys, std::move(name), {.position = FIRST + STEP * Vec2{place % 2, place / 2}, .size = SIZE},
-                               {.sprite = face.lettered.value_or("screens/thanks/key")},
-                               {.hovered = {.tint = HOVERED}, .pressed = {.tint = PRESSED}});
-    Object& label = button.GetObject().AddChild("Label", {.anchor = Anchor::FILL, .position = {0, 1.5f}, .size = {-8, -5}});
+    Button& button =
+        AddButton(keys, std::move(name), {.position = FIRST + STEP * Vec2{place % 2, place / 2}, .size = SIZE},
+                  {.sprite = face.lettered.value_or("screens/thanks/key")},
+                  {.hovered = {.tint = HOVERED}, .pressed = {.tint = PRESSED}});
+    Object& label =
+        button.GetObject().AddChild("Label", {.anchor = Anchor::FILL, .position = {0, 1.5f}, .size = {-8, -5}});
     if (!face.lettered)
         skin::AddLabel(label, "Text", Placement::Fill(), face.term, skin::ENGRAVED.Colored(palette::LAMP));
     auto& key = button.GetObject().Add<GenericButtonScript>(button, label);
@@ -97,7 +99,9 @@ void ThanksForPlayingController::OnContinueButtonClick() {
 void BuildThanksForPlaying(Object& scene) {
     Object& canvas = AddPixelCanvas(scene, "ThanksCanvas", CanvasOrder::DIALOG, DrawSpace::SCREEN).GetObject();
     Object& tag = AddTag(canvas);
-    skin::AddPicture(canvas, "Firefly", {.position = {20, -4}}, "screens/thanks/firefly").GetObject().Add<Animator>("screens/firefly");
+    skin::AddPicture(canvas, "Firefly", {.position = {20, -4}}, "screens/thanks/firefly")
+        .GetObject()
+        .Add<Animator>("screens/firefly");
     Object& keys = canvas.AddChild("Keys", Placement::Fill());
     keys.SetActive(false);
     auto& thanks = canvas.Add<ThanksForPlayingController>(tag, keys.Add<CanvasGroup>(CanvasGroupSettings{.alpha = 0}));

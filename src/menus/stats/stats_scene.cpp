@@ -45,11 +45,14 @@ void BuildStatsScene(Object& scene) {
     skin::AddPicture(canvas, "Pigeonholes", Placement::Fill(), "screens/stats/pigeonholes").SetType(ImageType::TILED);
     Object& frame = skin::AddPanel(canvas, "Frame", {.size = FRAME_SIZE}, skin::DIALOG);
 
-    auto& next = skin::AddButton(frame, "ContinueButton", {.position = {82, -52}}, {.term = "UI/[CONTINUE]", .sound = ""});
+    auto& next =
+        skin::AddButton(frame, "ContinueButton", {.position = {82, -52}}, {.term = "UI/[CONTINUE]", .sound = ""});
     skin::AddPadGlyph(next.GetObject(), ControlType::Action1, {.anchor = Anchor::TOP_RIGHT, .position = {4, 4}});
     auto& view = frame.Add<StatsViewController>(StatsViewParts{
-        .chapterTitle = skin::AddLabel(frame, "Chapter", {.position = {0, 61}, .size = {200, 9}}, {}, skin::HEADING.Sized(6)),
-        .statTitle = skin::AddLabel(frame, "Title", {.position = {0, 48}, .size = {232, 16}}, {}, skin::TITLE.Sized(10)),
+        .chapterTitle =
+            skin::AddLabel(frame, "Chapter", {.position = {0, 61}, .size = {200, 9}}, {}, skin::HEADING.Sized(6)),
+        .statTitle =
+            skin::AddLabel(frame, "Title", {.position = {0, 48}, .size = {232, 16}}, {}, skin::TITLE.Sized(10)),
         .firstSentenceText = AddSentence(frame, "FirstSentence", 10, skin::BODY.Sized(7)),
         .secondSentenceText = AddSentence(frame, "SecondSentence", 24, skin::HEADING.Colored(WHITE)),
         .loadingImage = AddLoadingImage(frame),

@@ -13,9 +13,11 @@ namespace {
 
 using chat::DisconnectID;
 
-GenericButtonScript& AddAnswer(Object& body, std::string name, Anchor corner, DisconnectID id, const skin::ButtonFace& face) {
+GenericButtonScript& AddAnswer(Object& body, std::string name, Anchor corner, DisconnectID id,
+                               const skin::ButtonFace& face) {
     auto& key = skin::AddButton(body, std::move(name), {.anchor = corner, .position = {0, 1}, .size = {84, 18}}, face);
-    key.buttonPressedCallback.Connect(&key.GetObject().Add<chat::DisconnectButton>(id), &chat::DisconnectButton::DoClick);
+    key.buttonPressedCallback.Connect(&key.GetObject().Add<chat::DisconnectButton>(id),
+                                      &chat::DisconnectButton::DoClick);
     return key;
 }
 
@@ -59,10 +61,12 @@ void SaveDisconnectPrompt::SetAnswersInteractable(bool interactable) {
 void AddQuitPrompt(GenericButtonScript& powerKey, Object& layer) {
     Object& root = layer.AddChild("SaveDisconnect", Placement::Fill());
     const skin::Dialog dialog = skin::AddDialog(root, "Prompt", {196, 88}, "Exit/[DISCONNECT_TITLE]");
-    skin::AddLabel(dialog.body, "Question", {.anchor = Anchor::TOP_EDGE, .size = {0, 28}}, "Exit/[DISCONNECT_QUESTION]");
+    skin::AddLabel(dialog.body, "Question", {.anchor = Anchor::TOP_EDGE, .size = {0, 28}},
+                   "Exit/[DISCONNECT_QUESTION]");
     auto& yes = AddAnswer(dialog.body, "YesButton", Anchor::BOTTOM_LEFT, DisconnectID::DISCONNECT,
                           {.term = "Exit/[SAVE_AND_QUIT]", .style = skin::ButtonStyle::WOOD});
-    auto& no = AddAnswer(dialog.body, "NoButton", Anchor::BOTTOM_RIGHT, DisconnectID::CONTINUE, {.term = "Exit/[STAY]"});
+    auto& no =
+        AddAnswer(dialog.body, "NoButton", Anchor::BOTTOM_RIGHT, DisconnectID::CONTINUE, {.term = "Exit/[STAY]"});
     dialog.root.SetActive(false);
     auto& prompt = root.Add<SaveDisconnectPrompt>(dialog.root, yes, no);
     powerKey.buttonPressedCallback.Connect(&prompt, &SaveDisconnectPrompt::SaveDisconnectButtonPressed);

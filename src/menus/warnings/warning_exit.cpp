@@ -7,8 +7,8 @@
 #include "framework/input/input_controller.h"
 #include "framework/ui/skin.h"
 #include "menus/common/fading_panel.h"
-#include "menus/warnings/bypass_puzzle_event.h"
 #include "menus/common/menu_sounds.h"
+#include "menus/warnings/bypass_puzzle_event.h"
 #include "menus/warnings/quit_to_menu.h"
 
 namespace veyla::menus {
@@ -132,7 +132,8 @@ WarningExit& BuildExitCanvas(Object& scene) {
                                  {.icon = "power", .style = ButtonStyle::WOOD, .sound = SELECT_SOUND});
     open.GetObject().Add<CanvasGroup>();
     skin::AddPadGlyph(open.GetObject(), ControlType::Start, {.anchor = Anchor::BOTTOM, .position = {0, -12}});
-    Image& icon = skin::AddPicture(root, "Activity", {.anchor = Anchor::TOP_RIGHT, .position = {-23, -4}}, "screens/keys/puzzle");
+    Image& icon =
+        skin::AddPicture(root, "Activity", {.anchor = Anchor::TOP_RIGHT, .position = {-23, -4}}, "screens/keys/puzzle");
     icon.GetObject().Add<ImageAlphaOscillator>(Oscillation{.speed = 0.7f});
     root.AddChild("HintsController", Placement::Fill()).SetActive(false);
 

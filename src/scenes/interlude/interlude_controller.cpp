@@ -2,8 +2,11 @@
 
 #include "chat/conversation/user_interface_controller.h"
 #include "engine/core/clock.h"
+#include "engine/core/world.h"
 #include "framework/scene_change/scene_events.h"
 #include "framework/utilities/utils.h"
+#include "menus/death/death_script.h"
+#include "menus/warnings/warning_exit.h"
 #include "scenes/camera/simple_camera_events_controller.h"
 #include "scenes/house/elements_controller.h"
 #include "scenes/house/house_controller.h"
@@ -62,7 +65,9 @@ void InterludeController::LoadInterludeConfiguration(std::string id, int seconds
     isInterlude = true;
     remainingSeconds = seconds;
     countingInterludeTime = seconds != 0;
-    if (!countingInterludeTime)
+    if (countingInterludeTime)
+        World::Assemble([] { menus::BuildExitCanvas(World::SceneRoot()).ChangeToTimeInterval(); });
+    else
         id += "_END";
 
     const std::optional<InterludeConfiguration> configuration = ReadInterludeConfiguration(id);
@@ -108,6 +113,8 @@ void InterludeController::LoadActionSequence(const std::string& id) {
     parts.warningMessageCanvas->SetActive(false);
     QueueEvent(ScriptedRoomSceneStartsEvent{.scriptedRoomSceneID = id});
     const bool isRoomScene = currentInterludeInfo.type == InterludeType::ROOM_SCENE;
+    if (!isRoomScene)
+        World::Assemble([] { menus::BuildDeathCanvas(World::SceneRoot()); });
     const std::optional<ActionSequence> scene = ReadActionSequence(isRoomScene ? ROOM_SCENES : DEATH_SCENES, id);
     if (!scene) {
         GiveUp();
@@ -167,6 +174,7 @@ void InterludeController::ShowDeathSceneUserInterface() {
 
 Routine InterludeController::ShowDeathSceneUserInterfaceDelayed(float delay) {
     co_await Seconds(delay);
+    menus::DeathScript::instance->ShowKillButtons();
 }
 
 void InterludeController::OnInterludeAnimationEvent(const InterludeAnimationEvent& event) {
