@@ -13,7 +13,7 @@
 namespace veyla::menus {
 namespace {
 
-constexpr float CELL_HEIGHT = 25;
+constexpr float CELL_HEIGHT = 28;
 constexpr float SIDE_X = 88;
 constexpr float SIDE_WIDTH = 88;
 
@@ -27,8 +27,9 @@ std::string TitleOfChapter(int chapter) {
 
 Object& BuildCell(Object& list, Handle<Object> failureNotice) {
     constexpr float TAG_ROOM = 18;
-    auto& button = skin::AddButton(list, "ChapterCell", {.size = {1, CELL_HEIGHT}}, {.style = skin::ButtonStyle::WOOD});
-    Object& cell = button.GetObject();
+    constexpr float ROOM_FOR_FOCUS = 2;
+    Object& cell = list.AddChild("ChapterCell");
+    auto& button = skin::AddButton(cell, "Button", Placement::Fill(ROOM_FOR_FOCUS), {.style = skin::ButtonStyle::WOOD});
     cell.Add<LayoutElement>(LayoutElementSettings{.preferredHeight = CELL_HEIGHT});
     Text& title = *button.GetText();
     title.SetAlignment(Alignment::MIDDLE_LEFT);
@@ -42,12 +43,12 @@ Object& BuildCell(Object& list, Handle<Object> failureNotice) {
     return cell;
 }
 
-/// Brings a focused cell wholly into view, with a little of the next one, for the gamepad to find.
+/// Brings the cell of a focused button wholly into view.
 void ScrollToFocus(chat::RecyclingScrollRect& list, const Object& focus) {
     if (!focus.IsWithin(list.GetObject()))
         return;
     const Rect view = list.GetObject().WorldRect();
-    const Rect cell = focus.WorldRect();
+    const Rect cell = focus.Parent()->WorldRect();
     const float beyond = std::max(view.min.y - cell.min.y, 0.0f) - std::max(cell.max.y - view.max.y, 0.0f);
     if (beyond != 0)
         list.OnForcedScroll(beyond / focus.WorldScale().y);
@@ -110,8 +111,7 @@ ChapterSelectorFader& BuildChapterSelector(Object& canvas, Callback<> onNewGame)
     const auto cell = [notice = Handle<Object>(notice)](Object& parent) -> Object& {
         return BuildCell(parent, notice);
     };
-    auto& list = chat::BuildRecyclingList(frame, "List", {.position = {0, -7}, .size = {148, 114}},
-                                          {.cell = cell, .spacing = 1});
+    auto& list = chat::BuildRecyclingList(frame, "List", {.position = {0, -7}, .size = {150, 118}}, {.cell = cell});
 
     AddSideKey(holder, "NewGame", -45, "Death/[NEW_GAME]").buttonPressedCallback.Connect(&holder, std::move(onNewGame));
     GenericButtonScript& back = AddSideKey(holder, "BackMenu", -65, "Death/[BACK_TO_MENU]");

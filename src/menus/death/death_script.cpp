@@ -55,7 +55,9 @@ ItemDeathButton& AddItem(Object& parent, std::string name, DeathMenuItemID id, i
     Object& object = parent.AddChild(std::move(name), {.anchor = Anchor::TOP_LEFT,
                                                        .position = {0, -ROW_STEP * static_cast<float>(row)},
                                                        .size = isChild ? ANSWER_SIZE : ITEM_SIZE});
-    auto& item = object.Add<ItemDeathButton>(id, isChild ? 2 : 1, AddItemParts(object, std::move(term), icon));
+    const ItemParts parts = AddItemParts(object, std::move(term), icon);
+    parts.iconImage->SetColor(palette::DANGER);
+    auto& item = object.Add<ItemDeathButton>(id, isChild ? 2 : 1, parts);
     PadStop& pad = PadStop::AddTo(object);
     pad.rolledOver.Connect(&item, &ItemDeathButton::DoRollOver);
     pad.rolledOut.Connect(&item, &ItemDeathButton::DoRollOut);
@@ -134,7 +136,8 @@ Object& AddMenu(Object& canvas, Image& blackImage) {
 } // namespace
 
 void DeathScript::ShowKillButtons() {
-    ShowMenu();
+    parts.clocksGO->SetActive(true);
+    parts.menuGO->SetActive(true);
     if (const Handle<story::TimeController> time = story::TimeController::instance) {
         time->StopCountingTimeStayed();
         time->StopCountingTimeAway();
@@ -148,13 +151,8 @@ void DeathScript::FadeInChapterSelection() {
 void DeathScript::OnKillSceneStartEvent(const KillSceneStartEvent&) {
     if (!parts.continueText->GetText().empty())
         return;
-    ShowMenu();
+    ShowKillButtons();
     parts.continueText->GetObject().SetActive(false);
-}
-
-void DeathScript::ShowMenu() const {
-    parts.clocksGO->SetActive(true);
-    parts.menuGO->SetActive(true);
 }
 
 DeathScript& BuildDeathCanvas(Object& scene, const std::string& continueTerm) {

@@ -31,7 +31,6 @@ public:
 private:
     void OnCreate() override { Listen(&DeathScript::OnKillSceneStartEvent); }
     void OnKillSceneStartEvent(const KillSceneStartEvent&);
-    void ShowMenu() const;
 
     DeathScreenParts parts;
 };
