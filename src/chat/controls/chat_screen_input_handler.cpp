@@ -40,11 +40,6 @@ float ScrollValue() {
     return Pad().GetValueForInput(RightStickY) * CHAT_STICK_MOVEMENT_SPEED * Clock::Delta();
 }
 
-bool IsInterrupted() {
-    const Handle<story::InterruptionCard> card = story::FlowController::instance->interruptionCard;
-    return card && card->IsRunning();
-}
-
 void ClickPromptAnswer(const Handle<Object>& key) {
     if (const DisconnectButton* button = key ? key->Get<DisconnectButton>() : nullptr)
         button->DoClick();
@@ -53,8 +48,13 @@ void ClickPromptAnswer(const Handle<Object>& key) {
 } // namespace
 
 void ChatScreenInputHandler::OnUpdate() {
-    if (Input::PadCount() == 0 || IsInterrupted())
+    if (Input::PadCount() == 0)
         return;
+    if (const auto card = story::FlowController::instance->interruptionCard; card && card->IsRunning()) {
+        if (WasReleased({Action1}))
+            card->RequestVideo();
+        return;
+    }
     InventoryTabPort& inventory = InventoryTabPort::Get();
     if (!inventory.IsInventoryShown())
         ToggleControlsCard();

@@ -91,8 +91,7 @@ float ChatTiming::TypingTime(std::string_view text) const {
 const ChatTiming& CurrentTiming() {
     if (story::SettingsPort::Get().IsDebugMode())
         return DEBUG_TIMING;
-    const auto speed = static_cast<std::size_t>(story::PlayerPrefsUtils::RetrieveTextSpeed());
-    return TIMINGS.at(speed < TIMINGS.size() ? speed : 0);
+    return TIMINGS.at(static_cast<std::size_t>(story::PlayerPrefsUtils::RetrieveTextSpeed()));
 }
 
 const ChatTiming& DefaultTiming() {

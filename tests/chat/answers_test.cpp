@@ -1,0 +1,170 @@
+#include "chat/conversation_fixture.h"
+#include "chat/ports.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_target.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
+#include "menus/settings/game_settings.h"
+#include "story/flow/flow_controller.h"
+#include "story/titles/interruption_card.h"
+#include "support/heard_sounds.h"
+#include "walk/conversation.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace veyla::chat {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view NAME_SCRIPT = R"(
+    == E_0
+    @do PlayInputName Flow
+    $PlayerName it is
+    @option Next Me&No{2}I am $PlayerName.
+    == Next
+    Good
+    @option Next Wait
+)";
+
+TEST_P(EitherHands, AnAnswerIsTypedSwitchedAndSent) {
+    BeginAtAChoice();
+    Choose("Yes");
+    Walk("see \"Yes. I\" 3\nabsent \"quite clearly\"");
+    Choose("No");
+    Walk("see \"No. Go away.\" 4\nwait 0.1\nabsent \"Yes. I\"");
+
+    const HeardSounds sounds;
+    Send();
+    EXPECT_NEAR(SecondsUntil([&] { return sounds.Count("Yorv_User_response") > 0; }), 0.35, 0.04);
+    Walk("see \"Pity\"");
+    EXPECT_THAT(Chat(), ElementsAre("Anyone there?", ">>No. Go away.", "Pity"));
+}
+
+TEST_P(EitherHands, ASecondPressOrAnEarlySendWritesTheAnswerAtOnce) {
+    BeginAtAChoice();
+    Choose("Yes");
+    Choose("Yes");
+    Walk("see \"quite clearly.\" 0.1");
+
+    Choose("No");
+    Send();
+    Walk("see \"No. Go away.\" 0.1\nwait 3");
+    EXPECT_THAT(Chat(), ElementsAre("Anyone there?"));
+    Send();
+    Walk("see \"Pity\"");
+}
+
+TEST_P(EitherHands, ALongAnswerGrowsThePanelUntilItIsSent) {
+    Begin(fmt::format("== E_0\n@option E_0 Long&{0}{0}{0}{0}", "I have a great deal to say about this. "));
+    const Object& panel = OnScreen("InputPanel");
+    const Object& conversation = OnScreen("Conversation");
+    const float panelHeight = panel.Size().y;
+    const float together = panelHeight + conversation.Size().y;
+    Choose("Long");
+    Walk("wait 15");
+    EXPECT_GE(panel.Size().y, panelHeight + 13);
+    EXPECT_FLOAT_EQ(panel.Size().y + conversation.Size().y, together);
+    Send();
+    Walk("wait 0.3");
+    EXPECT_EQ(panel.Size().y, panelHeight);
+}
+
+TEST_F(ConversationTest, AKeyReleasedOutsideItselfDoesNothing) {
+    BeginAtAChoice();
+    Walk("press \"Yes\"\nmove 640 300 0.1\nrelease\nwait 3\nabsent \"Yes. I\"\npoke @SendButton\nwait 3");
+    EXPECT_THAT(Chat(), ElementsAre("Anyone there?"));
+}
+
+TEST_F(ConversationTest, AnotherWriterDoesNotArmTheSendKey) {
+    BeginAtAChoice();
+    story::FlowController::instance->interruptionCard->ShowIfDue("Chapter11");
+    Walk("see \"Please reconnect...........\"\nwait 1");
+    EXPECT_FALSE(OnScreen("SendButton").Get<PointerTarget>()->IsInteractable());
+    Walk("pad Action1\ngone \"Please reconnect\"\npad Action2\nwait 3");
+    EXPECT_THAT(Chat(), ElementsAre("Anyone there?"));
+}
+
+TEST_F(ConversationTest, KeysThatComeBackDuringTheirFadeOutStay) {
+    Begin("== E_0\n@option E_0 Again&Once more.");
+    menus::GameSettings::instance->ToggleDebugMode();
+    Walk("answer \"Again\"\nwait 3\nsee \"AGAIN\" 0\nanswer \"Again\" 0");
+    EXPECT_EQ(Chat().size(), 2u);
+}
+
+TEST_P(EitherHands, ANameNeedsOneCharacter) {
+    Begin(NAME_SCRIPT);
+    Walk("see \"Type your name\"");
+    Send();
+    Walk("tap @NameField\ntype \"x\"\nkey Backspace\nwait 0.1");
+    Send();
+    Walk("wait 2");
+    EXPECT_THAT(Chat(), testing::IsEmpty());
+    Walk("tap @NameField\ntype \"安\"\nwait 0.1");
+    Send();
+    Walk("see \"安 it is\"");
+}
+
+class OddNames : public ConversationTest, public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(OddNames, AreOnlyEverText) {
+    const auto& [typed, name] = GetParam();
+    Begin(NAME_SCRIPT);
+    SecondsUntil(walk::IsNameAsked);
+    walk::SendName(Player(), typed);
+    Walk("answer \"Me\"\nsee \"WAIT\"");
+    EXPECT_THAT(Chat(), ElementsAre(">>" + name, testing::StartsWith(name), ">>I am " + name + ".", "Good"));
+    EXPECT_TRUE(walk::Sees("I am " + name));
+    const std::vector<story::Sentence> before = UserInterfaceController::instance->sentenceList;
+
+    Relaunch();
+    Walk("enter");
+    const std::vector<story::Sentence>& after = UserInterfaceController::instance->sentenceList;
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].owner, story::Sentence::K_CHARACTER_SENTENCE);
+    EXPECT_THAT(after[0].text, testing::EndsWith(name + " it is"));
+    EXPECT_EQ(after[1], before[2]);
+    EXPECT_EQ(story::SessionVariables()->GetValue("$PlayerName").AsString(), name);
+}
+
+const std::pair<std::string, std::string> ODD_NAMES[] = {
+    {"a{9}b{", "a{9}b{"}, {"HACKER>x", "HACKER>x"}, {">>x", ">>x"}, {"a####b\n\tc", "a##bc"}, {"<color=#ff0000>", "<color=#ff0000>"}};
+INSTANTIATE_TEST_SUITE_P(Chat, OddNames, testing::ValuesIn(ODD_NAMES),
+                         [](const auto& name) { return std::to_string(name.index); });
+
+TEST_F(ConversationTest, OnAConsoleThePadTypesTheNameOnTheSystemKeyboard) {
+    options.platform = app::PlatformChoice::XBOX;
+    Script("Chapter1", NAME_SCRIPT);
+    Walk(R"(
+        plug
+        enter
+        see "KEYBOARD"
+        pad Action1
+        see "Guest" 1
+        wait 0.1
+        pad Action2
+        see "Guest it is"
+        absent "KEYBOARD"
+    )");
+}
+
+class PhoneKeyboard : public Component, public OnScreenKeyboardPort {
+    void OnCreate() override { Connect(this); }
+    float KeyboardHeight() const override { return 300; }
+};
+
+TEST_F(ConversationTest, TheScreenSlidesClearOfAPhonesKeyboard) {
+    Begin(NAME_SCRIPT);
+    SecondsUntil(walk::IsNameAsked);
+    const Rect atRest = ScreenRect(OnScreen("NameField"));
+    World::KeptRoot().AddChild("Keyboard").Add<PhoneKeyboard>();
+    Walk("wait 0.5");
+    EXPECT_NEAR(ScreenRect(OnScreen("NameField")).min.y, 300 + atRest.Size().y / 2, 1);
+    Walk("type \"Ann\"\nwait 0.1\nkey Return\nsee \"Ann it is\"");
+    EXPECT_EQ(ScreenRect(OnScreen("NameField")), atRest);
+}
+
+} // namespace
+} // namespace veyla::chat

@@ -1,0 +1,90 @@
+#include "chat/conversation_fixture.h"
+#include "chat/ports.h"
+#include "story/variables/flow_variable_storage.h"
+#include "support/heard_sounds.h"
+#include "walk/conversation.h"
+
+#include <gmock/gmock.h>
+
+namespace veyla::chat {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_P(EitherHands, AnIdlePlayerIsWarnedAndThenSavedOut) {
+    BeginAtAChoice();
+    Act("tap 640 300", "pad DPadUp");
+    Walk("wait 899\nabsent \"still there\"\nsee \"still there\" 1.5");
+    EXPECT_THAT(walk::VisibleTexts(), testing::Contains("10"));
+    Walk("wait 8");
+    EXPECT_THAT(walk::VisibleTexts(), testing::Contains("2"));
+
+    Act("finger 0 \"Yes\"\nlift 0", "pad DPadUp");
+    Walk("gone \"still there\" 0.5\nwait 895\nabsent \"still there\"\nabsent \"I can hear\"\nscene 2 20");
+    Walk("enter\nsee \"Anyone there?\" 0\nanswer \"Yes\"\nsee \"Glad\"");
+}
+
+TEST_F(ConversationTest, TheWatchdogRestsWhileSheTalks) {
+    Begin("== E_0\n@option Talk Go\n== Talk\nStill talking\n@goto Talk");
+    Walk("answer \"Go\"\nwait 915\nabsent \"still there\"\nsee \"Still talking\" 0");
+}
+
+TEST_P(EitherHands, TheClockSwitchesBetweenStayedAndAway) {
+    BeginAtAChoice();
+    const HeardSounds sounds;
+    Act("tap \"TIME STAYED\"", "pad Action3");
+    Walk("see \"TIME AWAY\" 0.1\nabsent \"TIME STAYED\"");
+    Act("tap \"TIME AWAY\"", "pad Action3");
+    Walk("see \"TIME STAYED\" 0.1");
+    EXPECT_THAT(sounds.names, testing::IsSupersetOf({"switchTimerUIOn", "switchTimerUIOff"}));
+}
+
+TEST_P(EitherHands, ThePlayerCanThinkBetterOfQuittingAndThenQuit) {
+    BeginAtAChoice();
+    Choose("Yes");
+    Act("tap @PowerButton\ntap @NoButton", "pad Start\npad DPadRight\npad Action1");
+    EXPECT_FALSE(QuitPromptPort::Get().IsPromptShown());
+    Act("tap @PowerButton\ntap @YesButton", "pad Start\npad Action2\npad DPadLeft\npad Action1");
+    Walk("scene 2 5\nenter\nsee \"YES\"");
+    EXPECT_THAT(Chat(), ElementsAre("Anyone there?"));
+}
+
+TEST_F(ConversationTest, TheControlsCardKeepsThePadToItself) {
+    options.platform = app::PlatformChoice::XBOX;
+    Script("Chapter1", "== E_0\nHello\n@do PlayShowXboxControls Flow\n@option E_0 Yes&Certainly.");
+    Walk(R"(
+        plug
+        enter
+        see "Controls"
+        wait 1
+        pad Action3
+        gone "Controls" 1
+        see "TIME STAYED" 0
+        wait 0.5
+        pad LeftStickButton
+        see "Controls" 1
+    )");
+}
+
+TEST_F(ConversationTest, AResumedStoryCatchesUpSilentlyAndGreetsAfterTheAnswer) {
+    std::string chapter = "== E_0\n@do PlayInputName Flow\n@goto Talk\n== Talk\n@set $door = 'locked'\nOne\nTwo\n";
+    for (int line = 0; line < 30; ++line)
+        chapter += "More\n";
+    Script("Comeback", "== 1\n@if $TimeComeback == 'SHORT'\nYou're back, $PlayerName\n@end\n@do ContinueGame Flow");
+    Begin(chapter + "Last\n@option Door Door&The door?\n== Door\nStill $door\n@option Door Wait");
+    Walk("name \"Ann\"\nsee \"One\"");
+
+    Relaunch(3600);
+    Walk("scene 2");
+    const HeardSounds sounds;
+    Walk("enter\nsee \"Last\" 0.5\nsee \"DOOR\" 0.5");
+    EXPECT_EQ(sounds.Count("tecla_enter"), 0);
+    Walk("answer \"Door\"\nsee \"WAIT\"");
+    std::vector<std::string> expected{"One", "Two"};
+    expected.insert(expected.end(), 30, "More");
+    expected.insert(expected.end(), {"Last", ">>The door?", "You're back, Ann", "Still locked"});
+    EXPECT_EQ(Chat(), expected);
+}
+
+} // namespace
+} // namespace veyla::chat
