@@ -12,7 +12,7 @@ namespace {
 
 constexpr float RIM = 3;
 constexpr float SIDE_WIDTH = 68;
-constexpr float NARROWEST_COLUMN = 160;
+constexpr float NARROWEST_COLUMN = 154;
 constexpr float WIDEST_COLUMN = VIEW_SIZE.x + 2 * RIM;
 constexpr float BAR_HEIGHT = 4;
 constexpr float INPUT_PANEL_HEIGHT = 37;

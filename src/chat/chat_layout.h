@@ -17,7 +17,7 @@ class Object;
 ///       tabs        input line, answer keys       power, fast-forward
 namespace veyla::chat {
 
-/// Her pictures are drawn this large, around the middle. A 16:9 screen shows 178 of the width, and none less than 154.
+/// Her pictures are drawn this large, around the middle. A 16:9 screen shows 178 of the width, and none less than 148.
 inline constexpr Vec2 VIEW_SIZE{208, 58};
 // The dark wells inside the instruments' frames. Their captions are part of what goes in them.
 inline constexpr Vec2 TRUST_SIZE{60, 44};
@@ -36,7 +36,7 @@ struct ChatRegions {
     Object& mood;
     Object& bonding;
     Object& tabs;
-    /// Lies over the conversation, the input line and the answer keys: 178 by 112 on a 16:9 screen, 154 by 92 at the
+    /// Lies over the conversation, the input line and the answer keys: 178 by 112 on a 16:9 screen, 148 by 92 at the
     /// least. What goes in it must be opaque and stop the pointer.
     Object& inventory;
     /// Lies over the view, unmasked: for icons and banners that come and go.

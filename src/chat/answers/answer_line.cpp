@@ -119,8 +119,8 @@ Routine MarkerController::Tick() {
 
 story::SentenceWriter& BuildAnswerLine(Object& field, UpdateInputTextHeight& height) {
     constexpr Placement PROMPT{.anchor = Anchor::TOP_LEFT, .position = {3, -4}};
-    constexpr Placement TEXT{.anchor = Anchor::FILL, .position = {3, -1.5f}, .size = {-12, -3}};
-    constexpr Placement CARET{.size = {0.75f, 5.5f}, .pivot = Vec2(0, 1)};
+    constexpr Placement TEXT{.anchor = Anchor::FILL, .position = {9, -3}, .size = {-12, -3}, .pivot = Vec2(0, 1)};
+    constexpr Placement CARET{.anchor = Anchor::TOP_LEFT, .size = {0.75f, 5.5f}, .pivot = Vec2(0, 1)};
     constexpr Vec2 CARET_OFFSET{0.5f, -0.6f};
 
     Image& prompt = skin::AddPicture(field, "Marker", PROMPT, "chat/console/prompt");

@@ -9,18 +9,21 @@
 namespace veyla {
 namespace {
 
-/// A phone packs its lines closer together than a tablet does.
-constexpr FontGroupConfiguration GroupOf(FontRegion region, int standardSize) {
-    return {.standardFont = {.Font = {region}, .FONT_SIZE = standardSize},
-            .phoneFont = {.Font = {region},
-                          .FONT_SIZE = DeviceDetector::K_PHONE_FONT_SIZE,
-                          .INITIAL_SCALER = DeviceDetector::K_PHONE_INITIAL_SCALER,
-                          .SCALER_DELTA = DeviceDetector::K_PHONE_SCALER_DELTA,
-                          .SENTENCE_DELTA_PREFERRED_HEIGHT = DeviceDetector::K_PHONE_SENTENCE_DELTA_PREFERRED_HEIGHT}};
+/// The heights are those of lines of that size in the chat's bubbles.
+constexpr FontGroupConfiguration GroupOf(FontRegion region, int size) {
+    const FontConfiguration standard{.Font = {region},
+                                     .FONT_SIZE = size,
+                                     .SENTENCE_BASE_PREFERRED_HEIGHT = size + 8,
+                                     .SENTENCE_DELTA_PREFERRED_HEIGHT = size + 1};
+    FontConfiguration phone = standard;
+    phone.INITIAL_SCALER = DeviceDetector::K_PHONE_INITIAL_SCALER;
+    phone.SCALER_DELTA = DeviceDetector::K_PHONE_SCALER_DELTA;
+    phone.SENTENCE_BASE_PREFERRED_HEIGHT = DeviceDetector::K_PHONE_SENTENCE_BASE_PREFERRED_HEIGHT;
+    return {standard, phone};
 }
 
-constexpr FontGroupConfiguration JAPANESE_FONTS = GroupOf(FontRegion::JAPANESE, 5);
-constexpr FontGroupConfiguration KOREAN_FONTS = GroupOf(FontRegion::KOREAN, 6);
+constexpr FontGroupConfiguration JAPANESE_FONTS = GroupOf(FontRegion::JAPANESE, 6);
+constexpr FontGroupConfiguration KOREAN_FONTS = GroupOf(FontRegion::KOREAN, 5);
 /// Both Chinese scripts share the group; the automatic face takes the forms of whichever is current.
 constexpr FontGroupConfiguration CHINESE_FONTS = GroupOf(FontRegion::AUTOMATIC, 6);
 constexpr FontGroupConfiguration RUSSIAN_FONTS = GroupOf(FontRegion::AUTOMATIC, 5);

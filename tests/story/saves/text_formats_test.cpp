@@ -50,12 +50,7 @@ TEST(Transcript, EachKindOfSentenceHasItsLine) {
 }
 
 TEST(Transcript, NoNameCanChangeWhoSpeaksOrWhichLineItIs) {
-    const std::map<std::string, std::string> names{{" Ann ", "Ann"},    {"A\nB", "A B"}, {"a######b", "a##b"},
-                                                   {">> **Eve", "Eve"}, {"C#", "C"},     {"薇拉", "薇拉"},
-                                                   {"<<", ""}};
-    for (const auto& [typed, sanitized] : names) {
-        EXPECT_EQ(SanitizeName(typed), sanitized);
-
+    for (const std::string typed : {" Ann ", "A\nB", "a######b", ">> **Eve", "C#", "薇拉", "<<"}) {
         const auto read = ParseTranscript(FormatSentence({typed, Sentence::K_CHARACTER_SENTENCE, "id"})).entries;
         ASSERT_EQ(read.size(), 1U) << typed;
         EXPECT_EQ(read[0].owner, Sentence::K_CHARACTER_SENTENCE) << typed;

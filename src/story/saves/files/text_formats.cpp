@@ -94,17 +94,6 @@ std::string OnOneLine(std::string_view text) {
     return line;
 }
 
-std::string SanitizeName(std::string_view name) {
-    std::string text = unicode::Trim(WithoutSeparators(OnOneLine(name)));
-    // One marker character is too many already: a correction puts its own "*" before the word.
-    while (text.find_first_of("><*+") == 0) {
-        text = unicode::Trim(text.substr(1));
-    }
-    // The id separator follows directly when the name ends a sentence.
-    text.erase(text.find_last_not_of("# ") + 1);
-    return text;
-}
-
 std::string FormatSentence(const Sentence& sentence) {
     std::string line = WithoutSeparators(OnOneLine(sentence.text));
     const auto* marker = std::ranges::find(MARKERS, sentence.owner, &Marker::owner);

@@ -22,10 +22,6 @@ using NamedValue = std::pair<std::string, dialogue::Value>;
 /// The text with a blank for every line break or other control character, so that it is stored as one line.
 std::string OnOneLine(std::string_view text);
 
-/// A typed name that is safe to store and to put into any sentence: one line, trimmed, without the transcript's id
-/// separator, and not beginning like one of its markers. It may come out empty.
-std::string SanitizeName(std::string_view name);
-
 /// One "$name=Kind,text" line for each entry of a map or list of named values, then an empty line.
 template <typename Variables>
 std::string FormatVariables(const Variables& variables) {
