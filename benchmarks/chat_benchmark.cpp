@@ -71,7 +71,8 @@ void ScrollChat(benchmark::State& state) {
     constexpr int FRAMES_EACH_WAY = 100;
     constexpr float UNITS_A_FRAME = 8;
     GameAtAChoice game(state.range());
-    auto& list = *Utils::Search(UserInterfaceController::instance->ScreenCanvas(), "ChatScroll")->Get<RecyclingScrollRect>();
+    auto& list =
+        *Utils::Search(UserInterfaceController::instance->ScreenCanvas(), "ChatScroll")->Get<RecyclingScrollRect>();
     int frame = 0;
     for (auto _ : state) {
         list.OnForcedScroll(frame++ / FRAMES_EACH_WAY % 2 == 0 ? -UNITS_A_FRAME : UNITS_A_FRAME);

@@ -83,6 +83,9 @@ struct ShowFeedbackTextEvent : GameStandardEvent {
     bool isImmediateWriting = false;
 };
 
+/// Hides the input line's prompt for a while.
+struct FeedbackEndEvent : GameStandardEvent {};
+
 struct SendReleasedEvent : GameStandardEvent {
     std::string chatSentence;
 };

@@ -129,8 +129,11 @@ TEST_P(OddNames, AreOnlyEverText) {
     EXPECT_EQ(story::SessionVariables()->GetValue("$PlayerName").AsString(), name);
 }
 
-const std::pair<std::string, std::string> ODD_NAMES[] = {
-    {"a{9}b{", "a{9}b{"}, {"HACKER>x", "HACKER>x"}, {">>x", ">>x"}, {"a####b\n\tc", "a##bc"}, {"<color=#ff0000>", "<color=#ff0000>"}};
+const std::pair<std::string, std::string> ODD_NAMES[] = {{"a{9}b{", "a{9}b{"},
+                                                         {"HACKER>x", "HACKER>x"},
+                                                         {">>x", ">>x"},
+                                                         {"a####b\n\tc", "a##bc"},
+                                                         {"<color=#ff0000>", "<color=#ff0000>"}};
 INSTANTIATE_TEST_SUITE_P(Chat, OddNames, testing::ValuesIn(ODD_NAMES),
                          [](const auto& name) { return std::to_string(name.index); });
 

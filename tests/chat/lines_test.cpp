@@ -149,7 +149,8 @@ TEST_P(EitherHands, FastForwardWhileSheLooksDownKeepsTheOrder) {
     FastForward();
     Walk("see \"First\" 0.5\nsee \"WAIT\"\nwait 6");
     Close();
-    EXPECT_THAT(data.Read("CURRENT_SCRIPT.txt").value(), testing::EndsWith("\nFirst###First\n<<Second###HACKER>Second\n"));
+    EXPECT_THAT(data.Read("CURRENT_SCRIPT.txt").value(),
+                testing::EndsWith("\nFirst###First\n<<Second###HACKER>Second\n"));
 }
 
 TEST_F(ConversationTest, ASlipIsCorrectedBeforeTheStoryGoesOn) {
@@ -183,7 +184,8 @@ TEST_P(EitherHands, ALongTranscriptOpensAtItsEndAndScrollsBackWithFewCells) {
     Close();
     std::string transcript;
     for (int line = 1; line <= 2000; ++line)
-        transcript += fmt::format("{}Line {}.{}###id\n", line % 3 ? "" : ">>", line, std::string(line % 7 ? 0 : 70, 'm'));
+        transcript +=
+            fmt::format("{}Line {}.{}###id\n", line % 3 ? "" : ">>", line, std::string(line % 7 ? 0 : 70, 'm'));
     data.Write("CURRENT_SCRIPT.txt", transcript);
     Relaunch();
     Walk("enter\nsee \"Line 2000.\" 0\nabsent \"Line 1990.\"");
@@ -208,10 +210,11 @@ TEST_F(ConversationTest, NoTextIsClippedInAnyLanguageOnAnyScreen) {
         int width, height;
         float dpi;
     };
-    const Device devices[] = {{"en", "Is anyone there? ", 1280, 720, 245}, {"de", "Ist da jemand? ", 1024, 768, 100},
-                              {"zh", "有人在吗？", 2340, 1080, 400},       {"zh", "有人在吗？", 1920, 1080, 100},
-                              {"ja", "誰かいますか？", 2560, 1440, 500},   {"ru", "Здесь кто-нибудь есть? ", 1280, 720, 100},
-                              {"ko", "거기 누구 있나요? ", 1280, 720, 100}};
+    const Device devices[] = {
+        {"en", "Is anyone there? ", 1280, 720, 245}, {"de", "Ist da jemand? ", 1024, 768, 100},
+        {"zh", "有人在吗？", 2340, 1080, 400},       {"zh", "有人在吗？", 1920, 1080, 100},
+        {"ja", "誰かいますか？", 2560, 1440, 500},   {"ru", "Здесь кто-нибудь есть? ", 1280, 720, 100},
+        {"ko", "거기 누구 있나요? ", 1280, 720, 100}};
     for (const Device& device : devices) {
         Close();
         const TempFolder fresh;
@@ -221,9 +224,10 @@ TEST_F(ConversationTest, NoTextIsClippedInAnyLanguageOnAnyScreen) {
         options.width = device.width;
         options.height = device.height;
         options.dpi = device.dpi;
-        Begin(fmt::format("== E_0\nITEM>{0}{0}{0}\nHACKER>{0}{0}{0}{0}{0}{0}{0}{0}\n@option E_0 {0}&{0}{0}{0}{0}{0}{0}{0}{0}\n"
-                          "@option E_0 {0}&{0}\n@option E_0 A&{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}",
-                          device.line));
+        Begin(fmt::format(
+            "== E_0\nITEM>{0}{0}{0}\nHACKER>{0}{0}{0}{0}{0}{0}{0}{0}\n@option E_0 {0}&{0}{0}{0}{0}{0}{0}{0}{0}\n"
+            "@option E_0 {0}&{0}\n@option E_0 A&{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}",
+            device.line));
         SecondsUntil([] { return !walk::OfferedAnswers().empty(); });
         Walk("tap \"A\"\ntap @SendButton\nwait 1");
         for (const VisibleText& visible : Ui::VisibleTexts()) {

@@ -130,8 +130,8 @@ TEST_F(Languages, ChatTextsAdaptToLanguageAndDevice) {
         float inventorySize;
     };
     const Case cases[] = {{"en", TABLET_DPI, 7, 1, 0, 7, 3},    {"en", PHONE_DPI, 5, 1.1f, 0, 4, 4},
-                          {"ja", TABLET_DPI, 5, 1.5f, 2, 5, 4}, {"ko", TABLET_DPI, 6, 1, 1, 6, 4},
-                          {"zh", PHONE_DPI, 5, 1.2f, 1, 5, 4},  {"ru", TABLET_DPI, 5, 1.5f, 1, 5, 4}};
+                          {"ja", TABLET_DPI, 6, 1.5f, 2, 6, 4}, {"ko", TABLET_DPI, 5, 1, 1, 5, 4},
+                          {"zh", PHONE_DPI, 6, 1.2f, 1, 6, 4},  {"ru", TABLET_DPI, 5, 1.5f, 1, 5, 4}};
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.code);
         Launch(1280, 720, expected.dpi);

@@ -19,6 +19,7 @@ constexpr float K_SCALE_TIME = 0.1f;
 constexpr float FLICKER_ALPHA = 0.25f;
 constexpr float FLICKER_SECONDS = 0.5f;
 constexpr float TICK_SECONDS = 1;
+constexpr float HIDDEN_SECONDS = 3.5f;
 
 } // namespace
 
@@ -92,6 +93,12 @@ void InputTextController::FitPanel() {
 
 void MarkerController::OnCreate() {
     Listen(&MarkerController::OnSentenceUpdateEvent);
+    Listen(&MarkerController::OnFeedbackEndEvent);
+}
+
+void MarkerController::OnFeedbackEndEvent(const FeedbackEndEvent&) {
+    SetVisibility(false);
+    After(HIDDEN_SECONDS, [this] { SetVisibility(true); });
 }
 
 void MarkerController::SetVisibility(bool visibility) {

@@ -73,6 +73,7 @@ private:
     void OnCreate() override;
     void OnEnable() override { Start(Tick()); }
     void OnSentenceUpdateEvent(const story::SentenceUpdateEvent& event);
+    void OnFeedbackEndEvent(const FeedbackEndEvent&);
     Routine Tick();
 
     Handle<Image> markerImage;

@@ -20,6 +20,7 @@ using story::Sentence;
 
 constexpr float K_SCROLL_TIME_ONELINE = 0.25f;
 constexpr float K_SCROLL_TIME_DELTA = 0.05f;
+constexpr float K_SCROLL_VELOCITY_THRESHOLD = 60;
 
 void Store(const Sentence& sentence) {
     story::PersistentDataController::instance->SaveSentence(sentence);
@@ -49,8 +50,7 @@ void UserInterfaceController::ShowChatTab() {
 }
 
 void UserInterfaceController::EnableInteraction() {
-    parts.scrollRect->settings.movementType = MovementType::ELASTIC;
-    parts.scrollRect->shouldBounce = true;
+    EnableScroll();
     AllowBrowsing();
 }
 
@@ -235,6 +235,24 @@ void UserInterfaceController::ScrollDown() {
     const auto leave = [&list](float remaining) { list.OnForcedScroll(list.DistanceToEnd() - remaining); };
     scrolling.Kill();
     scrolling = TweenValue(&list, distance, 0.0f, seconds, leave).Eased(Ease::OUT_SINE);
+    scrolling.OnComplete({this, &UserInterfaceController::EnableScroll});
+}
+
+void UserInterfaceController::EnableScroll() {
+    // The defaults are elastic, with a glide.
+    parts.scrollRect->settings = {.content = parts.scrollRect->settings.content};
+    parts.scrollRect->shouldBounce = true;
+}
+
+void UserInterfaceController::StopScrolling() {
+    RecyclingScrollRect& list = *parts.scrollRect;
+    if (std::abs(list.Velocity().y) > K_SCROLL_VELOCITY_THRESHOLD) {
+        list.settings.movementType = MovementType::CLAMPED;
+        list.StopMovement();
+    }
+    list.shouldBounce = false;
+    list.settings.elasticity = 0;
+    list.settings.decelerationRate = 0;
 }
 
 } // namespace veyla::chat

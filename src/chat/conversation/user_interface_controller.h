@@ -48,6 +48,8 @@ public:
     void RefillChat();
     /// A line of hers that is neither typed nor stored.
     void AddNotificationToChat(const std::string& sentence);
+    /// Halts a glide, and keeps the list from springing or gliding until it is next dragged or gets a line.
+    void StopScrolling();
 
     void LoadTranscript(const std::vector<story::Sentence>& transcript) override;
     void StoreLastSentenceInChat() override;
@@ -84,6 +86,7 @@ private:
 
     void Append(std::string text, story::Sentence::Owner owner, bool hidden);
     void ScrollDown();
+    void EnableScroll();
     void AllowBrowsing();
 
     Parts parts;
