@@ -46,7 +46,7 @@ void DefineScenes(const Options& options) {
     const std::vector<SceneDefinition> table{
         {Constants::SPLASH_LOADING, "SplashLoading", [&options](Object& scene) { BuildFirstScene(scene, options); }},
         {Constants::INITIAL, "0_InitialScene", menus::BuildInitialScene},
-        {Constants::MENU_VIEW, "1_MenuView", menus::BuildMenuScene},
+        {Constants::MENU_VIEW, "1_MenuView", [](Object& scene) { menus::BuildMenuScene(scene); }},
         {Constants::INTRO_VIEW, "3_IntroView", menus::BuildIntroScene},
         {Constants::LOADING_VIEW, "4_LoadingView", menus::BuildLoadingScene},
         {Constants::START_VIEW, "5_ScreenView", BuildStartScene},

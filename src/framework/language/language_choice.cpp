@@ -39,10 +39,11 @@ void LanguagesMobileController::Activate() {
     SetSectionOnlyItemsActive(true);
     SelectItem(CurrentLanguage().menuId);
     fade.Kill();
-    fade = FadeTo(panel, 1, SPEED).Delayed(DELAY);
+    fade = FadeTo(panel, 1, SPEED).Delayed(DELAY).OnStart({this, [this] { panel->SetBlocksPointer(true); }});
 }
 
 void LanguagesMobileController::Deactivate() {
+    panel->SetBlocksPointer(false);
     fade.Kill();
     fade = FadeTo(panel, 0, SPEED).OnComplete({this, [this] { SetSectionOnlyItemsActive(false); }});
 }

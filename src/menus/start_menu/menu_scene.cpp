@@ -3,20 +3,26 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "framework/ui/skin.h"
+#include "framework/effects/screen_effects.h"
 #include "framework/ui/stage.h"
+#include "menus/start_menu/desktop/desktop_layout.h"
 #include "menus/start_menu/menu_fader.h"
-#include "story/saves/player_prefs_utils.h"
+#include "menus/start_menu/phone/phone_layout.h"
 
 namespace veyla::menus {
 
-void BuildMenuScene(Object& scene) {
-    AddPixelCamera(scene);
-    Object& canvas = AddPixelCanvas(scene, "Menu", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
-    const bool hasGame = story::PlayerPrefsUtils::RetrieveGameStartDate() != story::PlayerPrefsKeys::STRING_KEY_NOT_SET;
-    auto& start = skin::AddButton(canvas, "ContinueButton", {}, {.term = hasGame ? "UI/[CONTINUE]" : "UI/[START]"});
-    auto& fader = canvas.Add<MenuFader>(AddImage(canvas, "Black", Placement::Fill(), {.color = BLACK}));
-    start.buttonPressedCallback.Connect(&fader, &MenuFader::DoFadeOutMenu);
+void BuildMenuScene(Object& scene, const MenuSettings& settings) {
+    Object& camera = settings.buildBackdrop ? settings.buildBackdrop(scene) : AddPixelCamera(scene).GetObject();
+    camera.Add<ShutdownEffect>();
+
+    StartMenuController::Parts menu{.isMobile = settings.isMobile};
+    Object& cover = AddPixelCanvas(scene, "MenuFader", CanvasOrder::LOADING).GetObject();
+    menu.blackImage = AddImage(cover, "Black", Placement::Fill(), {.color = BLACK});
+    menu.menuFaderScript = cover.Add<MenuFader>(menu.blackImage);
+
+    BuildPhoneLayout(scene, menu);
+    BuildDesktopLayout(scene, menu);
+    scene.AddChild("StartMenuController").Add<StartMenuController>(menu);
 }
 
 } // namespace veyla::menus

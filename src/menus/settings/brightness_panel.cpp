@@ -1,0 +1,110 @@
+#include "menus/settings/brightness_panel.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "framework/ui/skin.h"
+#include "menus/common/item_tree.h"
+#include "menus/common/menu_sounds.h"
+#include "menus/settings/gamma_control.h"
+#include "story/saves/player_prefs_utils.h"
+
+namespace veyla::menus {
+namespace {
+
+constexpr float BRIGHT_SLIDE_WIDTH = 548 * MENU_UNIT;
+constexpr float BAR_EXTRA_WIDTH = 18 * MENU_UNIT;
+constexpr float LEAST_BAR_SHARE = 0.06f;
+constexpr float ROW_HEIGHT = 18;
+constexpr const char* RESTING_KEY = "menus/items/entry";
+
+BrightnessChangeButton& AddStepButton(Object& panel, Slider& slider, int direction) {
+    const bool isDarker = direction < 0;
+    const Placement corner{.anchor = isDarker ? Anchor::BOTTOM_LEFT : Anchor::BOTTOM_RIGHT, .size = {27, ROW_HEIGHT}};
+    Object& button = AddImage(panel, isDarker ? "Darker" : "Lighter", corner, {.sprite = RESTING_KEY}).GetObject();
+    Image& sign = skin::AddIcon(button, isDarker ? "minus" : "plus", {.position = {0, 0.5f}});
+    return button.Add<BrightnessChangeButton>(slider, direction, sign);
+}
+
+} // namespace
+
+void BrightnessMenuController::OnStart() {
+    DoRestoreBrightness();
+    parts.brightnessSlider->onValueChanged.Connect(this, &BrightnessMenuController::DoSaveBrightness);
+    parts.brightnessSlider->onValueChanged.Connect(this, &BrightnessMenuController::OnBrightnessSliderChange);
+    if (showsAtOnce) {
+        Activate();
+        Tweens::KillOn(GetObject().Get<CanvasGroup>(), true);
+    }
+}
+
+void BrightnessMenuController::SetItemsActive(bool active) {
+    parts.darkButton->GetObject().SetActive(active);
+    parts.lightButton->GetObject().SetActive(active);
+    parts.brightnessSlider->SetInteractable(active);
+}
+
+void BrightnessMenuController::DoSaveBrightness() const {
+    story::PlayerPrefsUtils::StoreBrightness(parts.brightnessSlider->Value());
+}
+
+void BrightnessMenuController::DoRestoreBrightness() const {
+    parts.brightnessSlider->SetValue(story::PlayerPrefsUtils::RetrieveBrightness());
+    OnBrightnessSliderChange();
+}
+
+void BrightnessMenuController::OnBrightnessSliderChange() const {
+    if (const Handle<GammaControl> brightnessControl = GammaControl::Main())
+        brightnessControl->brightnessAmount = parts.brightnessSlider->Value();
+
+    const float share = parts.brightnessSlider->NormalizedValue();
+    Object& bar = parts.fillImage->GetObject();
+    bar.SetSize({BRIGHT_SLIDE_WIDTH * std::max(share, LEAST_BAR_SHARE) + BAR_EXTRA_WIDTH, bar.Size().y});
+    parts.brightnessText->SetText(fmt::format("{}%", RoundToInt(share * 100)));
+}
+
+void BrightnessChangeButton::DoChange() const {
+    brightnessSlider->SetValue(brightnessSlider->Value() + AMOUNT * static_cast<float>(direction));
+    ShowLook("menus/items/entry_pressed", palette::ENGRAVING);
+}
+
+void BrightnessChangeButton::DoRollOver() {
+    ShowLook("menus/items/entry_lit", palette::LAMP);
+}
+
+void BrightnessChangeButton::DoRollOut() {
+    ShowLook(RESTING_KEY, palette::LAMP);
+}
+
+float BrightnessChangeButton::FocusPitch() const {
+    return BUTTON_PITCH;
+}
+
+void BrightnessChangeButton::ShowLook(Sprite background, Color signColor) const {
+    GetObject().Get<Image>()->SetSprite(background);
+    sign->SetColor(signColor);
+}
+
+BrightnessMenuController& BuildBrightnessPanel(Object& parent, const Placement& placement) {
+    constexpr float TRACK_WIDTH = 144;
+    constexpr Placement HEADING_ROW{.anchor = Anchor::TOP_EDGE, .size = {-2, 11}};
+
+    Object& panel = parent.AddChild("BrightnessPanel", placement);
+    panel.Add<CanvasGroup>();
+    skin::AddLabel(panel, "Heading", HEADING_ROW, "UI/[BRIGHTNESS]", skin::HEADING.Sized(6).Aligned(Alignment::MIDDLE_LEFT));
+    Text& percentage = skin::AddLabel(panel, "Percentage", HEADING_ROW, "", skin::READING.Sized(6).Aligned(Alignment::MIDDLE_RIGHT));
+
+    Object& bar = panel.AddChild("BrightnessSlider", {.anchor = Anchor::BOTTOM, .size = {TRACK_WIDTH, ROW_HEIGHT}});
+    skin::AddPicture(bar, "Track", {.size = {TRACK_WIDTH, 10}}, "ui/skin/slider_track");
+    Image& fill = skin::AddPicture(bar, "Fill", {.anchor = Anchor::LEFT, .position = {1, 0}, .size = {1, 8}}, "ui/skin/slider_fill");
+    skin::AddPicture(bar, "Scale", {}, "menus/items/scale");
+    auto& slider = bar.Add<Slider>(SliderSettings{.min = BrightnessMenuController::MIN_BRIGHTNESS,
+                                                  .max = BrightnessMenuController::MAX_BRIGHTNESS,
+                                                  .value = 1});
+    return panel.Add<BrightnessMenuController>(BrightnessMenuController::Parts{
+        slider, fill, percentage, AddStepButton(panel, slider, -1), AddStepButton(panel, slider, 1)});
+}
+
+} // namespace veyla::menus

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/ui/canvas_group.h"
+#include "menus/common/entries.h"
+
+namespace veyla::menus {
+
+/// Asks before a change of language, which erases the game.
+class WarningChangeLanguage : public Singleton<WarningChangeLanguage>, public LanguageWarning {
+public:
+    static constexpr const char* YES = "YES";
+    static constexpr const char* NO = "NO";
+
+    /// The group is on the dialog's root, which is active only while it is shown.
+    explicit WarningChangeLanguage(Handle<CanvasGroup> canvasGrup) : canvasGrup(canvasGrup) {}
+
+    void Show() override;
+    /// Without an answer.
+    void Hide(float delay);
+    /// Only the first answer to each showing counts.
+    void OnItemClick(const std::string& id);
+
+    /// Until its fade-out is over.
+    bool IsShown() const { return canvasGrup->GetObject().IsActiveSelf(); }
+    const Handle<CanvasGroup> canvasGrup;
+
+private:
+    void OnCreate() override;
+
+    bool isAsking = false;
+};
+
+/// One of the dialog's two answers.
+class ItemWarningChangeLanguage : public Component, public IContentMobileController {
+public:
+    explicit ItemWarningChangeLanguage(std::string id) : id(std::move(id)) {}
+
+    void OnClick() const { WarningChangeLanguage::instance->OnItemClick(id); }
+
+private:
+    void OnCreate() override { GetObject().Get<ItemContentMobile>()->AddController(this); }
+    void Activate() override {}
+    void Deactivate() override {}
+    void OnClicked(Object&) override { OnClick(); }
+
+    std::string id;
+};
+
+struct LanguageSection {
+    Handle<LanguagesMobileController> panel;
+    Handle<ItemContentMobile> acceptButton;
+};
+
+/// The twelve languages fill `body`, and the dialog covers `dialogLayer`.
+LanguageSection BuildLanguagePanel(Object& body, Object& dialogLayer);
+
+} // namespace veyla::menus
