@@ -15,6 +15,7 @@
 #include "menus/stats/stats_view_controller.h"
 #include "menus/warnings/save_disconnect_prompt.h"
 #include "puzzles/puzzle_scenes.h"
+#include "scenes/house/menu_backdrop.h"
 #include "scenes/interlude/interlude_scene.h"
 #include "story/screens/clip_scenes.h"
 #include "story/titles/chapter_title_controller.h"
@@ -22,6 +23,10 @@
 namespace veyla::app {
 
 namespace {
+
+void BuildMenuScene(Object& scene) {
+    menus::BuildMenuScene(scene);
+}
 
 /// It only shows the chat screen, which belongs to the play session.
 void BuildScreenScene(Object& scene) {
@@ -46,7 +51,7 @@ void DefineScenes(const Options& options) {
     const std::vector<SceneDefinition> table{
         {Constants::SPLASH_LOADING, "SplashLoading", [&options](Object& scene) { BuildFirstScene(scene, options); }},
         {Constants::INITIAL, "0_InitialScene", menus::BuildInitialScene},
-        {Constants::MENU_VIEW, "1_MenuView", [](Object& scene) { menus::BuildMenuScene(scene); }},
+        {Constants::MENU_VIEW, "1_MenuView", BuildMenuScene},
         {Constants::INTRO_VIEW, "3_IntroView", menus::BuildIntroScene},
         {Constants::LOADING_VIEW, "4_LoadingView", menus::BuildLoadingScene},
         {Constants::START_VIEW, "5_ScreenView", BuildStartScene},

@@ -93,16 +93,18 @@ BrightnessMenuController& BuildBrightnessPanel(Object& parent, const Placement& 
 
     Object& panel = parent.AddChild("BrightnessPanel", placement);
     panel.Add<CanvasGroup>();
-    skin::AddLabel(panel, "Heading", HEADING_ROW, "UI/[BRIGHTNESS]", skin::HEADING.Sized(6).Aligned(Alignment::MIDDLE_LEFT));
-    Text& percentage = skin::AddLabel(panel, "Percentage", HEADING_ROW, "", skin::READING.Sized(6).Aligned(Alignment::MIDDLE_RIGHT));
+    skin::AddLabel(panel, "Heading", HEADING_ROW, "UI/[BRIGHTNESS]",
+                   skin::HEADING.Sized(6).Aligned(Alignment::MIDDLE_LEFT));
+    Text& percentage =
+        skin::AddLabel(panel, "Percentage", HEADING_ROW, "", skin::READING.Sized(6).Aligned(Alignment::MIDDLE_RIGHT));
 
     Object& bar = panel.AddChild("BrightnessSlider", {.anchor = Anchor::BOTTOM, .size = {TRACK_WIDTH, ROW_HEIGHT}});
     skin::AddPicture(bar, "Track", {.size = {TRACK_WIDTH, 10}}, "ui/skin/slider_track");
-    Image& fill = skin::AddPicture(bar, "Fill", {.anchor = Anchor::LEFT, .position = {1, 0}, .size = {1, 8}}, "ui/skin/slider_fill");
+    Image& fill = skin::AddPicture(bar, "Fill", {.anchor = Anchor::LEFT, .position = {1, 0}, .size = {1, 8}},
+                                   "ui/skin/slider_fill");
     skin::AddPicture(bar, "Scale", {}, "menus/items/scale");
-    auto& slider = bar.Add<Slider>(SliderSettings{.min = BrightnessMenuController::MIN_BRIGHTNESS,
-                                                  .max = BrightnessMenuController::MAX_BRIGHTNESS,
-                                                  .value = 1});
+    auto& slider = bar.Add<Slider>(SliderSettings{
+        .min = BrightnessMenuController::MIN_BRIGHTNESS, .max = BrightnessMenuController::MAX_BRIGHTNESS, .value = 1});
     return panel.Add<BrightnessMenuController>(BrightnessMenuController::Parts{
         slider, fill, percentage, AddStepButton(panel, slider, -1), AddStepButton(panel, slider, 1)});
 }

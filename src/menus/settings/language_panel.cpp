@@ -38,7 +38,9 @@ void WarningChangeLanguage::OnItemClick(const std::string& id) {
 void WarningChangeLanguage::Hide(float delay) {
     isAsking = false;
     Tweens::KillOn(canvasGrup);
-    FadeTo(canvasGrup, 0, SPEED).Delayed(delay).OnComplete({this, [this] { canvasGrup->GetObject().SetActive(false); }});
+    FadeTo(canvasGrup, 0, SPEED).Delayed(delay).OnComplete({this, [this] {
+                                                                canvasGrup->GetObject().SetActive(false);
+                                                            }});
 }
 
 LanguageSection BuildLanguagePanel(Object& body, Object& dialogLayer) {

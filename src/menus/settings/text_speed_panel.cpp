@@ -83,7 +83,8 @@ TextSpeedMobileController& BuildTextSpeedPanel(Object& parent) {
     std::vector<Handle<ItemContentMobile>> items;
     const auto addEntry = [&](const SettingChoice& choice, Anchor anchor, float y, const EntryFace& face) -> Object& {
         const float x = COLUMN_STEP * static_cast<float>(items.size() % std::size(SPEED_CHOICES));
-        items.emplace_back(AddEntry(panel, choice.name, {.anchor = anchor, .position = {x, y}, .size = ENTRY_SIZE}, choice.id, face));
+        items.emplace_back(
+            AddEntry(panel, choice.name, {.anchor = anchor, .position = {x, y}, .size = ENTRY_SIZE}, choice.id, face));
         return items.back()->GetObject();
     };
     for (const SettingChoice& speed : SPEED_CHOICES) {

@@ -33,7 +33,8 @@ void ShowStartDate::DoUpdateStartDateText() const {
 }
 
 void ShowStayedTimeText::DoUpdateStayedTimeText() const {
-    GetObject().Get<Text>()->SetText(Utils::TotalSecondsToFormattedTime(story::PlayerPrefsUtils::RetrieveTotalTimeStayed()));
+    GetObject().Get<Text>()->SetText(
+        Utils::TotalSecondsToFormattedTime(story::PlayerPrefsUtils::RetrieveTotalTimeStayed()));
 }
 
 void ShowTotalAwayTimeText::DoUpdateAwayTimeText(int seconds) const {

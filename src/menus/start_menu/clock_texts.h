@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "story/time/time_events.h"
 
 namespace veyla {
 class Text;
-}
-
-namespace veyla::story {
-struct UpdateAwayTimeEvent;
 }
 
 // Each of these writes into the Text on its own object.

@@ -44,7 +44,8 @@ void TrophyTexts::UpdateTextStats() const {
     using Trophies = platform::TrophyController;
     const auto show = [](const Handle<Text>& text, std::string_view category, int total) {
         if (text)
-            text->SetText(fmt::format("{} / {}", Trophies::instance->GetTotalTrophiesAchievedForCategory(category), total));
+            text->SetText(
+                fmt::format("{} / {}", Trophies::instance->GetTotalTrophiesAchievedForCategory(category), total));
     };
     show(objectsStatsText, Trophies::OBJECTS, Trophies::TOTAL_OBJECTS);
     show(roomsStatsText, Trophies::ROOMS, Trophies::TOTAL_ROOMS);

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/audio/general_audio_holder.h"
 #include "framework/effects/screen_effects.h"
 #include "framework/language/localization_controller.h"
 #include "framework/scaling/object_scalers.h"
@@ -22,6 +23,13 @@ constexpr float CAMERA_DEPTH = -300;
 constexpr Vec2 CLIP_POSITION{-116, 57};
 constexpr float CLIP_SCALE = 0.2f;
 constexpr float INTRO_DELAY = 0.1f;
+
+/// The clip's frame events are the names of sounds.
+void PlaySounds(const std::vector<std::string>& sounds) {
+    constexpr float VOLUME = 0.6f;
+    for (const std::string& sound : sounds)
+        PlaySound(sound, VOLUME);
+}
 
 } // namespace
 
@@ -42,6 +50,8 @@ void IntroController::OnCreate() {
     Object& picture = introAnim.AddChild("Picture", {.scale = Vec2(1 / CLIP_SCALE)});
     picture.Add<SpriteRenderer>();
     introAnimBaked = picture.Add<Flipbook>(ClipFor(LocalizationController::instance->currentLanguage));
+    for (int frame = 1; frame < introAnimBaked->FrameCount(); ++frame)
+        introAnimBaked->FrameReached(frame).Connect(this, PlaySounds);
     introAnimBaked->FrameReached(introAnimBaked->FrameCount()).Connect(this, &IntroController::MoveToLoadingScene);
     Listen(&IntroController::OnSceneEvent);
 }

@@ -139,7 +139,7 @@ void BuildLoadingScene(Object& scene) {
     Object& screen = canvas.AddChild("Screen", {.position = {0, 16}});
     parts.decisionsText =
         skin::AddLabel(screen, "Decisions", {.position = {0, 46}, .size = {TEXT_WIDTH, 24}, .pivot = FROM_TOP},
-                       "Loading/[DECISIONS]", skin::READING);
+                       "Loading/[DECISIONS]", skin::READING.Sized(7));
     Object& warning = screen.AddChild("Warning");
     parts.warningHolder = warning;
     parts.backgroundWaring = AddImage(warning, "Background", {.pivot = FROM_TOP}, {.sprite = "menus/loading/box"});

@@ -46,11 +46,15 @@ std::vector<Row> Rows() {
         speeds.push_back({speed.id, speed.name, speed.term, {}});
 
     return {
-        {SETTINGS, "Settings", "UI/[SETTINGS]",
+        {SETTINGS,
+         "Settings",
+         "UI/[SETTINGS]",
          {{LANGUAGE, "Language", "UI/[LANGUAGE]", languages},
           {TEXT_SPEED, "TextSpeed", "UI/[TEXT_SPEED]", speeds},
           {BRIGHTNESS, "Brightness", "UI/[BRIGHTNESS]", {}}}},
-        {STATS, "Stats", "UI/[STATS]",
+        {STATS,
+         "Stats",
+         "UI/[STATS]",
          {{STATS_ENDINGS, "Endings", "Menu/[ENDINGS]", {}},
           {STATS_ROOMS, "Rooms", "Menu/[ROOMS]", {}},
           {STATS_OBJECTS, "Objects", "Menu/[OBJECTS]", {}}}},
@@ -73,9 +77,10 @@ void MakeLanguageItem(ItemButton& item, const Language& language) {
 
 void AddClearWarning(ItemButton& item) {
     constexpr Vec2 SIZE{360, 120};
-    Object& warning = AddImage(item.GetObject(), "Warning", {.anchor = Anchor::BOTTOM_LEFT, .size = SIZE, .pivot = TOP_LEFT},
-                               {.sprite = skin::PANEL, .blocksPointer = false, .pixelSize = PIXEL})
-                          .GetObject();
+    Object& warning =
+        AddImage(item.GetObject(), "Warning", {.anchor = Anchor::BOTTOM_LEFT, .size = SIZE, .pivot = TOP_LEFT},
+                 {.sprite = skin::PANEL, .blocksPointer = false, .pixelSize = PIXEL})
+            .GetObject();
     skin::AddLabel(warning, "Text", Placement::Fill(5 * PIXEL), "Menu/[CLEAR_QUESTION]", skin::BODY.Sized(5 * PIXEL));
     warning.SetActive(false);
     auto& script = item.GetObject().Add<WarningClearData>(warning);
@@ -93,9 +98,10 @@ void AddChildren(Object& object, const Row& row, int level) {
         children.emplace_back(AddItem(object, child, level + 1, {0, y}));
         correction.childs.emplace_back(children.back()->GetObject());
     }
-    Image& separator = AddImage(
-        object, "Separator", {.anchor = Anchor::TOP_RIGHT, .position = {PIXEL, 0}, .size = {PIXEL, 0}, .pivot = TOP_LEFT},
-        {.color = palette::BRASS, .blocksPointer = false});
+    Image& separator =
+        AddImage(object, "Separator",
+                 {.anchor = Anchor::TOP_RIGHT, .position = {PIXEL, 0}, .size = {PIXEL, 0}, .pivot = TOP_LEFT},
+                 {.color = palette::BRASS, .blocksPointer = false});
     object.Add<ChildColumn>(children, separator, 1.0f);
     if (row.id == STATS)
         object.Add<ChildrenLanguageCorrection>(correction);
@@ -127,7 +133,8 @@ Text& AddCount(Object& tree, std::string_view path) {
 Object& AddReading(Object& card, int row, const char* name, const char* term) {
     constexpr Vec2 SIZE{52, 13};
     const float y = -4 - SIZE.y * static_cast<float>(row);
-    skin::AddLabel(card, "Caption", {.anchor = Anchor::TOP_LEFT, .position = {5, y}, .size = SIZE}, term, skin::CAPTION);
+    skin::AddLabel(card, "Caption", {.anchor = Anchor::TOP_LEFT, .position = {5, y}, .size = SIZE}, term,
+                   skin::CAPTION);
     return skin::AddLabel(card, name, {.anchor = Anchor::TOP_RIGHT, .position = {-5, y}, .size = SIZE}, "",
                           skin::READING.Sized(skin::CAPTION.size))
         .GetObject();
@@ -147,10 +154,10 @@ void AddGameCard(Object& holder, const Handle<MenuFader>& fader) {
     Object& away = AddReading(card, 3, "Away", "Menu/[LAST_ABSENCE]");
     parts.awayTimeTextScript = away.Add<story::ShowAwayTimeText>(away.Get<Text>(), false);
 
-    parts.startButton =
-        skin::AddButton(card, "StartButton", {.anchor = Anchor::BOTTOM_RIGHT, .position = {-5, 5}, .size = KEY_SIZE}, {})
-            .GetObject()
-            .Add<StartButton>(fader);
+    parts.startButton = skin::AddButton(card, "StartButton",
+                                        {.anchor = Anchor::BOTTOM_RIGHT, .position = {-5, 5}, .size = KEY_SIZE}, {})
+                            .GetObject()
+                            .Add<StartButton>(fader);
     skin::AddButton(card, "ClearButton", {.anchor = Anchor::BOTTOM_LEFT, .position = {5, 5}, .size = KEY_SIZE},
                     {.style = skin::ButtonStyle::WOOD})
         .GetObject()
@@ -180,15 +187,18 @@ void BuildDesktopLayout(Object& scene, StartMenuController::Parts& menu) {
     collapser.Add<ItemMenuCollapser>();
 
     // The controller puts the first item half a screen above the tree's origin.
-    Object& tree = holder.AddChild("Tree", {.anchor = Anchor::TOP_LEFT, .position = CORNER - Vec2(0, Screen::Size().y / 2)});
+    Object& tree =
+        holder.AddChild("Tree", {.anchor = Anchor::TOP_LEFT, .position = CORNER - Vec2(0, Screen::Size().y / 2)});
     StartMenuController::Layout& layout = menu.desktop;
     layout = {.holder = holder, .unit = 1};
     for (const Row& row : Rows())
         layout.items.emplace_back(AddItem(tree, row, 1, {0, 0}));
     layout.clearDataButton = tree.Find("Clear")->Get<ItemButton>();
-    layout.trophyTexts = {AddCount(tree, "Stats/Endings"), AddCount(tree, "Stats/Rooms"), AddCount(tree, "Stats/Objects")};
+    layout.trophyTexts = {AddCount(tree, "Stats/Endings"), AddCount(tree, "Stats/Rooms"),
+                          AddCount(tree, "Stats/Objects")};
 
-    Object& foot = holder.AddChild("Foot", {.anchor = Anchor::BOTTOM_LEFT, .position = {CORNER.x, ITEM_SIZE.y - CORNER.y}});
+    Object& foot =
+        holder.AddChild("Foot", {.anchor = Anchor::BOTTOM_LEFT, .position = {CORNER.x, ITEM_SIZE.y - CORNER.y}});
     layout.continueButton = AddItem(foot, {CONTINUE, "Continue", "", {}}, 1, {0, 0});
     layout.continueText = foot.Find("Continue/Face/Text")->Get<Text>();
 

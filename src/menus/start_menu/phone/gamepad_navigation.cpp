@@ -155,7 +155,8 @@ void StartMenuScreenInputHandler::PressUpOnButton(Object& button) {
 }
 
 void StartMenuScreenInputHandler::FollowIntoSection(const Object& button) {
-    const auto panel = std::ranges::find_if(parts.panels, [&](const Panel& each) { return each.button.Get() == &button; });
+    const auto panel =
+        std::ranges::find_if(parts.panels, [&](const Panel& each) { return each.button.Get() == &button; });
     if (panel != parts.panels.end() && panel->firstFocus && StartMenuMobileController::instance->IsSectionShown())
         MoveFocus(panel->firstFocus, true);
 }
@@ -173,7 +174,8 @@ void StartMenuScreenInputHandler::LookForNextButtonToFocus(Screen screen) {
     // A section that is still opening counts as Main, and is left to finish.
     if (!panel && StartMenuMobileController::instance->IsSectionShown())
         return;
-    if (!IsInView(currentFocusedButton) || (panel && !currentFocusedButton->IsWithin(*panel->group->GetObject().Parent()))) {
+    if (!IsInView(currentFocusedButton) ||
+        (panel && !currentFocusedButton->IsWithin(*panel->group->GetObject().Parent()))) {
         MoveFocus(panel ? panel->defaultFocus : parts.languagesButton);
         return;
     }

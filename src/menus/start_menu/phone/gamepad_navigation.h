@@ -15,7 +15,17 @@ class ItemBackMobile;
 /// below that object.
 class StartMenuScreenInputHandler : public Component {
 public:
-    enum class Screen { Main, Languages, Stats, TextSpeed, Clear, LoadNodes, WarningChangeLanguage, Credits2, Brightness };
+    enum class Screen {
+        Main,
+        Languages,
+        Stats,
+        TextSpeed,
+        Clear,
+        LoadNodes,
+        WarningChangeLanguage,
+        Credits2,
+        Brightness
+    };
 
     struct Panel {
         Screen screen;

@@ -108,7 +108,8 @@ void ItemBackMobile::DoClick() {
 }
 
 void ItemPlatformSpecific::OnStart() {
-    if (PlatformsWrapper::instance && std::ranges::count(allowedPlatforms, PlatformsWrapper::instance->platformType) == 0)
+    if (PlatformsWrapper::instance &&
+        std::ranges::count(allowedPlatforms, PlatformsWrapper::instance->platformType) == 0)
         GetObject().SetActive(false);
 }
 

@@ -61,8 +61,9 @@ GlowingItem::Face AddGlowingFace(Object& item, const std::string& picture, const
 GlowingItem::Face AddCaptionedFace(Object& item, const char* picture, const char* term, float textSize) {
     constexpr float INDENT = MEDALLION + 4;
     GlowingItem::Face face = AddGlowingFace(item, picture, {.anchor = Anchor::LEFT});
-    face.label = skin::AddLabel(item, "Caption", {.anchor = Anchor::FILL, .position = {INDENT / 2, 0}, .size = {-INDENT, 0}},
-                                term, skin::HEADING.Sized(textSize).Colored(palette::PAPER).Aligned(Alignment::MIDDLE_LEFT));
+    face.label =
+        skin::AddLabel(item, "Caption", {.anchor = Anchor::FILL, .position = {INDENT / 2, 0}, .size = {-INDENT, 0}},
+                       term, skin::HEADING.Sized(textSize).Colored(palette::PAPER).Aligned(Alignment::MIDDLE_LEFT));
     face.label->GetObject().Add<CanvasGroup>();
     return face;
 }
@@ -103,8 +104,8 @@ ItemContinueMobileButton& AddContinueButton(Object& holder, StartMenuController:
 
     // The arrow keys show their focus as corners round it.
     Image& corners = skin::AddPicture(button, "KeyFocus", Placement::Fill(-2), "menus/items/nothing");
-    layout.continueButton = button.Add<ItemButton>(StartMenuItemID::CONTINUE, 1,
-                                                   ItemParts{.iconImage = corners, .iconImageRollOver = "ui/skin/focus"});
+    layout.continueButton = button.Add<ItemButton>(
+        StartMenuItemID::CONTINUE, 1, ItemParts{.iconImage = corners, .iconImageRollOver = "ui/skin/focus"});
     return button.Add<ItemContinueMobileButton>(face);
 }
 
@@ -119,13 +120,15 @@ story::ClockController& AddClock(Object& front, story::TimerType type) {
     constexpr Vec2 SIZE{53, 24};
     const bool isStayed = type == story::TimerType::STAY;
     const Vec2 corner{isStayed ? -MARGIN - START_SIZE.x + SIZE.x : -MARGIN, MARGIN + START_SIZE.y + 2};
-    Object& plate = skin::AddPicture(front, isStayed ? "Stayed" : "Away",
-                                     {.anchor = Anchor::BOTTOM_RIGHT, .position = corner, .size = SIZE}, "menus/buttons/clock")
-                        .GetObject();
+    Object& plate =
+        skin::AddPicture(front, isStayed ? "Stayed" : "Away",
+                         {.anchor = Anchor::BOTTOM_RIGHT, .position = corner, .size = SIZE}, "menus/buttons/clock")
+            .GetObject();
     skin::AddLabel(plate, "Caption", {.anchor = Anchor::TOP_EDGE, .position = {0, -2}, .size = {-6, 7}},
                    isStayed ? "Menu/[TIME_STAYED]" : "Menu/[TIME_AWAY]", skin::CAPTION.Colored(palette::PAPER));
-    return story::BuildClock(plate, "Clock", {.anchor = Anchor::BOTTOM, .position = {0, 4}},
-                             {.currentType = type, .isClockFreezed = isStayed, .color = isStayed ? palette::GLOW : palette::DANGER});
+    return story::BuildClock(
+        plate, "Clock", {.anchor = Anchor::BOTTOM, .position = {0, 4}},
+        {.currentType = type, .isClockFreezed = isStayed, .color = isStayed ? palette::GLOW : palette::DANGER});
 }
 
 /// The agreement and the privacy policy, which are all that this layout has of the item tree.
@@ -133,7 +136,8 @@ StartMenuController::Items AddLinks(Object& front) {
     constexpr Vec2 SIZE{66, 9};
     // The controller puts the first of them half a screen, in menu units, above this origin.
     const float top = MARGIN + SIZE.y * 2 + 1 - Screen::Size().y / 2 * MENU_UNIT;
-    Object& links = front.AddChild("Links", {.anchor = Anchor::BOTTOM_RIGHT, .position = {-2 * MARGIN - START_SIZE.x, top}});
+    Object& links =
+        front.AddChild("Links", {.anchor = Anchor::BOTTOM_RIGHT, .position = {-2 * MARGIN - START_SIZE.x, top}});
     const auto add = [&](const char* name, StartMenuItemID id, const char* term) -> ItemButton& {
         Object& link = links.AddChild(name, {.anchor = Anchor::TOP_RIGHT, .size = SIZE});
         const ItemParts parts = AddItemParts(link, term);
@@ -150,32 +154,37 @@ void AddTopRow(Object& scene, Object& front, Credits2Controller& credits) {
                                                                    .position = {-MARGIN, ROW_Y},
                                                                    .size = platform::EDITION_BUTTONS_SIZE}));
 
-    auto& monitor = skin::AddButton(front, "CreditsButton", {.anchor = Anchor::TOP_RIGHT, .position = {editionLeft - 3, ROW_Y - 3}},
-                                    {.icon = "hint", .style = skin::ButtonStyle::WOOD});
+    auto& monitor =
+        skin::AddButton(front, "CreditsButton", {.anchor = Anchor::TOP_RIGHT, .position = {editionLeft - 3, ROW_Y - 3}},
+                        {.icon = "hint", .style = skin::ButtonStyle::WOOD});
     monitor.buttonPressedCallback.Connect(&credits, &Credits2Controller::DoShow);
     skin::AddPadGlyph(monitor.GetObject(), ControlType::Command, {.anchor = Anchor::BOTTOM, .position = {0, -9}});
 
     Object& login = front.AddChild(
-        "LoginButton", {.anchor = Anchor::TOP_RIGHT, .position = {editionLeft - 23, ROW_Y - 2}, .size = {60, MEDALLION}});
+        "LoginButton",
+        {.anchor = Anchor::TOP_RIGHT, .position = {editionLeft - 23, ROW_Y - 2}, .size = {60, MEDALLION}});
     login.Add<LoginMobileButton>(AddCaptionedFace(login, "login", "Menu/[LOGIN]", 5));
     login.Add<ItemPlatformSpecific>(std::vector{story::Platform::ANDROID});
     platform::BuildXboxUserInfo(front, Anchor::TOP_RIGHT, {editionLeft - 23, ROW_Y - 2});
 
     // A television has no pointer for the links, so the pad gets a way to the policy.
-    Object& policy = skin::AddButton(front, "PrivacyPolicyButton",
-                                     {.anchor = Anchor::TOP_RIGHT, .position = {-MARGIN, -40}, .size = {62, 14}},
-                                     {.term = "Edition/[PRIVACY_TITLE]", .style = skin::ButtonStyle::WOOD, .textSize = 5})
-                         .GetObject();
+    Object& policy =
+        skin::AddButton(front, "PrivacyPolicyButton",
+                        {.anchor = Anchor::TOP_RIGHT, .position = {-MARGIN, -40}, .size = {62, 14}},
+                        {.term = "Edition/[PRIVACY_TITLE]", .style = skin::ButtonStyle::WOOD, .textSize = 5})
+            .GetObject();
     policy.Add<platform::PrivacyPolicyButton>();
     policy.Add<platform::DisplayIfTVBox>();
     AddPadCollider(policy);
 }
 
 ItemBackMobile& AddBackItem(Object& holder) {
-    Object& back = holder.AddChild("BackButton", {.anchor = Anchor::BOTTOM_LEFT, .position = {0, MARGIN}, .size = {32, 34}});
+    Object& back =
+        holder.AddChild("BackButton", {.anchor = Anchor::BOTTOM_LEFT, .position = {0, MARGIN}, .size = {32, 34}});
     Image& picture = skin::AddPicture(back, "Icon", {.anchor = Anchor::TOP, .position = {0, -3}}, "menus/buttons/back");
-    Text& caption = skin::AddLabel(back, "Caption", {.anchor = Anchor::BOTTOM_EDGE, .position = {0, 2}, .size = {-2, 8}},
-                                   "UI/[BACK]", skin::BODY.Sized(5));
+    Text& caption =
+        skin::AddLabel(back, "Caption", {.anchor = Anchor::BOTTOM_EDGE, .position = {0, 2}, .size = {-2, 8}},
+                       "UI/[BACK]", skin::BODY.Sized(5));
     skin::AddPadGlyph(back, ControlType::Action2, {.anchor = Anchor::TOP, .position = {0.5f, 10}});
     back.Add<FadeInOnEnable>(picture, caption);
     back.SetActive(false);
@@ -190,12 +199,15 @@ Object& AddContentArea(Object& holder, MobileContentController::Parts& parts) {
     Object& sheet = skin::AddPicture(holder, "Sheet", Placement::Fill(), {}, palette::INK.WithAlpha(0.55f)).GetObject();
     parts.sheet = sheet.Add<CanvasGroup>();
     skin::AddPicture(sheet, "Frame", {.position = MIDDLE.position, .size = PANEL_SIZE + Vec2(18)}, skin::DIALOG);
-    parts.textTitle = skin::AddLabel(
-        holder, "Title",
-        {.anchor = Anchor::TOP_LEFT, .position = {TITLE_X, 1 - Controller::HEADING_DEPTH}, .size = {220, 17}, .pivot = FROM_LEFT},
-        "", skin::TITLE.Aligned(Alignment::MIDDLE_LEFT));
+    parts.textTitle = skin::AddLabel(holder, "Title",
+                                     {.anchor = Anchor::TOP_LEFT,
+                                      .position = {TITLE_X, 1 - Controller::HEADING_DEPTH},
+                                      .size = {220, 17},
+                                      .pivot = FROM_LEFT},
+                                     "", skin::TITLE.Aligned(Alignment::MIDDLE_LEFT));
     parts.separationImage =
-        skin::AddPicture(holder, "Separator", {.anchor = Anchor::TOP_LEFT, .position = {TITLE_X, -22}}, "menus/title/rule")
+        skin::AddPicture(holder, "Separator", {.anchor = Anchor::TOP_LEFT, .position = {TITLE_X, -22}},
+                         "menus/title/rule")
             .GetObject();
     return holder.AddChild("Content", MIDDLE);
 }
@@ -229,8 +241,9 @@ void BuildPhoneLayout(Object& scene, StartMenuController::Parts& menu) {
     menu.clockStayedController = AddClock(front, story::TimerType::STAY);
     menu.clockAwayController = AddClock(front, story::TimerType::AWAY);
     menu.mobile.items = AddLinks(front);
-    parts.versionText = skin::AddLabel(front, "Version", {.anchor = Anchor::BOTTOM_LEFT, .position = {MARGIN, 1}, .size = {60, 6}}, "",
-                                       skin::CAPTION.Sized(4).Aligned(Alignment::MIDDLE_LEFT));
+    parts.versionText =
+        skin::AddLabel(front, "Version", {.anchor = Anchor::BOTTOM_LEFT, .position = {MARGIN, 1}, .size = {60, 6}}, "",
+                       skin::CAPTION.Sized(4).Aligned(Alignment::MIDDLE_LEFT));
     parts.continueButton = AddContinueButton(holder, menu.mobile);
 
     MobileContentController::Parts content;

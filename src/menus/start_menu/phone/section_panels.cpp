@@ -19,11 +19,16 @@ using PadScreen = StartMenuScreenInputHandler::Screen;
 constexpr Vec2 CARD_SIZE{70, 58};
 constexpr float COLUMN_STEP = 75;
 
+Object& AddPanelRoot(Object& body, std::string name) {
+    Object& panel = body.AddChild(std::move(name), Placement::Fill());
+    panel.Add<CanvasGroup>();
+    return panel;
+}
+
 template <class Controller>
 Controller& AddQuestionPanel(Object& body, const std::string& name, const char* picture, const char* term) {
     constexpr Vec2 ANSWER_SIZE{107, 22};
-    Object& panel = body.AddChild(name + "Panel", Placement::Fill());
-    panel.Add<CanvasGroup>();
+    Object& panel = AddPanelRoot(body, name + "Panel");
     skin::AddPicture(panel, "Picture", {.anchor = Anchor::TOP_LEFT, .position = {4, -6}}, picture);
     skin::AddLabel(panel, "Question", {.anchor = Anchor::TOP_RIGHT, .position = {-4, -6}, .size = {130, 72}}, term,
                    skin::BODY.Sized(7.5f).Aligned(Alignment::MIDDLE_LEFT));
@@ -72,9 +77,11 @@ SectionPanels BuildSectionPanels(Object& body, Object& dialogLayer,
     const LanguageSection languages = BuildLanguagePanel(body, dialogLayer);
     auto& speeds = BuildTextSpeedPanel(body);
     auto& brightness = BuildBrightnessPanel(body, {.anchor = Anchor::ACROSS, .position = {0, 4}, .size = {0, 30}});
-    auto& stats = BuildStatsPanel(body);
-    auto& clear = AddQuestionPanel<ClearMobileController>(body, "Clear", "menus/sections/furnace", "Menu/[CLEAR_QUESTION]");
-    auto& exit = AddQuestionPanel<ExitGameMobileController>(body, "Exit", "menus/sections/door", "Menu/[EXIT_QUESTION]");
+    auto& stats = BuildStatsPanel(AddPanelRoot(body, "StatsPanel"));
+    auto& clear =
+        AddQuestionPanel<ClearMobileController>(body, "Clear", "menus/sections/furnace", "Menu/[CLEAR_QUESTION]");
+    auto& exit =
+        AddQuestionPanel<ExitGameMobileController>(body, "Exit", "menus/sections/door", "Menu/[EXIT_QUESTION]");
 
     SectionPanels sections{.panels = {{MobileID::LANGUAGES, languages.panel},
                                       {MobileID::TEXT_SPEED, speeds},
@@ -110,9 +117,9 @@ SectionPanels BuildSectionPanels(Object& body, Object& dialogLayer,
         sections.navigation.panels.push_back({PadScreen::LoadNodes, GroupOf(panel), button(id), first, first});
     };
     if (sectionButtons.contains(MobileID::LOAD_NODE))
-        addLoader(MobileID::LOAD_NODE, BuildPuzzleLoaderPanel(body));
+        addLoader(MobileID::LOAD_NODE, BuildLoadNodePanel(AddPanelRoot(body, "LoadNodePanel")));
     if (sectionButtons.contains(MobileID::LOAD_CHAPTER))
-        addLoader(MobileID::LOAD_CHAPTER, BuildChapterLoaderPanel(body));
+        addLoader(MobileID::LOAD_CHAPTER, BuildLoadChapterPanel(AddPanelRoot(body, "LoadChapterPanel")));
     return sections;
 }
 

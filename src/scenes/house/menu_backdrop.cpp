@@ -1,0 +1,50 @@
+#include "scenes/house/menu_backdrop.h"
+
+#include "engine/animation/animator.h"
+#include "framework/scene_change/fade_controller.h"
+#include "scenes/camera/scene_camera.h"
+#include "scenes/character/character_builder.h"
+#include "scenes/house/floor_plan.h"
+#include "scenes/house/house_builder.h"
+#include "scenes/house/house_controller.h"
+#include "scenes/scene_data.h"
+
+namespace veyla::scenes {
+namespace {
+
+class SeatedAtDesk : public Component {
+    void OnStart() override { GetObject().Get<Animator>()->Play("Seated"); }
+};
+
+} // namespace
+
+void MenuSceneController::OnStart() {
+    LoadInterludeConfiguration("INTERLUDE_MENU");
+    FadeController::instance->DoFadeIn();
+}
+
+void MenuSceneController::LoadInterludeConfiguration(std::string_view interludeConfigId) {
+    const std::optional<InterludeConfiguration> interludeConfig = ReadInterludeConfiguration(interludeConfigId);
+    if (!interludeConfig)
+        return;
+    const ScriptableHouseConfiguration& house = interludeConfig->house;
+    houseController->ConfigureHouse(house.houseId, house.usePathfinding, house.pathfindingConfiguration,
+                                    house.onlyRoomIfNotPathfinding);
+    SimpleCameraEventsController::instance->SetupCameraForId(interludeConfigId, false);
+    currentHouseId = house.houseId;
+}
+
+Object& BuildMenuBackdrop(Object& scene) {
+    // From her to where the camera stands, so that she sits clear of the menu's column and above its foot.
+    constexpr Vec2 TO_VIEWPOINT{36, -8};
+
+    const House house = BuildHouse(scene);
+    const Vec2 seat = FloorPlan::Foot("chair") + Vec2(0, CHARACTER_HEIGHT_ABOVE_FLOOR);
+    AddCharacterSprite(house.root->AddChild("Veyla", {.position = seat})).Add<SeatedAtDesk>();
+    Object& viewpoint = house.root->AddChild("Viewpoint", {.position = seat + TO_VIEWPOINT});
+    Object& camera = BuildSceneCamera(scene, house, viewpoint).GetObject();
+    scene.AddChild("MenuSceneController").Add<MenuSceneController>(house.controller);
+    return camera;
+}
+
+} // namespace veyla::scenes
