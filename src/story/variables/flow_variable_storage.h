@@ -72,4 +72,10 @@ private:
 /// The storage of the running play session; empty outside one.
 Handle<FlowVariableStorage> SessionVariables();
 
+/// Whether there is a play session, and its variables have been loaded.
+inline bool AreVariablesReady() {
+    const Handle<FlowVariableStorage> variables = SessionVariables();
+    return variables && variables->variablesReady;
+}
+
 } // namespace veyla::story

@@ -1,0 +1,51 @@
+#include "chat/character/character_view.h"
+
+#include "chat/character/organic_webcam_animations.h"
+#include "chat/character/webcam_effects.h"
+#include "chat/chat_layout.h"
+#include "engine/animation/animator.h"
+#include "engine/resources/content.h"
+#include "framework/ui/skin.h"
+
+namespace veyla::chat {
+namespace {
+
+constexpr const char* HABITS = "chat/habits.json";
+/// An image without a sprite is a filled rectangle, so layers begin with this one.
+constexpr const char* NOTHING = "portrait/effects/None";
+
+Image& AddLayer(Object& view, std::string name, Sprite sprite = NOTHING) {
+    return skin::AddPicture(view, std::move(name), {.size = VIEW_SIZE}, sprite);
+}
+
+Animator& AddAnimatedLayer(Object& view, std::string name, std::string_view controller) {
+    return AddLayer(view, std::move(name)).GetObject().Add<Animator>(controller);
+}
+
+OrganicAnimaton ReadOrganicAnimation(const Json& row) {
+    return {row.Require("name").String(), row.Require("probability").Int(), row["oncePerChapter"].Bool()};
+}
+
+} // namespace
+
+CharacterAnimationSelector& BuildCharacterView(Object& region) {
+    Object& view = region.AddChild("CharacterView", Placement::Fill());
+
+    Image& background = AddLayer(view, "Background");
+    Animator& back = AddAnimatedLayer(view, "BackEffect", "portrait/back_effects");
+    Animator& character = AddAnimatedLayer(view, "Character", ControllerOf(CharacterAnimationSet::BASE));
+    Animator& fore = AddAnimatedLayer(view, "ForeEffect", "portrait/fore_effects");
+    Animator& noise = AddAnimatedLayer(view, "Noise", "portrait/noise");
+    Image& cracks = AddLayer(view, "BrokenGlass", "portrait/effects/BrokenGlass");
+
+    view.Add<BackgroundWebcamImageController>(background);
+    view.Add<BrokenGlassWebcamController>(cracks);
+    view.Add<WebCamEffectsAnimationSelector>(WebCamEffectsAnimationSelector::Layers{back, fore, noise});
+
+    const Json& habits = Content::Table(HABITS);
+    view.AddChild("OrganicAnimations").Add<OrganicWebcamAnimations>(habits["organic"].List(ReadOrganicAnimation));
+    return view.Add<CharacterAnimationSelector>(character,
+                                                habits["idle"].List([](const Json& mood) { return mood.Ints(); }));
+}
+
+} // namespace veyla::chat
