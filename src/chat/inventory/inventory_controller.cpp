@@ -46,7 +46,7 @@ void InventoryController::OnCreate() {
 
 void InventoryController::OnUpdate() {
     const auto& build = GameCompileProperties::instance;
-    if (build && build->isDebugBuild && Input::KeyDown(Key::U) && IsItem(debugItemToGive))
+    if (build && build->isDebugBuild && Input::KeyPressed(Key::U) && IsItem(debugItemToGive))
         Start(GiveItem(debugItemToGive++));
 }
 

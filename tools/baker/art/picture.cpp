@@ -86,21 +86,22 @@ Frame FrameOf(const Sprite& sprite, const Image& image) {
 
 Sprite Draw(const Drawing& drawing, const Plan& plan, const FrameFilter& wanted) {
     Sprite sprite = plan.sprite;
-    std::string previous;
+    // Clips hold poses and come back to them, so many a frame has been drawn before.
+    std::map<std::string, std::size_t> drawn;
     for (int frame = 0; frame < std::ssize(plan.poses); ++frame) {
         if (!wanted(sprite.name, frame))
             continue;
         std::string svg =
             Compose(drawing, {plan.element, sprite.width, sprite.height, sprite.pivot, frame, plan.poses[frame]});
-        if (svg == previous) {
-            sprite.frames.push_back(sprite.frames.back());
+        const auto [known, isNew] = drawn.try_emplace(std::move(svg), sprite.frames.size());
+        if (!isNew) {
+            sprite.frames.push_back(sprite.frames[known->second]);
             continue;
         }
-        Image image = Rasterise(svg, sprite.width, sprite.height);
+        Image image = Rasterise(known->first, sprite.width, sprite.height);
         if (plan.outline)
             image.Outline(plan.outline);
         sprite.frames.push_back(FrameOf(sprite, image));
-        previous = std::move(svg);
     }
     return sprite;
 }
