@@ -5,6 +5,7 @@
 #include "chat/answers/name_input.h"
 #include "chat/answers/send_button.h"
 #include "chat/cabinet.h"
+#include "chat/character/character_view.h"
 #include "chat/controls/chat_screen_input_handler.h"
 #include "chat/controls/fast_forward_button.h"
 #include "chat/controls/inactivity_controller.h"
@@ -12,6 +13,8 @@
 #include "chat/controls/warning_chat_controller.h"
 #include "chat/conversation/dialogue_ui_controller.h"
 #include "chat/conversation/user_interface_controller.h"
+#include "chat/gauges/gauges_builder.h"
+#include "chat/inventory/inventory_builder.h"
 #include "chat/list/sentence_cell.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
@@ -53,7 +56,11 @@ InputPanel FillInputPanel(const Cabinet& cabinet) {
 }
 
 /// Her view, the gauges and the inventory.
-void AddInstruments([[maybe_unused]] const ChatRegions& regions) {}
+void AddInstruments(const ChatRegions& regions) {
+    BuildCharacterView(regions.view);
+    BuildGauges(regions);
+    BuildInventory(regions);
+}
 
 } // namespace
 

@@ -21,9 +21,9 @@ static_assert(std::size(STATE_NAMES) == static_cast<std::size_t>(AnimationState:
 
 constexpr std::string_view SET_NAMES[] = {"BASE",   "ANGRY",         "SCARED",       "SAD",
                                           "DEVICE", "DEVICE_SCARED", "DEVICE_ANGER", "DEVICE_SAD"};
-constexpr std::string_view SET_CONTROLLERS[] = {
-    "portrait/base",   "portrait/angry",         "portrait/scared",       "portrait/sad",
-    "portrait/device", "portrait/device_scared", "portrait/device_angry", "portrait/device_sad"};
+constexpr std::string_view SET_CONTROLLERS[] = {"portrait/base",         "portrait/angry",     "portrait/scared",
+                                                "portrait/sad",          "portrait/device",    "portrait/device_scared",
+                                                "portrait/device_angry", "portrait/device_sad"};
 constexpr std::string_view MOOD_NAMES[] = {"NEUTRAL", "HAPPY", "SAD"};
 
 template <class Enum, class Names>

@@ -48,7 +48,8 @@ BondingLevel BondingLevel::Of(int bonding) {
     const Rung& rung = *std::prev(next);
     if (next == std::end(RUNGS))
         return {rung.state, rung.word, 1};
-    return {rung.state, rung.word, static_cast<float>(bonding - rung.from) / static_cast<float>(next->from - rung.from)};
+    return {rung.state, rung.word,
+            static_cast<float>(bonding - rung.from) / static_cast<float>(next->from - rung.from)};
 }
 
 HandsEvents::HandsEvents(Handle<Animator> handsAnimator) : handsAnimator(handsAnimator) {}

@@ -90,9 +90,11 @@ void AddBondingPanel(Object& popups, const BondingKey& key) {
     AddHands(cameo, {.size = {56, 32}});
     skin::AddPicture(cameo, "Rim", {}, "gauges/hands/rim");
     Object& track = skin::AddPanel(frame, "Track", {.position = {COLUMN_X, -33}, .size = {70, 18}}, skin::INSET);
-    Image& bar = skin::AddPicture(track, "BondingBar", {.anchor = Anchor::LEFT, .position = {2, 0}}, "gauges/hands/bar");
+    Image& bar =
+        skin::AddPicture(track, "BondingBar", {.anchor = Anchor::LEFT, .position = {2, 0}}, "gauges/hands/bar");
 
-    auto& controller = popups.Add<BondingController>(BondingController::Parts{panel.root, label, bar.GetObject(), key.halo});
+    auto& controller =
+        popups.Add<BondingController>(BondingController::Parts{panel.root, label, bar.GetObject(), key.halo});
     key.button.onClick.Connect(&controller, &BondingController::ShowBonding);
     PointerTarget::Of(panel.root).onClick.Connect(&controller, &BondingController::HideBonding);
 }

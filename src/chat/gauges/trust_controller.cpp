@@ -71,7 +71,8 @@ void TrustController::DrawGraph() {
 
     const int hidden = count - MAX_VISIBLE_ENTRIES;
     if (hidden > 0)
-        linesHolder->SetLocalPosition({originalHolderPosition.x - static_cast<float>(hidden * TRUST_LINE_WIDTH), Y_CONTENT});
+        linesHolder->SetLocalPosition(
+            {originalHolderPosition.x - static_cast<float>(hidden * TRUST_LINE_WIDTH), Y_CONTENT});
     linesMask->SetEnabled(hidden > 0);
     trustLabel->SetText(CaptionWithReading(TRUST_CAPTION, " ", LevelWord(LEVEL_WORDS[level + MAX_LEVEL])));
 }

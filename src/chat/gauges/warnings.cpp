@@ -28,13 +28,14 @@ WarningIcon& AddWarningIcon(Object& notices, std::string name, const Placement& 
 }
 
 void AddKeyDecisionBanner(Object& notices) {
-    Object& banner = skin::AddPanel(notices, "KeyDecision", {.anchor = Anchor::BOTTOM, .position = {0, -5}, .size = {120, 18}});
+    Object& banner =
+        skin::AddPanel(notices, "KeyDecision", {.anchor = Anchor::BOTTOM, .position = {0, -5}, .size = {120, 18}});
     auto& group = banner.Add<CanvasGroup>(CanvasGroupSettings{.alpha = 0, .blocksPointer = false});
     skin::AddLabel(banner, "Caption", {.position = {10, 0}, .size = {88, 11}}, "Mood/[KEY_DECISION]",
                    skin::HEADING.Sized(6.5f));
-    Object& tree = skin::AddPicture(banner, "Tree", {.anchor = Anchor::BOTTOM_LEFT, .position = {0, 3}},
-                                    "gauges/warnings/tree")
-                       .GetObject();
+    Object& tree =
+        skin::AddPicture(banner, "Tree", {.anchor = Anchor::BOTTOM_LEFT, .position = {0, 3}}, "gauges/warnings/tree")
+            .GetObject();
     tree.SetActive(false);
     tree.Add<Animator>("gauges/tree");
     banner.Add<KeyDecisionWarningController>(group, tree);
@@ -90,8 +91,8 @@ void WarningMessage::OnStart() {
 }
 
 void BuildWarnings(Object& notices) {
-    auto& trust = AddWarningIcon(notices, "TrustWarning",
-                                 {.anchor = Anchor::TOP_LEFT, .position = {ICON_MARGIN, -ICON_MARGIN}});
+    auto& trust =
+        AddWarningIcon(notices, "TrustWarning", {.anchor = Anchor::TOP_LEFT, .position = {ICON_MARGIN, -ICON_MARGIN}});
     auto& bonding = AddWarningIcon(notices, "BondingWarning",
                                    {.anchor = Anchor::TOP_RIGHT, .position = {-ICON_MARGIN, -ICON_MARGIN}});
     notices.Add<WarningsController>(trust, bonding);

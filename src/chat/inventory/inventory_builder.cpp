@@ -17,7 +17,8 @@ constexpr float TAB_Y = 8.5f;
 /// The gamepad's rays start on a cell's edge, in art pixels from its middle.
 constexpr float RAY_START = 17;
 
-Button& AddTab(Object& plate, std::string name, float y, const std::string& icon, std::string term, ControlType control) {
+Button& AddTab(Object& plate, std::string name, float y, const std::string& icon, std::string term,
+               ControlType control) {
     Button& tab = AddButton(plate, std::move(name), {.position = {0, y}, .size = TAB_SIZE}, {.sprite = skin::PLATE},
                             {.pressed = {.tint = palette::MIST}});
     Object& face = tab.GetObject();
@@ -41,7 +42,8 @@ void BuildInventory(const ChatRegions& regions) {
     Image& plateImage = skin::AddPicture(regions.tabs, "TabPlate", {}, "inventory/cabinet/tabs");
     Object& plate = plateImage.GetObject();
     Button& chatTab = AddTab(plate, "ChatTab", TAB_Y, "chat_icon", "Inventory/[CHAT]", ControlType::LeftBumper);
-    Button& itemsTab = AddTab(plate, "InventoryTab", -TAB_Y, "items_icon", "Inventory/[ITEMS]", ControlType::RightBumper);
+    Button& itemsTab =
+        AddTab(plate, "InventoryTab", -TAB_Y, "items_icon", "Inventory/[ITEMS]", ControlType::RightBumper);
     Object& newSign =
         skin::AddPicture(itemsTab.GetObject(), "NewSign", {.anchor = Anchor::TOP_RIGHT}, "inventory/cabinet/new_sign")
             .GetObject();

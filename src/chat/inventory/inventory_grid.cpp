@@ -106,8 +106,8 @@ RecyclingScrollRect& BuildInventoryGrid(Object& panel) {
                             .spacing = Vec2{CELL_SPACING},
                             .padding = {.top = 2, .bottom = 2},
                             .alignment = Alignment::UPPER_CENTRE};
-    RecyclingScrollRect& list = BuildRecyclingList(panel, "Grid", Placement::Fill(1),
-                                                   {.cell = BuildCell, .grid = grid, .manualScrollSpeed = MANUAL_SCROLL_SPEED});
+    RecyclingScrollRect& list = BuildRecyclingList(
+        panel, "Grid", Placement::Fill(1), {.cell = BuildCell, .grid = grid, .manualScrollSpeed = MANUAL_SCROLL_SPEED});
     list.GetObject().Add<InventoryColumnAdaptation>(list.Content().Get<GridLayout>());
     list.GetObject().Add<UpdateInventoryOnEnable>(list);
     return list;

@@ -34,8 +34,8 @@ constexpr float NARROW_PICTURE_X = -60;
 constexpr float PICTURE_INSET = 10;
 
 Text& AddColumnText(Object& frame, std::string name, float y, float height, const skin::TextLook& look) {
-    Text& text = skin::AddLabel(frame, std::move(name), {.position = {TEXT_X, y}, .size = {0, height}, .pivot = TOP_PIVOT},
-                                "", look);
+    Text& text = skin::AddLabel(frame, std::move(name),
+                                {.position = {TEXT_X, y}, .size = {0, height}, .pivot = TOP_PIVOT}, "", look);
     text.GetObject().Add<AdaptInventoryTextToLanguage>();
     return text;
 }
@@ -71,9 +71,9 @@ void ItemDescriptionController::FitToScreen() {
 
 void ItemDescriptionController::HideElements() {
     // Whatever is left of the last object's entrance.
-    for (const Owner& target : std::initializer_list<Owner>{this, parts.name, parts.description, parts.picture,
-                                                            parts.lineSeparator, &parts.name->GetObject(),
-                                                            &parts.description->GetObject()})
+    for (const Owner& target :
+         std::initializer_list<Owner>{this, parts.name, parts.description, parts.picture, parts.lineSeparator,
+                                      &parts.name->GetObject(), &parts.description->GetObject()})
         Tweens::KillOn(target);
 
     parts.name->SetAlpha(0);
@@ -103,10 +103,12 @@ ItemDescriptionController& BuildItemDescription(Object& parent) {
     skin::AddDimmer(popup);
     Object& frame = skin::AddPanel(popup, "Frame", {.anchor = Anchor::ACROSS, .size = {-36, 132}}, skin::DIALOG);
     Object& cushion =
-        skin::AddPicture(frame, "Cushion", {.position = {NARROW_PICTURE_X, 0}}, "inventory/cabinet/spotlight").GetObject();
+        skin::AddPicture(frame, "Cushion", {.position = {NARROW_PICTURE_X, 0}}, "inventory/cabinet/spotlight")
+            .GetObject();
 
     auto& controller = popup.Add<ItemDescriptionController>(ItemDescriptionController::Parts{
-        .name = AddColumnText(frame, "Name", NAME_Y, NAME_HEIGHT, skin::TITLE.Sized(10).Aligned(Alignment::MIDDLE_LEFT)),
+        .name =
+            AddColumnText(frame, "Name", NAME_Y, NAME_HEIGHT, skin::TITLE.Sized(10).Aligned(Alignment::MIDDLE_LEFT)),
         .description = AddColumnText(frame, "Description", DESCRIPTION_Y, DESCRIPTION_HEIGHT,
                                      skin::BODY.Sized(7.5f).Colored(WHITE).Aligned(Alignment::UPPER_LEFT)),
         .picture = skin::AddPicture(cushion, "Picture", {.size = {96, 96}}, {}),
