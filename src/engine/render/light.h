@@ -41,6 +41,8 @@ public:
     float tilt;
     /// The glass that it shines through, which tints whatever colour it is given.
     Color filter = WHITE;
+    /// Walls, in the world, beyond which it does not shine.
+    std::optional<Rect> confines;
 
 private:
     float range;

@@ -31,7 +31,8 @@ FrameLight OnScreen(const Light& light, const Affine& view) {
             .color = Channels(light.GetColor() * light.filter),
             .intensity = light.Intensity(),
             .direction = light.Direction(),
-            .coneCosine = light.spotAngle ? std::cos(glm::radians(*light.spotAngle / 2)) : FrameLight::ALL_ROUND};
+            .coneCosine = light.spotAngle ? std::cos(glm::radians(*light.spotAngle / 2)) : FrameLight::ALL_ROUND,
+            .confines = light.confines ? view.Bounds(*light.confines) : FrameLight::UNCONFINED};
 }
 
 } // namespace

@@ -6,8 +6,15 @@ namespace veyla::scenes {
 
 namespace {
 
+constexpr float HALF_WALL = 5;
+constexpr float OPEN_AIR = 1000;
+
+const Json& Section(std::string_view section) {
+    return Content::Table("house/plan.json")[section];
+}
+
 const Json& Entry(std::string_view section, std::string_view name) {
-    return Content::Table("house/plan.json")[section].Require(name);
+    return Section(section).Require(name);
 }
 
 } // namespace
@@ -16,6 +23,17 @@ Rect FloorPlan::Space(std::string_view name) {
     const Json& space = Entry("spaces", name);
     const float floor = space["floor"].Float();
     return {{space["left"].Float(), floor}, {space["right"].Float(), floor + space["height"].Float()}};
+}
+
+std::optional<Rect> FloorPlan::LitFrom(Vec2 point) {
+    for (const auto& [name, row] : Section("spaces").Members()) {
+        const Rect space = Space(name);
+        if (!space.Contains(point))
+            continue;
+        const Vec2 beyond = row["roof"].Bool() ? Vec2(OPEN_AIR) : Vec2(HALF_WALL, 0);
+        return Rect{space.min - Vec2(beyond.x, BOARDS), space.max + beyond};
+    }
+    return std::nullopt;
 }
 
 Rect FloorPlan::Spot(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "engine/resources/json.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace veyla::scenes {
 
 /// The places of "house/plan.json", in art pixels of the house's root. An unknown name is logged as an error.
 struct FloorPlan {
+    /// How far a floor's boards reach below its line.
+    static constexpr float BOARDS = 12;
+
     struct RouteSpot {
         Vec2 at{0, 0};
         /// The firefly goes dark here.
@@ -17,6 +21,9 @@ struct FloorPlan {
 
     /// From wall to wall, and from the floor line to the ceiling.
     static Rect Space(std::string_view name);
+    /// How far a lamp at that point can shine: into the walls round its space, or on the roof anywhere above the
+    /// boards. None for a point outside every space.
+    static std::optional<Rect> LitFrom(Vec2 point);
     /// The box of a piece of furniture, a door or another marked place.
     static Rect Spot(std::string_view name);
     /// The middle of that box's bottom edge.

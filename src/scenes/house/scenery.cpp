@@ -8,11 +8,9 @@ namespace veyla::scenes {
 
 namespace {
 
-/// Round a floor line: as far as its lamps shine, and for the top floor the sky.
-constexpr Rect FLOOR_REACH{{-1000, -60}, {1200, 190}};
+/// Round a floor line: all that is drawn on that floor, and for the top floor the sky.
+constexpr Rect FLOOR_REACH{{-1000, -20}, {1200, 150}};
 constexpr float SKY_HEIGHT = 400;
-/// A floor's boards reach this far below its line.
-constexpr float BOARDS = 12;
 
 struct Look {
     int order;
@@ -50,7 +48,7 @@ Floors::Floors(Object& root, const std::vector<float>& floorLines) : everywhere(
 
 Object& Floors::At(Vec2 point) const {
     for (const Floor& floor : floors)
-        if (point.y >= floor.line - BOARDS)
+        if (point.y >= floor.line - FloorPlan::BOARDS)
             return *floor.scenery;
     return *everywhere;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/resources/content.h"
 #include "framework/effects/alpha_oscillators.h"
+#include "scenes/house/floor_plan.h"
 #include "scenes/lights/flickers.h"
 #include "scenes/lights/light_scalers.h"
 
@@ -67,6 +68,8 @@ Light& AddLamp(const Floors& floors, std::string name, const Json& row) {
         settings.spotAngle = row["cone"].Float();
     Light& light = lamp.Add<Light>(settings);
     light.filter = row["filter"].ToColor();
+    if (const std::optional<Rect> walls = FloorPlan::LitFrom(at))
+        light.confines = floors.At(at).ToWorld().Bounds(*walls);
 
     Handle<SpriteRenderer> glow;
     if (row.Has("glow")) {

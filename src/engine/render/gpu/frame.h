@@ -16,8 +16,10 @@ struct FrameLight {
     Vec3 direction;
     /// The cosine of half a spot's angle; `ALL_ROUND` for a point light.
     float coneCosine;
+    Rect confines = UNCONFINED;
 
     static constexpr float ALL_ROUND = -1;
+    static constexpr Rect UNCONFINED{{-1e9f, -1e9f}, {1e9f, 1e9f}};
 };
 
 /// The cells for which light is computed. They keep to the art's pixels, so bands and dither stay still on the

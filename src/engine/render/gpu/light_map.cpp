@@ -46,7 +46,8 @@ PixelBox Reach(const FrameLight& light, float margin, const PixelBox& limits) {
         return {};
     }
     const float radius = std::sqrt(squared) + margin;
-    return BoxAround(Vec2(light.position) - radius, Vec2(light.position) + radius, limits);
+    const PixelBox within = BoxAround(light.confines.min - margin, light.confines.max + margin, limits);
+    return BoxAround(Vec2(light.position) - radius, Vec2(light.position) + radius, within);
 }
 
 } // namespace
@@ -104,6 +105,8 @@ void LightMap::PaintLight(const FrameLight& light, const LightGrid& grid, QuadBu
     FrameLight inCells = light;
     inCells.position = (light.position - Vec3(grid.origin, 0)) / grid.cellSize;
     inCells.range = light.range / grid.cellSize;
+    inCells.confines = {Round((light.confines.min - grid.origin) / grid.cellSize),
+                        Round((light.confines.max - grid.origin) / grid.cellSize)};
     const PixelBox reach = Reach(inCells, 0, {0, 0, target->Width(), target->Height()});
     if (reach.IsEmpty()) {
         return;
