@@ -1,0 +1,105 @@
+#include "menus/screens/screens_test.h"
+
+#include "menus/warnings/bypass_puzzle_event.h"
+#include "menus/warnings/warning_exit.h"
+
+namespace veyla::menus {
+namespace {
+
+class WarningsTest : public ScreensTest {
+protected:
+    void PlayToPuzzle() { PlayTo(13, 1, "@do PlayPuzzleScene Flow puzzle_01\n@do PlayScreenScene Flow\nSolved."); }
+
+    void ExpectSavedAndQuit() {
+        Walk("scene 2 3");
+        EXPECT_FALSE(Prefs::RetrieveFlagIsPlaying());
+        EXPECT_GT(Prefs::RetrieveTotalTimeStayed(), 0);
+    }
+};
+
+TEST_F(WarningsTest, TheDialogBlocksThePuzzleUntilItsFadeHasEnded) {
+    PlayToPuzzle();
+    Walk("tap @OpenExit\nsee \"Leave for now?\"\nabsent \"Skip the puzzle\"\ntap @Holder/Frame/Body/NoButton\nwait 0.4");
+    EXPECT_TRUE(WarningExit::BlocksInput());
+    Walk("wait 0.15\nabsent \"Leave for now?\"");
+    EXPECT_FALSE(WarningExit::BlocksInput());
+    Walk("tap @OpenExit\ntap \"Save and quit\"");
+    ExpectSavedAndQuit();
+}
+
+TEST_F(WarningsTest, ThePadOpensCancelsAndQuits) {
+    PlayToPuzzle();
+    Walk(R"(
+        pad Start
+        see "Leave for now?" 1
+        pad DPadUp
+        pad DPadUp
+        pad Action1
+        gone "Leave for now?" 1
+        wait 1
+        scene 13 0
+        pad Start
+        pad DPadDown
+        pad Action1
+    )");
+    ExpectSavedAndQuit();
+}
+
+TEST_F(WarningsTest, TheBackKeyQuitsAPuzzleWithoutAsking) {
+    PlayToPuzzle();
+    Walk("key Escape\nwait 0.2\nabsent \"Leave for now?\"");
+    ExpectSavedAndQuit();
+}
+
+TEST_F(WarningsTest, AnInterludeHasTheDialogToo) {
+    PlayTo(12, 1, "@do PlayInterludeScene Flow INTERLUDE_4_5 0 3 0");
+    Walk("tap @OpenExit\ntap \"Save and quit\"");
+    ExpectSavedAndQuit();
+}
+
+TEST_F(WarningsTest, BothBumpersBypassOnlyWhileTheBypassButtonIsThere) {
+    constexpr const char* BOTH_BUMPERS = "pad-down LeftBumper\npad RightBumper\npad-up LeftBumper\n";
+    PlayToPuzzle();
+    Walk(std::string(BOTH_BUMPERS) + "wait 15\nscene 13 0");
+    WarningExit::instance->GetObject().Find("Holder/Frame/MercyPuzzle")->SetActive(true);
+    Walk("pad LeftBumper\nwait 0.2\npad RightBumper\nwait 15\nscene 13 0");
+    Walk(std::string(BOTH_BUMPERS) + "see \"Solved.\"");
+}
+
+TEST_F(WarningsTest, AKilledDialogStaysClosed) {
+    PlayToPuzzle();
+    Walk("tap @OpenExit\nwait 1");
+    WarningExit::instance->Kill();
+    Walk("wait 1\npad Start\nwait 1\nabsent \"Leave for now?\"");
+    EXPECT_FALSE(World::Find("OpenExit"));
+}
+
+TEST_F(WarningsTest, TheChatAsksBeforeQuitting) {
+    Story(1, "Gone.");
+    Walk(R"(
+        enter
+        see "This is chapter 1."
+        key Escape
+        see "Hang up?" 1
+        press "Save and quit"
+        move 5 5
+        release
+        tap @SaveDisconnect/Prompt/Frame/Body/NoButton
+        absent "Hang up?"
+        tap @Power
+        tap "Save and quit"
+    )");
+    ExpectSavedAndQuit();
+}
+
+TEST_F(WarningsTest, ASecondQuitSoonAfterTheFirstSavesToo) {
+    Story(1, "Gone.");
+    Walk("enter\nsee \"This is chapter 1.\"\nwait 2\ntap @Power\ntap \"Save and quit\"");
+    const double firstQuit = Clock::Time();
+    Walk("scene 2\nenter\ntap @Power\ntap \"Save and quit\"");
+    ASSERT_LT(Clock::Time() - firstQuit, 10);
+    ExpectSavedAndQuit();
+}
+
+} // namespace
+} // namespace veyla::menus
