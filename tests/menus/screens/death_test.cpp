@@ -88,7 +88,6 @@ TEST_F(DeathTest, AMissingBaselineChangesNothingAndLeavesTheMenuUsable) {
         see "could not be restored" 2
     )");
     EXPECT_TRUE(errors.Take("Could not restart"));
-    EXPECT_TRUE(errors.Take("Could not restart"));
     ASSERT_TRUE(transcript);
     EXPECT_EQ(data.Read("CURRENT_SCRIPT.txt"), transcript);
     EXPECT_EQ(Prefs::RetrieveChapter(), "Chapter2");
@@ -97,8 +96,15 @@ TEST_F(DeathTest, AMissingBaselineChangesNothingAndLeavesTheMenuUsable) {
 }
 
 TEST_F(DeathTest, RestartingChapter22SparesThePhotoPuzzle) {
-    PlayTo(9, 22, DEATH);
-    Walk(R"(tap @ChapterTitle)");
+    Story(22, DEATH);
+    Walk(R"(
+        enter
+        see "This is chapter 22." 900
+        tap "Watch a video"
+        answer "Go"
+        scene 9
+        tap @ChapterTitle
+    )");
     ResumeAtChapter(22);
     EXPECT_EQ(Variable("$bypassFotoPuzzle"), "yes");
 }

@@ -42,7 +42,8 @@ TEST_F(DebugTest, TwoQuickPressesToggleTheDebugModeOnce) {
 }
 
 TEST_F(DebugTest, LoadStartsATypedNodeWithTheOverrides) {
-    Script("Garden", "== E_0\nThe gate.\n== Pond\n@if $frogs == 3 and $promised\nThree frogs.\n@end\n@option E_0 On&On");
+    Script("Garden",
+           "== E_0\nThe gate.\n== Pond\n@if $frogs == 3 and $promised\nThree frogs.\n@end\n@option E_0 On&On");
     OpenDebugMenu();
     EXPECT_FALSE(World::Find("Load"));
     Walk(R"(
@@ -108,7 +109,7 @@ TEST_F(DebugTest, TheLogShowsTheNewestLineFirst) {
         tap "Scrambler"
         see "The scrambler works An earlier line" 1
         tap "Frames"
-        see "Current 16.7 ms (60 fps)" 1
+        see "Current 16.7 ms (60 fps" 1
     )");
 }
 

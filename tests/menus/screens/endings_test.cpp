@@ -37,8 +37,8 @@ TEST_F(EndingsTest, AllTheCreditsAreTypedAndCannotBeSkipped) {
     ASSERT_EQ(credits.size(), 21);
     for (const CreditGroup& group : credits)
         Walk(fmt::format("see \"{}\"\nsee \"{}\"", group.title, group.components.back()));
-    Walk("see \"Afterwards.\"");
     EXPECT_EQ(sounds.Count("tecla_enter"), 21);
+    Walk("see \"Afterwards.\"");
     EXPECT_GT(Clock::Time() - start, 116);
 }
 

@@ -21,7 +21,8 @@ protected:
         Walk(steps);
         SCOPED_TRACE(steps);
         EXPECT_FALSE(Ui::VisibleTexts().empty());
-        for (const auto& text : Ui::VisibleTexts()) {
+        for (const VisibleText& visible : Ui::VisibleTexts()) {
+            const auto& text = visible.text;
             EXPECT_FALSE(text->Overflows()) << text->GetText();
             EXPECT_FALSE(text->HasMissingGlyphs()) << text->GetText();
             EXPECT_GT(text->FittedSize(), SMALLEST_LEGIBLE) << text->GetText();

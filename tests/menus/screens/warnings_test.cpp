@@ -1,6 +1,6 @@
 #include "menus/screens/screens_test.h"
 
-#include "menus/warnings/bypass_puzzle_event.h"
+#include "menus/settings/game_settings.h"
 #include "menus/warnings/warning_exit.h"
 
 namespace veyla::menus {
@@ -19,7 +19,8 @@ protected:
 
 TEST_F(WarningsTest, TheDialogBlocksThePuzzleUntilItsFadeHasEnded) {
     PlayToPuzzle();
-    Walk("tap @OpenExit\nsee \"Leave for now?\"\nabsent \"Skip the puzzle\"\ntap @Holder/Frame/Body/NoButton\nwait 0.4");
+    Walk(
+        "tap @OpenExit\nsee \"Leave for now?\"\nabsent \"Skip the puzzle\"\ntap @Holder/Frame/Body/NoButton\nwait 0.4");
     EXPECT_TRUE(WarningExit::BlocksInput());
     Walk("wait 0.15\nabsent \"Leave for now?\"");
     EXPECT_FALSE(WarningExit::BlocksInput());
@@ -86,7 +87,7 @@ TEST_F(WarningsTest, TheChatAsksBeforeQuitting) {
         release
         tap @SaveDisconnect/Prompt/Frame/Body/NoButton
         absent "Hang up?"
-        tap @Power
+        tap @PowerButton
         tap "Save and quit"
     )");
     ExpectSavedAndQuit();
@@ -94,9 +95,11 @@ TEST_F(WarningsTest, TheChatAsksBeforeQuitting) {
 
 TEST_F(WarningsTest, ASecondQuitSoonAfterTheFirstSavesToo) {
     Story(1, "Gone.");
-    Walk("enter\nsee \"This is chapter 1.\"\nwait 2\ntap @Power\ntap \"Save and quit\"");
+    Walk("enter\nsee \"This is chapter 1.\"\nwait 2\ntap @PowerButton\ntap \"Save and quit\"");
+    // Only the debug mode gets through the intro quickly enough.
+    GameSettings::instance->isDebugMode = true;
     const double firstQuit = Clock::Time();
-    Walk("scene 2\nenter\ntap @Power\ntap \"Save and quit\"");
+    Walk("scene 2\ntap \"CONTINUE\"\nscene 3\ntap 600 300\nenter\ntap @PowerButton\ntap \"Save and quit\"");
     ASSERT_LT(Clock::Time() - firstQuit, 10);
     ExpectSavedAndQuit();
 }
