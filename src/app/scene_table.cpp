@@ -25,7 +25,7 @@ namespace veyla::app {
 namespace {
 
 void BuildMenuScene(Object& scene) {
-    menus::BuildMenuScene(scene);
+    menus::BuildMenuScene(scene, {.buildBackdrop = scenes::BuildMenuBackdrop});
 }
 
 /// It only shows the chat screen, which belongs to the play session.

@@ -111,6 +111,7 @@ ItemContinueMobileButton& AddContinueButton(Object& holder, StartMenuController:
 
 void AddTitle(Object& front) {
     skin::AddPicture(front, "Shade", {.anchor = Anchor::LEFT_EDGE, .size = {150, 0}}, "menus/title/shade");
+    skin::AddPicture(front, "Eaves", {.anchor = Anchor::TOP_EDGE, .size = {0, 40}}, "menus/title/eaves");
     skin::AddPicture(front, "Logo", {.anchor = Anchor::TOP_LEFT, .position = {2, -3}}, "menus/title/logo");
     skin::AddLabel(front, "Tagline", {.anchor = Anchor::TOP_LEFT, .position = {MARGIN + 1, -42}, .size = {112, 9}},
                    "Menu/[TAGLINE]", {.size = 5.5f, .color = palette::MOON, .shadow = palette::INK});
