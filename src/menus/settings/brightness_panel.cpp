@@ -18,11 +18,14 @@ constexpr float BRIGHT_SLIDE_WIDTH = 548 * MENU_UNIT;
 constexpr float BAR_EXTRA_WIDTH = 18 * MENU_UNIT;
 constexpr float LEAST_BAR_SHARE = 0.06f;
 constexpr float ROW_HEIGHT = 18;
+/// Wide enough to lie in the pad's way from the entries above to those below.
+constexpr float KEY_WIDTH = 36;
 constexpr const char* RESTING_KEY = "menus/items/entry";
 
 BrightnessChangeButton& AddStepButton(Object& panel, Slider& slider, int direction) {
     const bool isDarker = direction < 0;
-    const Placement corner{.anchor = isDarker ? Anchor::BOTTOM_LEFT : Anchor::BOTTOM_RIGHT, .size = {27, ROW_HEIGHT}};
+    const Placement corner{.anchor = isDarker ? Anchor::BOTTOM_LEFT : Anchor::BOTTOM_RIGHT,
+                           .size = {KEY_WIDTH, ROW_HEIGHT}};
     Object& button = AddImage(panel, isDarker ? "Darker" : "Lighter", corner, {.sprite = RESTING_KEY}).GetObject();
     Image& sign = skin::AddIcon(button, isDarker ? "minus" : "plus", {.position = {0, 0.5f}});
     return button.Add<BrightnessChangeButton>(slider, direction, sign);

@@ -67,7 +67,7 @@ private:
     Handle<Image> sign;
 };
 
-/// It needs 190 by 30 at least.
+/// It needs 220 by 30 at least.
 BrightnessMenuController& BuildBrightnessPanel(Object& parent, const Placement& placement);
 
 } // namespace veyla::menus

@@ -11,7 +11,8 @@ class DesktopMenuTest : public MenuTest {
 protected:
     void OpenDesktopMenu() {
         Player();
-        Scenes::Define({Constants::MENU_VIEW, "1_MenuView", [](Object& scene) { BuildMenuScene(scene, {.isMobile = false}); }});
+        Scenes::Define(
+            {Constants::MENU_VIEW, "1_MenuView", [](Object& scene) { BuildMenuScene(scene, {.isMobile = false}); }});
         Walk("scene 2\nwait 0.5");
     }
 
@@ -20,15 +21,15 @@ protected:
 
 TEST_F(DesktopMenuTest, ThePointerOpensOneBranchAtATime) {
     OpenDesktopMenu();
-    Walk("tap \"SETTINGS\"\ntap \"TEXT SPEED\"\nwait 1\nshot /tmp/menus/desk1.png");
+    Walk("tap \"SETTINGS\"\ntap \"TEXT SPEED\"\nwait 1");
     EXPECT_TRUE(IsSelected("Normal"));
     Walk("tap \"Slow\"");
     EXPECT_EQ(Prefs::RetrieveTextSpeed(), story::TextSpeed::SLOWEST);
     EXPECT_FALSE(IsSelected("Normal"));
 
-    Walk("tap \"BRIGHTNESS\"\nabsent \"Slow\"\ntap @Lighter\nsee \"60%\" 0\nshot /tmp/menus/desk2.png");
+    Walk("tap \"BRIGHTNESS\"\nabsent \"Slow\"\ntap @Lighter\nsee \"60%\" 0");
     Walk("tap \"STATS\"\nabsent \"60%\"\nsee \"0 / 19\" 1\ntap 700 400\nabsent \"0 / 19\"");
-    Walk("tap \"SETTINGS\"\ntap \"LANGUAGE\"\nwait 2\nshot /tmp/menus/desk3.png");
+    Walk("tap \"SETTINGS\"\ntap \"LANGUAGE\"\nwait 2");
     EXPECT_TRUE(IsSelected("en"));
     Walk("tap @it/Face\nsee \"INIZIA\" 1");
 }
@@ -53,7 +54,6 @@ TEST_F(DesktopMenuTest, TheKeysWalkTheTree) {
         wait 1
         key Down
         see "She will forget you" 0
-        shot /tmp/menus/desk4.png
         key Return
         wait 2
         absent "CONTINUE"

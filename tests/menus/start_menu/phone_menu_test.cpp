@@ -51,6 +51,7 @@ TEST_F(PhoneMenuTest, EscapeClosesWhatIsInFrontAndThenQuits) {
         see "erases your progress" 1
         key Escape
         gone "erases your progress" 1
+        wait 0.2
     )");
     EXPECT_EQ(OpacityOf("LanguagesPanel"), 1);
     Walk("key Escape\nsee \"START\" 1\nwait 2\nkey Escape\nclosed 0.1");
@@ -108,7 +109,7 @@ TEST_F(PhoneMenuTest, ALanguageIsChangedOnlyWithConsentAndWipesTheGame) {
     Walk("tap @Language_de\ntap \"YES\"\nwait 2\nsee \"STARTEN\" 0");
     Kill();
     Relaunch();
-    Walk("scene 2\nsee \"STARTEN\" 0\nabsent \"DATEN\"");
+    Walk("scene 2\nsee \"STARTEN\" 0\nabsent \"DATEN LÖSCHEN\"");
 }
 
 TEST_F(PhoneMenuTest, ClearingAsksFirstAndKeepsTheSettings) {

@@ -167,7 +167,7 @@ void AddGameCard(Object& holder, const Handle<MenuFader>& fader) {
 Object& AddBrightnessCard(Object& holder) {
     Object& card = skin::AddPanel(
         holder, "BrightnessPanel",
-        {.anchor = Anchor::TOP, .position = {0, -44 * PIXEL}, .size = {PANEL_SIZE.x, 44}, .scale = Vec2(PIXEL)});
+        {.anchor = Anchor::TOP, .position = {0, -44 * PIXEL}, .size = {PANEL_SIZE.x + 12, 44}, .scale = Vec2(PIXEL)});
     auto& panel = BuildBrightnessPanel(card, Placement::Fill(6));
     panel.showsAtOnce = true;
     card.SetActive(false);

@@ -95,7 +95,7 @@ void StartMenuMobileController::OnItemMobileClicked(ItemMobileButton& item) {
 void StartMenuMobileController::OnBackItemMobileClicked() {
     if (!IsSectionShown())
         return;
-    isBusyMovingMenu = true;
+    SetBusy(true);
     const Handle<ItemMobileButton> closed = std::exchange(activeItem, nullptr);
 
     float delay = 0;
@@ -112,9 +112,15 @@ void StartMenuMobileController::OnBackItemMobileClicked() {
             item.EnableItem(delay);
         }
     }
-    After(delay + SPEED, [this] { isBusyMovingMenu = false; }).Unscaled();
+    After(delay + SPEED, [this] { SetBusy(false); }).Unscaled();
     ShowColumnView(true);
     parts.mobileContentController->OnBack();
+}
+
+void StartMenuMobileController::SetBusy(bool busy) {
+    isBusyMovingMenu = busy;
+    for (const Handle<ItemMobileButton>& item : parts.items)
+        item->GetObject().Get<CanvasGroup>()->SetInteractable(!busy);
 }
 
 void StartMenuMobileController::ShowColumnView(bool shown) const {

@@ -48,6 +48,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void UpdateLoadNodeVisibility() const;
+    void SetBusy(bool busy);
     void ShowColumnView(bool shown) const;
 
     Parts parts;
