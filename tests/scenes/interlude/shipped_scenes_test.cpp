@@ -1,0 +1,165 @@
+#include "engine/animation/animator.h"
+#include "engine/resources/content.h"
+#include "menus/death/death_script.h"
+#include "scenes/interlude/house_scene_fixture.h"
+#include "scenes/interlude/interlude_states.h"
+
+#include <set>
+
+// Every scene in the content folder, played as the story plays it and checked for what would hang it.
+namespace veyla::scenes {
+namespace {
+
+constexpr double LONGEST_SCENE_SECONDS = 45;
+
+class ShippedScenesTest : public HouseSceneTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    /// Those that the story can ask for: neither the menu's nor the endings.
+    static Texts Interludes() {
+        Texts ids = INTERLUDE_SCENES.Ids();
+        std::erase_if(ids, [](const std::string& id) { return id.ends_with("_END") || id == "INTERLUDE_MENU"; });
+        return ids;
+    }
+};
+
+TEST_F(ShippedScenesTest, EveryRoomScenePlaysAllItsClipsAndReturnsToTheChat) {
+    const Texts ids = ROOM_SCENES.Ids();
+    ASSERT_THAT(ids, testing::Contains("RS_PeelingWallpaper"));
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        Begin("PlayScriptedRoomScene Flow " + id);
+        Watch(LONGEST_SCENE_SECONDS);
+        const std::vector<SequenceAction> steps = ReadActionSequence(ROOM_SCENES, id).value().sequence;
+        for (std::size_t i = 1; i < steps.size(); ++i)
+            if (const std::string& clip = steps[i].actionConfiguration.startAnimation; clip != NO_ANIMATION)
+                EXPECT_THAT(clipsSeen, testing::Contains(clip));
+        EXPECT_TRUE(Player().WaitFor([] { return walk::Sees(AFTER); }, 10));
+        EXPECT_EQ(errors.Take(), 0U);
+    }
+}
+
+TEST_F(ShippedScenesTest, EveryInterludeKeepsHerBusyUntilItsTimeIsUpAndHasAnEnding) {
+    constexpr int MINUTES = 4;
+    for (const std::string& id : Interludes()) {
+        SCOPED_TRACE(id);
+        const std::string command = fmt::format("PlayInterludeScene Flow {} 0 {} 0", id, MINUTES);
+        Begin(command);
+        while (IsInHouse() && !HasFailure()) {
+            clipsSeen.clear();
+            WatchFor(20);
+            EXPECT_TRUE(!IsInHouse() || clipsSeen.size() > 2) << "stalled in " << clipsSeen.back();
+        }
+
+        Begin(command);
+        ComeBack(MINUTES * 60 + 1);
+        Watch(LONGEST_SCENE_SECONDS);
+        EXPECT_THAT(clipsSeen.size(), testing::Gt(1U));
+    }
+}
+
+int CountCues(const Clip& clip, const std::set<std::string>& arguments) {
+    return static_cast<int>(std::ranges::count_if(
+        clip.cues, [&](const Cue& cue) { return cue.argument.IsString() && arguments.contains(cue.argument.String()); }));
+}
+
+int EndReports(const Clip& clip) {
+    return CountCues(clip, {"FINISHED", "FINISHED_SAVE_END_POSITION", "FINISHED_AND_FORCE_END_POSITION"});
+}
+
+const Clip& ClipNamed(std::string_view name) {
+    const AnimatorState* state = AnimatorController::Load("veyla")->Find(name);
+    if (!state)
+        throw std::runtime_error(fmt::format("there is no clip {}", name));
+    return state->clip;
+}
+
+TEST_F(ShippedScenesTest, NoClipReportsTwiceOrFromALoopAndEveryTriggerLetsHerGoOn) {
+    const AnimatorController::Ref clips = AnimatorController::Load("veyla");
+    for (const AnimatorState& state : clips->states) {
+        int reports = EndReports(state.clip);
+        for (const Transition& next : state.transitions)
+            reports += EndReports(ClipNamed(next.target));
+        EXPECT_LE(reports, state.clip.loop ? 0 : 1) << state.name;
+    }
+    using Cycle = InterludeCharacterAnimation;
+    for (int cycle = static_cast<int>(Cycle::WALK); cycle <= static_cast<int>(Cycle::WALK_LOOK_AROUND); ++cycle)
+        EXPECT_TRUE(ClipNamed(StateOf(static_cast<Cycle>(cycle))).loop);
+
+    const Json& rooms = Content::Table("house/rooms.json");
+    for (const auto& [room, triggers] : Content::Table("house/trigger_clips.json").Members()) {
+        for (const auto& [name, row] : triggers.Members()) {
+            EXPECT_TRUE(rooms[room]["elements"].Has(name)) << name;
+            if (!row.Has("play"))
+                continue;
+            const Clip& clip = ClipNamed(row["play"].String());
+            EXPECT_EQ(CountCues(clip, {"RESUME_MOVEMENT_TO_TARGET"}), name == "walkTrip" ? 1 : 0) << name;
+            if (name == "walkTrip")
+                EXPECT_EQ(EndReports(clip), 0);
+        }
+    }
+}
+
+std::optional<InterludeBlock> BlockOf(const AnimatorState& state) {
+    const auto use = std::ranges::find(state.behaviours, "InterludeStateBehaviour", &BehaviourUse::name);
+    return use == state.behaviours.end() ? std::nullopt : std::optional(InterludeBlock::Read(use->settings));
+}
+
+/// The block that the machine starts with.
+std::optional<InterludeBlock> Entered(const AnimatorController& machine, int randomIndex, bool startExecution = false) {
+    for (const Transition& transition : machine.Find(machine.start)->transitions) {
+        const Condition& condition = transition.conditions.at(0);
+        if (condition.parameter == "StartExecution" ? startExecution : condition.value == randomIndex)
+            return BlockOf(*machine.Find(transition.target));
+    }
+    return std::nullopt;
+}
+
+void CheckEntries(const InterludeConfiguration& interlude, bool isEnding) {
+    const AnimatorController& machine = *interlude.interludeModel;
+    for (int index = 0; index < std::max(interlude.numberOfAlternativeStarts, isEnding ? 1 : 0); ++index)
+        EXPECT_TRUE(Entered(machine, index).value().isStartState) << "entry " << index;
+    if (!isEnding) {
+        EXPECT_EQ(machine.Find(machine.start)->transitions.at(0).conditions.at(0).parameter, "StartExecution");
+        EXPECT_TRUE(Entered(machine, 0, true).value().isStartState);
+    }
+    for (const AnimatorState& state : machine.states) {
+        for (const BehaviourUse& use : state.behaviours) {
+            if (use.name != "DisruptInterludeBehaviour")
+                continue;
+            const int entry = use.settings["entry"].Int();
+            EXPECT_GE(entry, std::max(1, interlude.numberOfAlternativeStarts)) << state.name;
+            EXPECT_TRUE(Entered(machine, entry)) << state.name;
+        }
+    }
+}
+
+void CheckBlocks(const AnimatorController& machine, bool isEnding) {
+    for (const AnimatorState& state : machine.states) {
+        const std::optional<InterludeBlock> block = BlockOf(state);
+        if (!block)
+            continue;
+        EXPECT_TRUE(block->isEndState || !state.transitions.empty()) << state.name << " leads nowhere";
+        for (const Transition& next : isEnding ? state.transitions : std::vector<Transition>{})
+            EXPECT_GT(machine.Find(next.target), &state) << "an ending goes round in a circle";
+        for (const ActionPool* pool : {&block->actionPool, &block->idle.pool, &block->idle.rarePool})
+            for (const ActionInInterlude& action : pool->pool)
+                for (const std::string& clip : {action.actionConfig.startAnimation, action.actionConfig.endAnimation})
+                    EXPECT_TRUE(clip == NO_ANIMATION || EndReports(ClipNamed(clip)) == 1) << clip;
+    }
+}
+
+TEST_F(ShippedScenesTest, EveryEntryOfAMachineShowsTheViewAndEveryPooledClipEnds) {
+    for (const std::string& id : Interludes()) {
+        for (const bool isEnding : {false, true}) {
+            SCOPED_TRACE(id + (isEnding ? "_END" : ""));
+            const InterludeConfiguration interlude = ReadInterludeConfiguration(isEnding ? id + "_END" : id).value();
+            CheckEntries(interlude, isEnding);
+            CheckBlocks(*interlude.interludeModel, isEnding);
+        }
+    }
+}
+
+} // namespace
+} // namespace veyla::scenes
