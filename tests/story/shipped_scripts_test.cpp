@@ -3,6 +3,7 @@
 #include "framework/audio/general_audio_holder.h"
 #include "framework/utilities/utils.h"
 #include "puzzles/puzzle_scenes.h"
+#include "scenes/scene_data.h"
 #include "story/screens/clip_scenes.h"
 #include "story/statistics/stat_sentences.h"
 #include "story/story_fixture.h"
@@ -217,6 +218,11 @@ private:
             ExpectFile(KillEnvironmentFile(arguments.at(1)));
         if (name == "PlayPuzzleScene")
             Expect(puzzles::IsBuilt(arguments.at(0)), "a puzzle that is built");
+        if (name == "PlayScriptedRoomScene")
+            ExpectFile(scenes::ROOM_SCENES.FileOf(arguments.at(0)));
+        if (name == "PlayInterludeScene")
+            for (const char* ending : {"", "_END"})
+                ExpectFile(scenes::INTERLUDE_SCENES.FileOf(arguments.at(0) + ending));
         if (name == "PlayIlvaneSentence")
             Expect(!Terms::Translate("Ilvane/[ILVANE_" + arguments.at(1) + "]").empty(), "a quotation");
         if (name == "PauseGiveItem")

@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/resources/content.h"
 #include "framework/audio/animation_sounds.h"
-#include "framework/scaling/perfect_pixel.h"
 #include "scenes/character/character_action_selector.h"
 #include "scenes/character/character_relays.h"
 #include "scenes/character/character_trigger.h"
@@ -18,7 +17,8 @@ namespace {
 
 constexpr const char* CLIPS = "veyla";
 constexpr int SORTING_ORDER = 5;
-constexpr float COLLIDER_HEIGHT = 30;
+/// Narrow, since a trigger draws her to its middle as soon as she touches it.
+constexpr Vec2 COLLIDER_SIZE{1, 30};
 constexpr Vec2 ABOVE_FEET{0, CHARACTER_HEIGHT_ABOVE_FLOOR};
 
 /// A place of the floor plan at which a clip can have her start, facing left.
@@ -59,9 +59,7 @@ Character BuildCharacter(const House& house) {
     Object& her = house.root->AddChild("Veyla", {.position = FloorPlan::Foot("chair") + ABOVE_FEET});
     her.SetTag("Player");
     Object& sprite = AddCharacterSprite(her);
-    // Wide enough to touch any trigger that is too near for her to set off for.
-    const float reach = CharacterMovement::MIN_MOVE_DISTANCE / static_cast<float>(StandardPixelScale());
-    her.Add<BoxCollider>(Vec2{2 * reach, COLLIDER_HEIGHT});
+    her.Add<BoxCollider>(COLLIDER_SIZE);
 
     auto& animation = her.Add<CharacterAnimation>(
         CharacterAnimationSettings{.charAnimator = sprite.Get<Animator>(),

@@ -53,8 +53,9 @@ TEST_F(CharacterTest, MovesAtTheSpeedOfHerCycleAndRestsOnWholePixels) {
                                    each.type));
         AwaitClip(each.clip);
         const float from = Feet().x;
-        Player().Wait(0.5);
-        EXPECT_NEAR(Feet().x - from, each.speed / 2, 0.01f);
+        const double start = Clock::Time();
+        WatchFor(0.5);
+        EXPECT_NEAR((Feet().x - from) / (Clock::Time() - start), each.speed, 0.01);
         AwaitClip("Think");
         EXPECT_EQ(clipsSeen.end()[-2], each.lastClip);
         EXPECT_EQ(Feet(), Vec2(92, -22));
