@@ -70,21 +70,22 @@ void ShowInterlude::DoShowInterlude() {
 
 void ShowInterlude::OnLateUpdate() {
     control->SetActive(IsChatShown());
-    hint->SetActive(!IsChatShown());
+    hint->SetActive(!IsChatShown() && Camera::Main()->WorldBounds().Contains(computer->WorldPosition()));
 }
 
-Object& BuildInterludeCanvas(Object& scene) {
+Object& BuildInterludeCanvas(Object& scene, Object& computer) {
     Object& canvas = AddPixelCanvas(scene, "WarningMessageCanvas", CanvasOrder::ABOVE_CHAT).GetObject();
     canvas.SetActive(false);
     const Placement bottomLine{.anchor = Anchor::BOTTOM, .position = {0, 5}, .size = {260, 10}};
     const skin::TextLook look{.size = 5, .color = palette::MIST, .shadow = palette::INK};
     Text& hint = skin::AddLabel(canvas, "Hint", bottomLine, "UI/[INTERLUDE_HINT]", look);
 
-    const Placement corner{.anchor = Anchor::TOP_LEFT, .position = {4, -4}};
+    // The place of the answer keys, of which there are none during an interlude.
+    const Placement key{.anchor = Anchor::BOTTOM, .position = {0, 4}};
     GenericButtonScript& back =
-        skin::AddButton(canvas, "BackToHouse", corner, {.term = "UI/[BACK_TO_HOUSE]", .icon = "back"});
+        skin::AddButton(canvas, "BackToHouse", key, {.term = "UI/[BACK_TO_HOUSE]", .icon = "back"});
     back.GetObject().SetActive(false);
-    auto& showInterlude = canvas.Add<ShowInterlude>(back.GetObject(), hint.GetObject());
+    auto& showInterlude = canvas.Add<ShowInterlude>(back.GetObject(), hint.GetObject(), computer);
     back.buttonPressedCallback.Connect(&showInterlude, &ShowInterlude::DisableComputer);
     return canvas;
 }

@@ -26,10 +26,10 @@ private:
     RoutineHandle transitioningToChat;
 };
 
-/// The way back. It shows its control while the chat covers the house, and its hint while it does not.
+/// The way back. It shows its control while the chat covers the house, and its hint while the computer can be seen.
 class ShowInterlude : public Component {
 public:
-    ShowInterlude(Handle<Object> control, Handle<Object> hint) : control(control), hint(hint) {}
+    ShowInterlude(Handle<Object> control, Handle<Object> hint, Handle<Object> computer) : control(control), hint(hint), computer(computer) {}
 
     /// Puts the chat away and gives the house its camera and brightness back. In any other scene it does nothing.
     static void DoShowInterlude();
@@ -40,9 +40,10 @@ private:
 
     Handle<Object> control;
     Handle<Object> hint;
+    Handle<Object> computer;
 };
 
 /// The canvas of an interlude: a line that says what is going on, and the button that leaves the chat. It is inactive.
-Object& BuildInterludeCanvas(Object& scene);
+Object& BuildInterludeCanvas(Object& scene, Object& computer);
 
 } // namespace veyla::scenes

@@ -13,12 +13,13 @@ namespace veyla::scenes {
 
 namespace {
 
-void AddComputer(Object& houseRoot) {
+Object& AddComputer(Object& houseRoot) {
     // A finger is wider than a pointer.
     constexpr Vec2 MARGIN{8, 8};
     const Rect box = FloorPlan::Spot("computer");
     Object& computer = houseRoot.AddChild("Computer", {.position = box.Centre()});
     computer.Add<ShowComputer>(computer.Add<BoxCollider>(box.Size() + MARGIN));
+    return computer;
 }
 
 } // namespace
@@ -27,7 +28,7 @@ void BuildInterludeScene(Object& scene) {
     const House house = BuildHouse(scene);
     const Character character = BuildCharacter(house);
     BuildSceneCamera(scene, house, *character.object, character.cameraFocus);
-    AddComputer(*house.root);
+    Object& canvas = BuildInterludeCanvas(scene, AddComputer(*house.root));
 
     // Last, so that everything that it sets up has been created and is listening.
     Object& controller = scene.AddChild("InterludeController");
@@ -35,7 +36,7 @@ void BuildInterludeScene(Object& scene) {
     DefineInterludeBehaviours(machine, character.selector);
     controller.Add<InterludeController>(InterludeParts{.houseController = house.controller,
                                                        .elementsController = house.elements,
-                                                       .warningMessageCanvas = BuildInterludeCanvas(scene),
+                                                       .warningMessageCanvas = canvas,
                                                        .holder = house.root,
                                                        .characterActionSelector = character.selector,
                                                        .characterMovement = character.movement,
