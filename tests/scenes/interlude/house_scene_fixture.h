@@ -19,9 +19,9 @@ protected:
     /// Starts a new game that runs the command, such as "PlayInterludeScene Flow INTERLUDE_4_5 0 3 0", and stops in
     /// the first frame of the house.
     void Begin(const std::string& command);
-    /// The same for a room scene, an interlude or a kill scene of the test's own, given as the text of its file.
+    /// The same for a room scene of the test's own, given as the text of its file.
     void BeginRoomScene(std::string_view file);
-    /// `states` are those of the machine, whose first is entered at once.
+    /// The same for an interlude. `states` are those of its machine, whose first is entered at once.
     void BeginInterlude(std::string_view states, int seconds = 600);
     /// Closes the game, and comes back into the house that much later.
     void ComeBack(double secondsLater);

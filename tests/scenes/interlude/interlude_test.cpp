@@ -69,6 +69,21 @@ TEST_F(InterludeTest, GoesOnAfterTheGameWasLeftLessTheTimeAway) {
     EXPECT_NE(Feet().x, -95) << "an interlude under way does not start at the desk again";
 }
 
+TEST_F(InterludeTest, TheBackKeyLeavesItAndContinueTakesItUpAgain) {
+    Begin(THREE_MINUTES);
+    WatchFor(10);
+    const int left = Remaining();
+    Walk(R"(
+        key Escape
+        scene 2
+        see "Continue"
+        wait 20
+        enter
+        scene 12
+    )");
+    EXPECT_THAT(left - Remaining(), testing::AllOf(testing::Ge(20), testing::Lt(40)));
+}
+
 TEST_F(InterludeTest, ADisruptionDecidesWhereItGoesOnUntilItEnds) {
     Begin(THREE_MINUTES);
     Watch(170, [] { return DisruptionEntry() != 0; });
@@ -85,6 +100,9 @@ TEST_F(InterludeTest, AMissingSceneIsLoggedAndTheStoryGoesOn) {
         Walk("scene 12 2\n see \"I am back\" 10");
         EXPECT_EQ(errors.Take("Nowhere"), 1U);
     }
+    Begin("PlayScriptedKillScene Flow DS_Nowhere");
+    Walk("scene 12 2\n see \"Restart this chapter\" 5");
+    EXPECT_EQ(errors.Take("Nowhere"), 1U);
 }
 
 TEST_F(InterludeTest, WithoutTheStoryItPlaysTheWallpaperAndStays) {

@@ -1,6 +1,5 @@
 #include "engine/animation/animator.h"
 #include "engine/resources/content.h"
-#include "menus/death/death_script.h"
 #include "scenes/interlude/house_scene_fixture.h"
 #include "scenes/interlude/interlude_states.h"
 
@@ -38,6 +37,16 @@ TEST_F(ShippedScenesTest, EveryRoomScenePlaysAllItsClipsAndReturnsToTheChat) {
             EXPECT_TRUE(clip == NO_ANIMATION || !Played({clip}).empty()) << clip;
         }
         EXPECT_TRUE(Player().WaitFor([] { return walk::Sees(AFTER); }, 10));
+    }
+}
+
+TEST_F(ShippedScenesTest, EveryDeathReachesTheDeathMenuAndStaysThere) {
+    for (const std::string& id : DEATH_SCENES.Ids()) {
+        SCOPED_TRACE(id);
+        Begin("PlayScriptedKillScene Flow " + id);
+        EXPECT_TRUE(Player().WaitFor([] { return walk::Sees("Restart this chapter"); }, LONGEST_SCENE_SECONDS));
+        Player().Wait(10);
+        EXPECT_TRUE(IsInHouse());
     }
 }
 
