@@ -49,9 +49,11 @@ void HouseSceneTest::BeginRoomScene(std::string_view file) {
 }
 
 void HouseSceneTest::BeginInterlude(std::string_view states, int seconds) {
-    content.Write(INTERLUDE_SCENES.FileOf("TEST"), R"({"house": "HOUSE_FIRST_FLOOR", "paths": 3, "machine": "test"})");
+    // It takes the place of the interlude whose camera may go anywhere above the kitchen.
+    constexpr const char* ID = "INTERLUDE_11_12";
+    content.Write(INTERLUDE_SCENES.FileOf(ID), R"({"house": "HOUSE_FIRST_FLOOR", "paths": 3, "machine": "test"})");
     content.Write("animations/test.json", fmt::format(R"({{"states": {{{}}}}})", states));
-    Begin(fmt::format("PlayInterludeScene Flow TEST 0 0 {}", seconds));
+    Begin(fmt::format("PlayInterludeScene Flow {} 0 0 {}", ID, seconds));
 }
 
 void HouseSceneTest::ComeBack(double secondsLater) {
