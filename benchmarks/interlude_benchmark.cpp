@@ -22,12 +22,14 @@ constexpr const char* SCRIPT = R"([{"title": "CONFIG", "body": []}, {"title": "E
 
 /// The first minute of an interlude in the real game, with the cat and the firefly.
 void PlayInterlude(benchmark::State& state, const char* id, bool draw) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("veyla-bench-{}", getpid());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("veyla-bench-{}", getpid());
     std::filesystem::create_directories(folder / "StoryScripts");
     std::string script = SCRIPT;
     std::ofstream(folder / "StoryScripts/Chapter1.json") << script.replace(script.find("{}"), 2, id);
     {
-        app::Game game({.dataDir = folder, .contentDirs = {folder}, .seed = 1, .now = std::chrono::system_clock::now()});
+        app::Game game(
+            {.dataDir = folder, .contentDirs = {folder}, .seed = 1, .now = std::chrono::system_clock::now()});
         walk::Walker(game.GetEngine()).Walk("enter\nscene 12");
         if (draw)
             Renderer::Screenshot();

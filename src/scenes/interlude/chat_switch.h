@@ -29,7 +29,8 @@ private:
 /// The way back. It shows its control while the chat covers the house, and its hint while the computer can be seen.
 class ShowInterlude : public Component {
 public:
-    ShowInterlude(Handle<Object> control, Handle<Object> hint, Handle<Object> computer) : control(control), hint(hint), computer(computer) {}
+    ShowInterlude(Handle<Object> control, Handle<Object> hint, Handle<Object> computer)
+        : control(control), hint(hint), computer(computer) {}
 
     /// Puts the chat away and gives the house its camera and brightness back. In any other scene it does nothing.
     static void DoShowInterlude();

@@ -35,7 +35,8 @@ TEST_F(CharacterTest, GoesFromTheDeskToTheGreenhouseAndBackThroughEveryPassage) 
     EXPECT_EQ(Feet(), Vec2(66, 103));
     AwaitClip("Type");
     EXPECT_EQ(Feet(), Vec2(-95, -22));
-    const Texts passages{"StandUp", "Door", "UpToAttic", "OutOfCrawlway", "IntoCrawlway", "DownFromAttic", "Door", "SitAtDesk"};
+    const Texts passages{"StandUp",      "Door",          "UpToAttic", "OutOfCrawlway",
+                         "IntoCrawlway", "DownFromAttic", "Door",      "SitAtDesk"};
     EXPECT_EQ(Played(passages), passages);
 }
 
@@ -46,7 +47,8 @@ TEST_F(CharacterTest, MovesAtTheSpeedOfHerCycleAndRestsOnWholePixels) {
         float speed;
         const char* lastClip;
     };
-    for (const Case& each : {Case{"WALK", "Walk", 60, "Walk"}, {"RUN", "Run", 130, "Walk"}, {"CRAWL", "Crawl", 40, "Crawl"}}) {
+    for (const Case& each :
+         {Case{"WALK", "Walk", 60, "Walk"}, {"RUN", "Run", 130, "Walk"}, {"CRAWL", "Crawl", 40, "Crawl"}}) {
         SCOPED_TRACE(each.type);
         BeginRoomScene(fmt::format(R"({{"house": "HOUSE_1", "paths": 0, "at": [-50.3, -22], "walk": "{}", "steps": [
             {{"start": "Idle", "hold": 1}}, {{"spot": 6, "start": "Think"}}]}})",
@@ -83,7 +85,8 @@ TEST_F(CharacterTest, AOneStepSceneIsHeldFromTheEndOfItsClip) {
 }
 
 TEST_F(CharacterTest, ARandomPoolPlaysEveryActionBeforeAnyRepeats) {
-    BeginBlock(R"("actions": [9, 10], "pool": {"anyOf": [{"start": "Think"}, {"start": "Sigh"}, {"start": "Shiver"}]})");
+    BeginBlock(
+        R"("actions": [9, 10], "pool": {"anyOf": [{"start": "Think"}, {"start": "Sigh"}, {"start": "Shiver"}]})");
     Watch(60);
     const Texts pool{"Think", "Sigh", "Shiver"};
     const Texts played = Played(pool);
@@ -108,11 +111,13 @@ TEST_F(CharacterTest, RareIdlesAndClosingClipsComeUpOnlyOnce) {
         "idle": {"chance": 1.1, "rareChance": 1.1, "pool": {"anyOf": [{"start": "Think"}]},
                  "rarePool": {"anyOf": [{"start": "Hum"}]}})");
     Watch(60);
-    EXPECT_THAT(Played({"Sigh", "Stretch", "Think", "Hum"}), ElementsAre("Sigh", "Hum", "Sigh", "Stretch", "Think", "Sigh", "Think"));
+    EXPECT_THAT(Played({"Sigh", "Stretch", "Think", "Hum"}),
+                ElementsAre("Sigh", "Hum", "Sigh", "Stretch", "Think", "Sigh", "Think"));
 }
 
 TEST_F(CharacterTest, TheLastActionOfThePoolEndsTheInterludeWhenItIsAskedFor) {
-    BeginBlock(R"("actions": [50, 51], "pool": {"inOrder": [{"start": "Sigh"}, {"start": "Think"}, {"start": "Shiver"}]})");
+    BeginBlock(
+        R"("actions": [50, 51], "pool": {"inOrder": [{"start": "Sigh"}, {"start": "Think"}, {"start": "Shiver"}]})");
     CharacterActionSelector::instance->TriggerLastActionInPool();
     Watch(15);
     EXPECT_THAT(Played({"Sigh", "Think", "Shiver"}), ElementsAre("Sigh", "Shiver"));

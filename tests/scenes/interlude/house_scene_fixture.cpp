@@ -26,7 +26,8 @@ bool IsOnAFloor(Vec2 feet) {
     constexpr float WALL_THICKNESS = 10;
     return std::ranges::any_of(Content::Table("house/plan.json")["spaces"].Members(), [&](const Json::Member& named) {
         const Rect space = FloorPlan::Space(named.name);
-        return feet.y == space.min.y && feet.x >= space.min.x - WALL_THICKNESS && feet.x <= space.max.x + WALL_THICKNESS;
+        return feet.y == space.min.y && feet.x >= space.min.x - WALL_THICKNESS &&
+               feet.x <= space.max.x + WALL_THICKNESS;
     });
 }
 

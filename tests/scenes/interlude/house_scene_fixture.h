@@ -28,7 +28,8 @@ protected:
 
     /// Plays until the condition holds or the house is left, and fails if neither happens in time. In each frame she
     /// must be in view, move smoothly, and be on a floor unless a clip is carrying her.
-    void Watch(double seconds, const std::function<bool()>& condition = [] { return false; });
+    void Watch(
+        double seconds, const std::function<bool()>& condition = [] { return false; });
     /// Watches for that long.
     void WatchFor(double seconds);
 

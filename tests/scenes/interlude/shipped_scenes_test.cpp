@@ -31,8 +31,7 @@ TEST_F(ShippedScenesTest, EveryRoomScenePlaysAllItsClipsAndReturnsToTheChat) {
         Begin("PlayScriptedRoomScene Flow " + id);
         Watch(LONGEST_SCENE_SECONDS);
         const std::vector<SequenceAction> steps = ReadActionSequence(ROOM_SCENES, id).value().sequence;
-        for (std::size_t i = 1; i < steps.size(); ++i)
-        {
+        for (std::size_t i = 1; i < steps.size(); ++i) {
             const std::string& clip = steps[i].actionConfiguration.startAnimation;
             EXPECT_TRUE(clip == NO_ANIMATION || !Played({clip}).empty()) << clip;
         }
@@ -70,8 +69,9 @@ TEST_F(ShippedScenesTest, EveryInterludeKeepsHerBusyUntilItsTimeIsUpAndHasAnEndi
 }
 
 int CountCues(const Clip& clip, const std::set<std::string>& arguments) {
-    return static_cast<int>(std::ranges::count_if(
-        clip.cues, [&](const Cue& cue) { return cue.argument.IsString() && arguments.contains(cue.argument.String()); }));
+    return static_cast<int>(std::ranges::count_if(clip.cues, [&](const Cue& cue) {
+        return cue.argument.IsString() && arguments.contains(cue.argument.String());
+    }));
 }
 
 int EndReports(const Clip& clip) {
