@@ -7,6 +7,7 @@
 #include "menus/startup/splash.h"
 #include "menus/story_screens.h"
 #include "platform/platform_builder.h"
+#include "puzzles/puzzle_scenes.h"
 #include "story/saves/saves_builder.h"
 #include "story/story_builder.h"
 
@@ -48,7 +49,7 @@ void BuildFirstScene(Object& scene, const Options& options) {
     platform::BuildPlatform(scene,
                             platform::PlatformSettings::Load(PlatformOf(options.platform), options.holidayServer));
     scene.AddChild("GameSettings").Add<menus::GameSettings>();
-    menus::BuildStoryScreens(scene);
+    menus::BuildStoryScreens(scene, puzzles::BuildHints);
     menus::BuildDebugTools(scene, options.debug);
     menus::BuildSplash(scene, options.debug);
 }

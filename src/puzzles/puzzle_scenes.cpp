@@ -1,6 +1,8 @@
 #include "puzzles/puzzle_scenes.h"
 
 #include "engine/core/scenes.h"
+#include "puzzles/common/hints_controller.h"
+#include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/lights/lights_scene.h"
 #include "story/flow/puzzle_table.h"
 
@@ -17,6 +19,7 @@ struct PuzzleScene {
 
 constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_01", BuildLightsScene, "puzzles/lights/hints"},
+    {"puzzle_17", BuildBattleScene, ""},
 };
 
 } // namespace
@@ -28,6 +31,14 @@ void DefinePuzzleScenes() {
 
 bool IsBuilt(const std::string& sceneID) {
     return std::ranges::count(PUZZLE_SCENES, sceneID, &PuzzleScene::id) > 0;
+}
+
+void BuildHints(Object& holder, const std::string& sceneID) {
+    const PuzzleScene* puzzle = std::ranges::find(PUZZLE_SCENES, sceneID, &PuzzleScene::id);
+    if (puzzle == std::end(PUZZLE_SCENES) || puzzle->hints.empty())
+        holder.Destroy();
+    else
+        BuildHintsPanel(holder, Sprite::Frames(puzzle->hints));
 }
 
 } // namespace veyla::puzzles

@@ -12,4 +12,7 @@ namespace veyla::puzzles {
 void DefinePuzzleScenes();
 bool IsBuilt(const std::string& sceneID);
 
+/// Fills the exit canvas's place for hints with the panel of that puzzle, or removes it if the puzzle has none.
+void BuildHints(Object& holder, const std::string& sceneID);
+
 } // namespace veyla::puzzles

@@ -2,10 +2,15 @@
 
 #include "menus/settings/game_settings.h"
 #include "menus/warnings/warning_exit.h"
+#include "puzzles/common/hints_controller.h"
 #include "puzzles/common/puzzle_events.h"
 #include "story/story_events.h"
 
 namespace veyla::puzzles {
+
+bool PuzzleController::IsInputBlocked() {
+    return menus::WarningExit::BlocksInput() || (HintsController::instance && HintsController::instance->IsHintShown());
+}
 
 void PuzzleController::OnCreate() {
     Listen(&PuzzleController::OnBypassPuzzleEvent);
@@ -14,7 +19,8 @@ void PuzzleController::OnCreate() {
 
 void PuzzleController::OnUpdate() {
     Play();
-    HandleGamepad();
+    if (!IsInputBlocked())
+        HandleGamepad();
     if (menus::GameSettings::CheckBaypassPuzzle())
         OnDebugBypass();
 }

@@ -9,6 +9,10 @@ namespace veyla::puzzles {
 ///
 /// The story fades the scene in and adds the exit dialog and the hints. A puzzle cannot be lost and saves nothing.
 class PuzzleController : public Component {
+public:
+    /// While the exit dialog or the hint window shows, the gamepad is theirs.
+    static bool IsInputBlocked();
+
 protected:
     static constexpr const char* CORRECT_SOUND = "puzzle_light_correct_side";
     static constexpr const char* WIN_SOUND = "puzzle_light_win_sound";

@@ -38,12 +38,14 @@ bool LightsDemonstration::Advance(Run& run, LightHalf& half, float seconds, floa
     if (half.Heights().front <= MARGIN_ARRIVAL)
         return false;
 
+    const bool isRight = &run == &rightRun;
     run.transitionSpeed *= DECREASE_SPEED;
-    if (!std::exchange(run.ending, true) && &run == &rightRun)
+    if (!std::exchange(run.ending, true) && isRight)
         endTimer = 0;
     endTimer += seconds;
-    run.stopped = endTimer >= ENDING_SECONDS;
-    if (run.stopped && &run == &leftRun)
+    // The right half ends the demonstration, so it waits for the left one, which would otherwise never fade.
+    run.stopped = endTimer >= ENDING_SECONDS && (!isRight || leftRun.stopped);
+    if (run.stopped && !isRight)
         endTimer = 0;
     return run.stopped;
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/render/sprite.h"
+
+namespace veyla {
+class CanvasGroup;
+class GenericButtonScript;
+class Text;
+} // namespace veyla
+
+namespace veyla::puzzles {
+
+class HintImageSlider;
+
+struct HintsPanelParts {
+    Handle<GenericButtonScript> adsButton;
+    Handle<GenericButtonScript> hintsButton;
+    Handle<GenericButtonScript> bypassPuzzleButton;
+    Handle<Text> videoRewardTimesText;
+    Handle<CanvasGroup> hintCanvasGroup;
+    Handle<HintImageSlider> hintImageSlider;
+};
+
+/// The panel beside a puzzle: one rewarded video unlocks its hint pictures, and a second one the bypass.
+class HintsController : public Singleton<HintsController> {
+public:
+    HintsController(const HintsPanelParts& parts, std::vector<Sprite> images)
+        : parts(parts), images(std::move(images)) {}
+
+    bool IsHintShown() const { return isHintShown; }
+
+    void OnClickAdsButton();
+    void OnClickShowHintButton();
+    void OnClickCloseHint() { SetHintShown(false); }
+    void OnClickBypassPuzzleButton();
+
+private:
+    static constexpr float FADE_SECONDS = 0.5f;
+    static constexpr int VIDEOS_FOR_HINTS = 1;
+    static constexpr int VIDEOS_FOR_BYPASS = 2;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnRewarded();
+    void ShowCounter();
+    void SetHintShown(bool shown);
+
+    HintsPanelParts parts;
+    std::vector<Sprite> images;
+    int adsShown = 0;
+    bool isHintShown = false;
+    Tween fade;
+};
+
+/// Puts the buttons in the top left corner of `holder`, which covers a pixel canvas, and the hint window over them.
+HintsController& BuildHintsPanel(Object& holder, std::vector<Sprite> images);
+
+} // namespace veyla::puzzles

@@ -1,0 +1,127 @@
+#include "engine/animation/animator.h"
+#include "engine/resources/terms.h"
+#include "framework/audio/general_audio_holder.h"
+#include "menus/death/death_script.h"
+#include "puzzles/finalbattle/final_battle_controller.h"
+#include "puzzles/finalbattle/user_choices.h"
+#include "puzzles/puzzle_fixture.h"
+#include "walk/solvers/solvers.h"
+
+#include <filesystem>
+#include <set>
+
+namespace veyla::puzzles {
+namespace {
+
+using testing::ElementsAre;
+
+class BattleTest : public PuzzleInputTest {
+protected:
+    static constexpr double STEP_SECONDS = 90;
+
+    void AwaitOptions() {
+        Player().Require([] { return FinalBattleController::instance->IsWaitingForChoice(); }, STEP_SECONDS, "no options");
+    }
+
+    std::string AwaitAttack() {
+        const Animator& monster = *Named("Monster").Get<Animator>();
+        Player().Require([&] { return monster.StateName() != "MonsterIdle"; }, STEP_SECONDS, "no attack");
+        return std::string(monster.StateName());
+    }
+
+    void ChooseWrongly() {
+        if (!GetParam())
+            return Walk("tap @Choice0");
+        for (int press = 0; press < 3 && (press == 0 || FinalBattleController::instance->Choices().Highlighted() != 0); ++press)
+            Walk("pad DPadDown");
+        Walk("pad Action1");
+    }
+};
+
+TEST_P(BattleTest, FiveRightAnswersWinAndTheChatHoldsWhatWasSaid) {
+    Open("puzzle_17");
+    const Heard<MonsterAnimationFinishedEvent> attackEnds;
+    Walk(R"(absent "Hints")");
+    std::set<float> placesOfTheRightOption;
+    for (int step = 0; step < 5; ++step) {
+        AwaitOptions();
+        if (step < 4)
+            placesOfTheRightOption.insert(Named("Choice2").LocalPosition().y);
+        else
+            EXPECT_EQ(walk::Look(walk::ObjectPlace{"Choice2"}).reach, walk::Sighting::Reach::ABSENT);
+        ASSERT_TRUE(walk::MakePuzzleMove(Player()));
+        EXPECT_EQ(AwaitAttack(), step % 2 == 0 ? "MonsterEvasionAttack4" : "MonsterEvasionAttack2");
+    }
+    EXPECT_GT(placesOfTheRightOption.size(), 1);
+
+    Walk(R"(
+        scene 6
+        see "told it kindly" 1
+        see "Someone should have" 1
+        see "Solved"
+    )");
+    ASSERT_EQ(attackEnds.times.size(), 5);
+    EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(attackEnds.times.back() + 9.5, SLACK)));
+    EXPECT_THAT(achievements->granted, ElementsAre(story::Achievement::AchievementID_Solve_Puzzle_Battle));
+    EXPECT_EQ(sounds->Count("puzzle_finalbattle_floor_hit"), 2);
+}
+
+TEST_P(BattleTest, AWrongAnswerBringsItsOwnDeathAndNoReport) {
+    const std::string attacks[] = {"MonsterDeathAttack", "MonsterDeathAttack2", "MonsterDeathAttack3"};
+    for (std::size_t step = 0; step < std::size(attacks); ++step) {
+        Close();
+        std::filesystem::remove(data.PathOf("master_save.txt"));
+        Open("puzzle_17");
+        for (std::size_t earlier = 0; earlier < step; ++earlier) {
+            AwaitOptions();
+            walk::MakePuzzleMove(Player());
+        }
+        AwaitOptions();
+        ChooseWrongly();
+        EXPECT_EQ(AwaitAttack(), attacks[step]);
+        EXPECT_EQ(Interstitials(), 1);
+        EXPECT_EQ(GeneralAudioHolder::instance->CurrentMusicId(), "BLIND_SPOT");
+        EXPECT_FALSE(menus::DeathScript::instance);
+
+        const Handle<Object> veyla = Named("Veyla");
+        Walk("see \"Restart this chapter\" 6\nwait 20");
+        EXPECT_FALSE(veyla->IsActive());
+        EXPECT_THAT(reports->times, testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattleTest, testing::Bool(), PuzzleInputTest::NameOf);
+
+using BattlePadTest = PuzzleTest;
+
+TEST_F(BattlePadTest, ThePadChoosesNothingWithoutAHighlightOrBehindTheExitDialog) {
+    Open("puzzle_17");
+    Walk(R"(
+        poke @Choice0
+        move 10 700
+        see "Her name is Veyla"
+        pad Action1
+        pad Start
+        wait 1
+        pad DPadDown
+    )");
+    EXPECT_TRUE(FinalBattleController::instance->IsWaitingForChoice());
+    EXPECT_EQ(FinalBattleController::instance->Choices().Highlighted(), std::nullopt);
+}
+
+TEST_F(GameTest, TheBattleIsWrittenInEnglishAndChinese) {
+    Launch([](Object&) {});
+    std::set<std::string> texts;
+    for (const char* language : {"en", "zh"}) {
+        Terms::SetLanguage(language);
+        for (const BattleStep& step : LoadBattleSteps()) {
+            texts.insert(step.lines.begin(), step.lines.end());
+            texts.insert(step.options.begin(), step.options.end());
+        }
+    }
+    EXPECT_EQ(texts.size(), 2 * 31);
+    EXPECT_THAT(texts, testing::Each(testing::Not(testing::StartsWith("[Error"))));
+}
+
+} // namespace
+} // namespace veyla::puzzles

@@ -1,0 +1,134 @@
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "puzzles/common/hint_image_slider.h"
+#include "puzzles/common/show_hint.h"
+#include "puzzles/puzzle_fixture.h"
+
+namespace veyla::puzzles {
+namespace {
+
+using testing::ElementsAre;
+
+class HintsTest : public PuzzleInputTest {
+protected:
+    void WatchVideo() { Do("tap @AdsButton\nwait 3", "pad Action4\nwait 3"); }
+    void AskForHints() { Do("poke @HintsButton\nwait 0.6", "pad LeftStickButton\nwait 0.6"); }
+    void AskForBypass() { Do("poke @BypassPuzzleButton", "pad RightStickButton"); }
+    static float WindowAlpha() { return Named("HintWindow").Get<CanvasGroup>()->Alpha(); }
+};
+
+TEST_P(HintsTest, OneVideoOpensThePictures) {
+    Open("puzzle_01");
+    for (const char* result : {"0", "1"}) {
+        AskForHints();
+        EXPECT_EQ(WindowAlpha(), 0);
+        Sdk().videoResult = result;
+        WatchVideo();
+    }
+    Walk(R"(see "X2" 0)");
+    AskForHints();
+    EXPECT_EQ(WindowAlpha(), 1);
+
+    const Image& picture = *Named("HintPicture").Get<Image>();
+    const std::vector<Sprite> hints = Sprite::Frames("puzzles/lights/hints");
+    EXPECT_EQ(picture.GetSprite(), hints[0]);
+    Do("poke @NextHint\nwait 0.2\npoke @NextHint", "pad DPadRight\nwait 0.2\npad DPadRight");
+    EXPECT_EQ(picture.GetSprite(), hints[0]);
+    Walk("wait 0.4");
+    EXPECT_EQ(picture.GetSprite(), hints[1]);
+    EXPECT_LT(picture.Alpha(), 1);
+    Walk("wait 0.5");
+    EXPECT_EQ(picture.Alpha(), 1);
+    Walk("wait 1");
+    EXPECT_EQ(picture.GetSprite(), hints[1]) << "the second press came during the change";
+
+    Do("tap @CloseHint\nwait 0.6", "pad Action2\nwait 0.6");
+    EXPECT_EQ(WindowAlpha(), 0);
+}
+
+TEST_P(HintsTest, TwoVideosBuyABypassThatSparesOneInterstitial) {
+    Open("puzzle_01");
+    WatchVideo();
+    AskForBypass();
+    Walk("wait 4");
+    EXPECT_THAT(reports->times, testing::IsEmpty());
+
+    WatchVideo();
+    AskForBypass();
+    Walk(R"(see "Solved")");
+    EXPECT_THAT(achievements->granted, ElementsAre(story::Achievement::AchievementID_Solve_Puzzle_Lights));
+    EXPECT_EQ(Interstitials(), 0);
+    EXPECT_THAT(Sdk().received[platform::U8SDK::SendAndroid::UmCustomEvent], ElementsAre("rewardvideo03"));
+
+    Walk("answer \"Again\"\nscene 13\nsee \"X1\" 0\nplay 60 \"Solved\"");
+    EXPECT_EQ(Interstitials(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HintsTest, testing::Bool(), PuzzleInputTest::NameOf);
+
+constexpr const char* DEBUG_CHORD_TWICE = R"(
+    wait 3
+    pad-down LeftBumper
+    pad-down RightTrigger
+    pad Action1
+    pad Action1
+    wait 4
+)";
+
+TEST_F(PuzzleTest, TheDebugChordDoesNothingInARelease) {
+    Open("puzzle_01");
+    Walk(DEBUG_CHORD_TWICE);
+    EXPECT_THAT(reports->times, testing::IsEmpty());
+}
+
+TEST_F(PuzzleTest, TwoWinsGiveOneReport) {
+    options.debug = true;
+    Open("puzzle_17");
+    Walk(DEBUG_CHORD_TWICE);
+    Walk(R"(see "Solved")");
+    EXPECT_EQ(sounds->Count("puzzle_light_win_sound"), 2);
+    EXPECT_EQ(reports->times.size(), 1);
+    EXPECT_EQ(Interstitials(), 1);
+}
+
+TEST_F(PuzzleTest, TheGamepadHintShowsOnlyWithAPadAndBlinks) {
+    Open("puzzle_01");
+    Walk("wait 3");
+    EXPECT_FALSE(Named("GamepadHint").Child(0).IsActive());
+    Walk("plug");
+    const SpriteRenderer& stick = *Named("left_stick").Get<SpriteRenderer>();
+    EXPECT_TRUE(Player().WaitFor([&] { return stick.Alpha() > 0.95f; }, 2));
+    EXPECT_TRUE(Player().WaitFor([&] { return stick.Alpha() < 0.05f; }, 1));
+}
+
+TEST_F(GameTest, AnEmptyListOfHintsShowsNothing) {
+    Launch([](Object&) {});
+    Walk("wait 0.1");
+    Image& image = AddImage(World::SceneRoot(), "Picture", {});
+    auto& slider = image.GetObject().Add<HintImageSlider>(image);
+    slider.SetImages({});
+    slider.OnClickArrow(1);
+    Walk("wait 1.1");
+    EXPECT_FALSE(image.IsEnabled());
+}
+
+TEST_F(GameTest, AHiddenMarkerFlashesOnce) {
+    Launch([](Object&) {});
+    Walk("wait 0.1");
+    Object& object = World::SceneRoot().AddChild("Hint");
+    object.SetActive(false);
+    auto& sprite = object.Add<SpriteRenderer>();
+    auto& marker = object.Add<ShowHint>(sprite, "ui/icons/plus", "ui/icons/minus");
+    marker.DoShowHint(1, 0);
+    Walk("wait 1.5");
+    EXPECT_TRUE(object.IsActive() && marker.IsHinting());
+    EXPECT_EQ(sprite.GetSprite(), Sprite("ui/icons/minus"));
+    EXPECT_GT(sprite.Alpha(), 0.9f);
+    Walk("wait 0.6");
+    EXPECT_FALSE(marker.IsHinting());
+    EXPECT_EQ(sprite.Alpha(), 0);
+}
+
+} // namespace
+} // namespace veyla::puzzles

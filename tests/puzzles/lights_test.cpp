@@ -1,0 +1,84 @@
+#include "engine/render/sprite_renderer.h"
+#include "puzzles/common/puzzle_events.h"
+#include "puzzles/lights/controller_puzzle_01.h"
+#include "puzzles/puzzle_fixture.h"
+#include "walk/solvers/solvers.h"
+
+namespace veyla::puzzles {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(LightHalf, LocksOnlyWithinOneOfItsTargetAndThenStays) {
+    for (const auto& [miss, locks] : {std::pair{0.99f, true}, {-0.99f, true}, {1.0f, false}, {-1.0f, false}}) {
+        LightHalf half(LEFT_TARGET);
+        half.Move(half.DistanceToTarget() + miss);
+        EXPECT_EQ(half.TryLock(), locks) << miss;
+        if (locks) {
+            half.Move(5);
+            EXPECT_EQ(half.Heights().front, 16.5f);
+            EXPECT_EQ(half.Heights().back, -39);
+            EXPECT_FALSE(half.TryLock());
+        }
+    }
+}
+
+TEST(LightsDemonstration, StopsTheLeftHalfAndThenTheRightAtEveryScale) {
+    for (float scale = 1; scale <= 13; ++scale) {
+        LightHalf left(LEFT_TARGET);
+        LightHalf right(RIGHT_TARGET);
+        LightsDemonstration demonstration;
+        std::string stops;
+        for (int step = 0; step < 200; ++step) {
+            const auto changes = demonstration.Step(left, right, Clock::FIXED_STEP_SECONDS, scale);
+            stops += std::string(changes.leftStopped ? "L" : "") + (changes.rightStopped ? "R" : "");
+        }
+        EXPECT_EQ(stops, "LR") << scale;
+        EXPECT_GT(left.Heights().front, LightHalf::TRAVEL);
+        left.Move(-0.1f);
+        EXPECT_EQ(left.Heights().front, LightHalf::TRAVEL);
+    }
+}
+
+class LightsTest : public PuzzleInputTest {
+protected:
+    static float Alpha(std::string_view part) { return Named(part).Get<SpriteRenderer>()->Alpha(); }
+};
+
+TEST_P(LightsTest, AHalfShowsWhileHeldAndFadesIfLetGoAmiss) {
+    Open("puzzle_01");
+    const Heard<PuzzleStartInteractionEvent> interactions;
+    Walk("wait 3");
+    Do("press 900 200\nmove 900 300 1", "stick right 0 -1\nwait 1");
+    EXPECT_EQ(Alpha("front_right"), 1);
+    EXPECT_EQ(Alpha("front_left"), 0);
+    EXPECT_NEAR(Named("front_right").LocalPosition().y, GetParam() ? 20 : 19, 1);
+
+    Do("release\nwait 0.6", "stick right 0 0\nwait 0.6");
+    EXPECT_EQ(Alpha("front_right"), 0);
+    EXPECT_FALSE(ControllerPuzzle01::instance->Half(Stick::RIGHT).IsLocked());
+    EXPECT_EQ(interactions.times.size(), 1);
+}
+
+TEST_P(LightsTest, ReportsThreeSecondsAfterTheSecondLockAndReturnsToTheChat) {
+    Open("puzzle_01");
+    EXPECT_FALSE(walk::MakePuzzleMove(Player())) << "during the demonstration";
+    Walk("wait 3");
+    ASSERT_TRUE(walk::MakePuzzleMove(Player()));
+    ASSERT_TRUE(walk::MakePuzzleMove(Player()));
+    const double locked = Clock::Time();
+    EXPECT_EQ(Named("front_right").LocalPosition().y, -12.5f);
+    EXPECT_EQ(Named("back_right").LocalPosition().y, 31);
+
+    Walk("tap 900 300\nsee \"Solved\"");
+    EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(locked + 3, SLACK)));
+    EXPECT_EQ(sounds->Count("puzzle_light_correct_side"), 2);
+    EXPECT_EQ(sounds->Count("puzzle_light_win_sound"), 1);
+    EXPECT_THAT(achievements->granted, ElementsAre(story::Achievement::AchievementID_Solve_Puzzle_Lights));
+    EXPECT_EQ(Interstitials(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LightsTest, testing::Bool(), PuzzleInputTest::NameOf);
+
+} // namespace
+} // namespace veyla::puzzles
