@@ -70,7 +70,9 @@ TEST_P(BattleTest, AWrongAnswerBringsItsOwnDeathAndNoReport) {
     const std::string attacks[] = {"MonsterDeathAttack", "MonsterDeathAttack2", "MonsterDeathAttack3"};
     for (std::size_t step = 0; step < std::size(attacks); ++step) {
         Close();
-        std::filesystem::remove(data.PathOf("master_save.txt"));
+        for (const auto& save : std::filesystem::directory_iterator(options.dataDir))
+            if (save.path().extension() == ".txt")
+                std::filesystem::remove(save);
         Open("puzzle_17");
         for (std::size_t earlier = 0; earlier < step; ++earlier) {
             AwaitOptions();

@@ -33,14 +33,14 @@ constexpr Vec2 KEY_SIZE{46, 18};
 constexpr float KEY_MARGIN = 3;
 constexpr float KEY_PITCH = 19;
 constexpr float KEY_TEXT_SIZE = 5;
-constexpr Placement GLYPH_PLACE{.anchor = Anchor::LEFT, .position = {3, 1}};
+constexpr Placement GLYPH_PLACE{.anchor = Anchor::RIGHT, .position = {12, -4}};
 constexpr Placement COUNTER_PLACE{.anchor = Anchor::TOP_RIGHT, .position = {8, 1}, .size = {13, 9}};
 constexpr Vec2 WINDOW_SIZE{248, 132};
 constexpr Vec2 PICTURE_SIZE{186, 110};
 
 void SetUsable(GenericButtonScript& button, bool usable) {
     button.SetInteractable(usable);
-    button.GetText()->SetColor(usable ? ACTIVE_COLOR_TEXT : palette::MIST);
+    button.GetText()->SetColor(usable ? ACTIVE_COLOR_TEXT : palette::ENGRAVING);
 }
 
 GenericButtonScript& AddKey(Object& holder, int row, const PanelKey& key) {

@@ -105,9 +105,7 @@ void SDKManager::Exit() {
 void SDKManager::OnCreate() {
     U8SDKCallback::InitCallback();
     Application::PauseChanged().Connect(this, &SDKManager::OnPauseChanged);
-}
-
-void SDKManager::OnStart() {
+    // Not later: its first use may be the request for a video.
     ClientEvents().RegisterClientEventListener(ClientEventType::ReturnGame, this);
 }
 

@@ -41,7 +41,6 @@ private:
     };
 
     void OnCreate() override;
-    void OnStart() override;
     void OnUpdate() override;
     void OnClientEventHandler(ClientEventType type, const ClientEventParams& param) override;
     void OnPauseChanged(bool paused);
