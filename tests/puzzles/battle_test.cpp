@@ -20,7 +20,8 @@ protected:
     static constexpr double STEP_SECONDS = 90;
 
     void AwaitOptions() {
-        Player().Require([] { return FinalBattleController::instance->IsWaitingForChoice(); }, STEP_SECONDS, "no options");
+        Player().Require([] { return FinalBattleController::instance->IsWaitingForChoice(); }, STEP_SECONDS,
+                         "no options");
     }
 
     std::string AwaitAttack() {
@@ -32,7 +33,8 @@ protected:
     void ChooseWrongly() {
         if (!GetParam())
             return Walk("tap @Choice0");
-        for (int press = 0; press < 3 && (press == 0 || FinalBattleController::instance->Choices().Highlighted() != 0); ++press)
+        for (int press = 0; press < 3 && (press == 0 || FinalBattleController::instance->Choices().Highlighted() != 0);
+             ++press)
             Walk("pad DPadDown");
         Walk("pad Action1");
     }

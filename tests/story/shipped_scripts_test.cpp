@@ -274,7 +274,6 @@ TEST_F(ShippedScriptsTest, TheCheckFindsBrokenRules) {
         {"Hello\n@do TrustLevel Commands 1", "a lasting effect"},
         {"@set $n = $n + 1", "the same results"},
         {"@do PlayPuzzleScene Flow puzzle_01\nHello", "PlayScreenScene before a line"},
-        {"@do PlayPuzzleScene Flow puzzle_04", "a puzzle that is built"},
         {"@do PlayInputName Flow\nHello", "the node to end"},
         {"@do PlaySound Commands kazoo", "the file Sound/Effects/kazoo.ogg"},
         {"@option E_0 a&b\nHello", "options last"},

@@ -45,9 +45,13 @@ void SetUsable(GenericButtonScript& button, bool usable) {
 
 GenericButtonScript& AddKey(Object& holder, int row, const PanelKey& key) {
     const Vec2 position{KEY_MARGIN, -KEY_MARGIN - KEY_PITCH * static_cast<float>(row)};
-    GenericButtonScript& button = skin::AddButton(
-        holder, key.name, {.anchor = Anchor::TOP_LEFT, .position = position, .size = KEY_SIZE},
-        {.term = key.term, .icon = key.icon, .style = skin::ButtonStyle::WOOD, .sound = key.sound, .textSize = KEY_TEXT_SIZE});
+    GenericButtonScript& button =
+        skin::AddButton(holder, key.name, {.anchor = Anchor::TOP_LEFT, .position = position, .size = KEY_SIZE},
+                        {.term = key.term,
+                         .icon = key.icon,
+                         .style = skin::ButtonStyle::WOOD,
+                         .sound = key.sound,
+                         .textSize = KEY_TEXT_SIZE});
     skin::AddPadGlyph(button.GetObject(), key.control, GLYPH_PLACE);
     return button;
 }
@@ -59,8 +63,8 @@ Text& AddCounter(Object& button) {
 
 HintImageSlider& AddSlider(Object& body) {
     Object& well = skin::AddPanel(body, "Well", {.size = PICTURE_SIZE + 2.0f}, skin::INSET);
-    auto& slider = well.Add<HintImageSlider>(
-        AddImage(well, "HintPicture", {.size = PICTURE_SIZE}, {.type = ImageType::FITTED}));
+    auto& slider =
+        well.Add<HintImageSlider>(AddImage(well, "HintPicture", {.size = PICTURE_SIZE}, {.type = ImageType::FITTED}));
     skin::AddButton(body, "PreviousHint", {.anchor = Anchor::LEFT}, {.icon = "left"})
         .buttonPressedCallback.Connect(&slider, [&slider] { slider.OnClickArrow(-1); });
     skin::AddButton(body, "NextHint", {.anchor = Anchor::RIGHT}, {.icon = "right"})
@@ -151,8 +155,8 @@ HintsController& BuildHintsPanel(Object& holder, std::vector<Sprite> images) {
                                                  {.icon = "close", .style = skin::ButtonStyle::WOOD});
     skin::AddPadGlyph(close.GetObject(), CLOSE_CONTROL, {.position = {0, -KEY_PITCH + KEY_MARGIN}});
 
-    auto& panel =
-        holder.Add<HintsController>(HintsPanelParts{ads, hints, bypass, counter, window.group, slider}, std::move(images));
+    auto& panel = holder.Add<HintsController>(HintsPanelParts{ads, hints, bypass, counter, window.group, slider},
+                                              std::move(images));
     ads.buttonPressedCallback.Connect(&panel, &HintsController::OnClickAdsButton);
     hints.buttonPressedCallback.Connect(&panel, &HintsController::OnClickShowHintButton);
     bypass.buttonPressedCallback.Connect(&panel, &HintsController::OnClickBypassPuzzleButton);

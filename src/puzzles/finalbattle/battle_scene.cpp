@@ -36,7 +36,9 @@ struct Lamp {
 };
 
 constexpr Lamp MAIN_ROOM_LIGHT{
-    "MainRoomLight", {-84, 24}, {.range = 120, .intensity = FinalBattleController::ROOM_LIGHT_INTENSITY, .color = Color::Hex(0x706c58)}};
+    "MainRoomLight",
+    {-84, 24},
+    {.range = 120, .intensity = FinalBattleController::ROOM_LIGHT_INTENSITY, .color = Color::Hex(0x706c58)}};
 constexpr Lamp BLUE_LIGHT{"BlueLight", {-20, 30}, {.range = 80, .intensity = 3, .color = Color::Hex(0x182c60)}};
 constexpr Lamp EMBER_LIGHT{"EmberLight", {-6, 36}, {.range = 140, .intensity = 5, .color = Color::Hex(0xd85c24)}};
 constexpr scenes::Span BLUE_EDGES{3, 12};

@@ -45,7 +45,8 @@ void FinalBattleBubbleText::Rise(float amount, float alpha) {
 
 FinalBattleBubbleText& BuildBubble(Object& parent, Speaker speaker, Vec2 position) {
     const BubbleLook& look = speaker == Speaker::VEYLA ? VEYLA_BUBBLE : PLAYER_BUBBLE;
-    Object& bubble = parent.AddChild(look.name, {.position = position, .size = {look.width, 0}, .pivot = Vec2{0.5f, 0}});
+    Object& bubble =
+        parent.AddChild(look.name, {.position = position, .size = {look.width, 0}, .pivot = Vec2{0.5f, 0}});
     skin::AddPicture(bubble, "Frame", Placement::Fill(-FRAME_OUTSET), look.frame);
     if (speaker == Speaker::VEYLA)
         skin::AddPicture(bubble, "Tail", TAIL_PLACE, "puzzles/battle/speech/tail");

@@ -15,15 +15,17 @@ constexpr Vec2 BUTTON_SIZE{37, 14};
 constexpr float TEXT_SIZE = 7;
 
 FinalBattleUserChoice& AddChoice(Object& parent, int id) {
-    Image& background = AddImage(parent, "Choice" + std::to_string(id), {.position = {0, SLOT_HEIGHTS[id]}, .size = BUTTON_SIZE},
-                                 {.sprite = "puzzles/battle/speech/option"});
+    Image& background =
+        AddImage(parent, "Choice" + std::to_string(id), {.position = {0, SLOT_HEIGHTS[id]}, .size = BUTTON_SIZE},
+                 {.sprite = "puzzles/battle/speech/option"});
     Object& button = background.GetObject();
     // The highlight darkens the whole background, so the rim that stays bright is a picture of its own.
     skin::AddPicture(button, "Rim", Placement::Fill(), "puzzles/battle/speech/option_rim");
     skin::TextLook look = skin::BODY.Sized(TEXT_SIZE).Colored(WHITE);
     look.shadow = palette::INK;
     Text& label = skin::AddLabel(button, "Label", Placement::Fill(), "", look);
-    return button.Add<FinalBattleUserChoice>(label, background, button.Add<CanvasGroup>(CanvasGroupSettings{.alpha = 0}));
+    return button.Add<FinalBattleUserChoice>(label, background,
+                                             button.Add<CanvasGroup>(CanvasGroupSettings{.alpha = 0}));
 }
 
 } // namespace

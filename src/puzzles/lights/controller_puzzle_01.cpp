@@ -37,9 +37,8 @@ void ControllerPuzzle01::Side::FadeTo(float alpha) const {
 }
 
 ControllerPuzzle01::ControllerPuzzle01(const LightsParts& parts)
-    : Singleton(PUZZLE_ID), parts(parts),
-      sides{Side{LightHalf(LEFT_TARGET), parts.left, ControlType::LeftStickY},
-            Side{LightHalf(RIGHT_TARGET), parts.right, ControlType::RightStickY}} {}
+    : Singleton(PUZZLE_ID), parts(parts), sides{Side{LightHalf(LEFT_TARGET), parts.left, ControlType::LeftStickY},
+                                                Side{LightHalf(RIGHT_TARGET), parts.right, ControlType::RightStickY}} {}
 
 void ControllerPuzzle01::SetUp() {
     parts.panRecognizer->SetEnabled(false);
