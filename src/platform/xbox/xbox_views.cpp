@@ -175,6 +175,7 @@ void BuildXboxWarning(Object& scene) {
 
 void BuildXboxUserInfo(Object& parent, Anchor corner, Vec2 position) {
     const UserCard card = AddUserCard(parent, corner, position);
+    card.name.SetText(Localize("Console/[CHANGE_USER]"));
     card.object.Add<XboxUserInfoView>(card.name, card.picture);
 }
 
