@@ -43,7 +43,8 @@ TEST_F(FrontTest, ReplayingTheSplashDuplicatesNothing) {
         EXPECT_EQ(CountNamed(name), 1U) << name;
 
     for (const char* document : {"Privacy policy", "User agreement"})
-        Walk(fmt::format("tap \"{}\"\nsee \"Read on the web\" 1\ntap \"Close\"\ngone \"Read on the web\" 0.1", document));
+        Walk(fmt::format("tap \"{}\"\nsee \"Read on the web\" 1\ntap \"Close\"\ngone \"Read on the web\" 0.1",
+                         document));
 }
 
 TEST_F(FrontTest, ALoginLastsUntilTheConnectionIsLost) {
@@ -60,7 +61,7 @@ TEST_F(FrontTest, OnlySomePlatformsHaveALeaderboard) {
     for (const app::PlatformChoice platform : {app::PlatformChoice::ANDROID, app::PlatformChoice::GENERIC}) {
         options.platform = platform;
         Relaunch();
-        Walk("scene 2\ntap \"STATS\"\nwait 2");
+        Walk("scene 2\ntap \"STATS\"\ntap \"Send my time\"\nwait 0.1");
         EXPECT_EQ(errors.Saw("UpdateLeaderboard DO NOTHING!!!"), platform == app::PlatformChoice::GENERIC);
     }
 }

@@ -30,17 +30,18 @@ protected:
 TEST_F(TrophiesTest, TheMenusCountOutlastsARestartAndAWipe) {
     PlayThrough("@do GiveTrophy Commands ROOMS 3\n@do GiveTrophy Commands ROOMS 3\n@do GiveTrophy Commands ROOMS 18");
     Relaunch();
-    Walk("scene 2\ntap \"STATS\"\nsee \"2/19\" 2");
+    Walk("scene 2\ntap \"STATS\"\nsee \"2 / 19\" 2");
     PersistencePort::Get().ClearAllPersistentData();
     Relaunch();
-    Walk("scene 2\ntap \"STATS\"\nsee \"2/19\" 2");
+    Walk("scene 2\ntap \"STATS\"\nsee \"2 / 19\" 2");
 }
 
 TEST_F(TrophiesTest, AnUnknownTrophyIsRefusedBeforeAnythingIsStored) {
     PlayThrough("@do GiveTrophy Commands ROOMS 19\n@do GiveTrophy Commands ROOMS -1\n@do GiveTrophy Commands HATS 0");
     EXPECT_EQ(errors.Take("There is no trophy"), 3U);
     EXPECT_EQ(Count("ROOMS") + Count("OBJECTS"), 0);
-    EXPECT_FALSE(story::PlayerPrefsUtils::RetrieveTrophy("ROOMS19") || story::PlayerPrefsUtils::RetrieveTrophy("HATS0"));
+    EXPECT_FALSE(story::PlayerPrefsUtils::RetrieveTrophy("ROOMS19") ||
+                 story::PlayerPrefsUtils::RetrieveTrophy("HATS0"));
 }
 
 TEST_F(TrophiesTest, TheLastEndingCompletesItsCategoryAndGrantsAreRecordedOnce) {
