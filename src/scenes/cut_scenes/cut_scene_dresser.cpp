@@ -11,13 +11,26 @@ namespace veyla::scenes {
 namespace {
 
 constexpr std::string_view WHITE_BACKDROP = "white";
+constexpr float MOON_FADE_SECONDS = 0.4f;
 
 const Json& Dressing(std::string_view section) {
-    return Content::Table("animations/CutScenes/dressing.json")[section];
+    return Content::Table("ScriptedData/CutScenes.json")[section];
 }
 
 bool IsListed(std::string_view section, std::string_view sceneId) {
     return std::ranges::count(Dressing(section).Strings(), sceneId) > 0;
+}
+
+void AddMoon(Object& clip, const Json& place) {
+    Object& moon = clip.AddChild("Moon", {.position = place.Require("at").ToVec2()});
+    auto& sprite = moon.Add<SpriteRenderer>(SpriteSettings{.layer = SortingLayer::ENVIRONMENT, .color = WHITE.WithAlpha(0)});
+    moon.Add<MoonCutScene>(Moons("cut_scenes/moon/small"));
+
+    const auto fadeAt = [&](const Json& frame, float alpha) {
+        clip.Get<Flipbook>()->FrameReached(frame.Int()).Connect(&sprite, [&sprite, alpha] { FadeTo(sprite, alpha, MOON_FADE_SECONDS); });
+    };
+    fadeAt(place.Require("rises"), 1);
+    fadeAt(place.Require("sets"), 0);
 }
 
 } // namespace
@@ -46,11 +59,8 @@ void CutSceneDresser::SetUpCutScene(Object& holder, Object& clip, const std::str
     auto& backdrop = holder.AddChild("Halo").Add<SpriteRenderer>(Sprite(), SortingLayer::BACKGROUND);
     holder.Add<HaloController>(backdrop).SetCutScene(sceneId);
     sounds.SetUpCutScene(*clip.Get<Flipbook>(), sceneId);
-
-    if (const Handle<Object> moon = clip.Find("Moon")) {
-        moon->Add<SpriteRenderer>();
-        moon->Add<MoonCutScene>(Moons("cut_scenes/moon/small"));
-    }
+    if (Dressing("moons").Has(sceneId))
+        AddMoon(clip, Dressing("moons")[sceneId]);
 }
 
 void BuildDressedCutSceneScene(Object& scene) {

@@ -22,7 +22,7 @@ private:
     std::string backgroundColor = "black";
 };
 
-/// Plays the sounds that a cut scene's frame events stand for, by "animations/CutScenes/dressing.json".
+/// Plays the sounds that a cut scene's frame events stand for, by "ScriptedData/CutScenes.json".
 class CutScenesSoundFXController : public Tracked {
 public:
     /// An id that the table lacks stays silent.
@@ -32,8 +32,7 @@ private:
     void PlaySoundsOf(const std::vector<std::string>& eventNames);
 };
 
-/// Gives the cut scene that the story has loaded its backdrop and its sounds, and today's moon if it has a place for
-/// one: a track that moves the clip's child "Moon", which shows through the holes in the picture.
+/// Gives the cut scene that the story has loaded its backdrop and its sounds, and today's moon if it has a sky.
 class CutSceneDresser : public Component, public story::CutScenePort {
 public:
     void SetUpCutScene(Object& holder, Object& clip, const std::string& sceneId) override;
