@@ -15,6 +15,8 @@
 #include "menus/stats/stats_view_controller.h"
 #include "menus/warnings/save_disconnect_prompt.h"
 #include "puzzles/puzzle_scenes.h"
+#include "scenes/cut_scenes/cut_scene_dresser.h"
+#include "scenes/cut_scenes/ilvane_controller.h"
 #include "scenes/house/menu_backdrop.h"
 #include "scenes/interlude/interlude_scene.h"
 #include "story/screens/clip_scenes.h"
@@ -40,7 +42,7 @@ void BuildStartScene(Object& scene) {
 }
 
 void BuildCutSceneScene(Object& scene) {
-    story::BuildCutSceneScene(scene);
+    scenes::BuildDressedCutSceneScene(scene);
     scene.AddChild("WritingSound").Add<chat::WritingSoundFX>();
 }
 
@@ -57,6 +59,7 @@ void DefineScenes(const Options& options) {
         {Constants::START_VIEW, "5_ScreenView", BuildStartScene},
         {Constants::SCREEN_VIEW, "6_ScreenView", BuildScreenScene},
         {Constants::CUT_SCENE_VIEW, "7_CutSceneView", BuildCutSceneScene},
+        {Constants::ILVANE_VIEW, "8_IlvaneView", scenes::BuildIlvaneScene},
         {Constants::KILL_VIEW, "9_KillView", story::BuildKillScene},
         {Constants::STATS_VIEW, "10_StatsView", menus::BuildStatsScene},
         {Constants::CHAPTER_VIEW, "11_ChapterView", story::BuildChapterTitleScene},

@@ -67,7 +67,8 @@ Cat BuildCat(const House& house, Object& character) {
 
     auto& animation = cat.Add<CatAnimation>(animator);
     auto& movement = cat.Add<CatMovement>(animation, voice);
-    auto& selector = cat.Add<CatActionSelector>(CatActionSelector::Parts{movement, animation, character, heater}, Habits());
+    auto& selector =
+        cat.Add<CatActionSelector>(CatActionSelector::Parts{movement, animation, character, heater}, Habits());
     cat.Add<LoadCatAnimatorFromStory>(animator, std::string(CAT_NAMES.front()));
     sprite.Add<InterludeCatAnimationEvents>();
 

@@ -23,11 +23,14 @@ bool IsListed(std::string_view section, std::string_view sceneId) {
 
 void AddMoon(Object& clip, const Json& place) {
     Object& moon = clip.AddChild("Moon", {.position = place.Require("at").ToVec2()});
-    auto& sprite = moon.Add<SpriteRenderer>(SpriteSettings{.layer = SortingLayer::ENVIRONMENT, .color = WHITE.WithAlpha(0)});
+    auto& sprite =
+        moon.Add<SpriteRenderer>(SpriteSettings{.layer = SortingLayer::ENVIRONMENT, .color = WHITE.WithAlpha(0)});
     moon.Add<MoonCutScene>(Moons("cut_scenes/moon/small"));
 
     const auto fadeAt = [&](const Json& frame, float alpha) {
-        clip.Get<Flipbook>()->FrameReached(frame.Int()).Connect(&sprite, [&sprite, alpha] { FadeTo(sprite, alpha, MOON_FADE_SECONDS); });
+        clip.Get<Flipbook>()->FrameReached(frame.Int()).Connect(&sprite, [&sprite, alpha] {
+            FadeTo(sprite, alpha, MOON_FADE_SECONDS);
+        });
     };
     fadeAt(place.Require("rises"), 1);
     fadeAt(place.Require("sets"), 0);

@@ -53,12 +53,18 @@ void BuildIlvaneScene(Object& scene) {
     AddPixelCamera(scene);
     Object& canvas = AddPixelCanvas(scene, "Quotation", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
     AddImage(canvas, "Desk", {}, {.sprite = "cut_scenes/quotation/desk"});
-    AddImage(canvas, "Candle", CANDLE, {.sprite = "cut_scenes/quotation/flame"}).GetObject().Add<Animator>("quotation_candle");
+    AddImage(canvas, "Candle", CANDLE, {.sprite = "cut_scenes/quotation/flame"})
+        .GetObject()
+        .Add<Animator>("quotation_candle");
 
     Object& writing = canvas.AddChild("Writing", WRITING);
     Text& verse = AddText(writing, "Sentence", VERSE, {.size = 11, .color = VIOLET_INK, .bestFit = true});
     Text& name = AddText(writing, "DorrenIlvane", SIGNATURE,
-                         {.text = Terms::Translate("Ilvane/[POET]"), .size = 8, .color = FADED_INK, .alignment = Alignment::MIDDLE_RIGHT, .font = BOLD_FONT});
+                         {.text = Terms::Translate("Ilvane/[POET]"),
+                          .size = 8,
+                          .color = FADED_INK,
+                          .alignment = Alignment::MIDDLE_RIGHT,
+                          .font = BOLD_FONT});
     canvas.Add<IlvaneController>(verse, name);
     canvas.Add<SkipSceneOnTap>();
 }

@@ -20,8 +20,8 @@ int GetMoonPhase(int year, int month, int day) {
         --year;
         month += MONTHS;
     }
-    const int days = static_cast<int>(static_cast<float>(year) * DAYS_A_YEAR) +
-                     static_cast<int>((month + 1) * DAYS_A_MONTH) + day;
+    const int days =
+        static_cast<int>(static_cast<float>(year) * DAYS_A_YEAR) + static_cast<int>((month + 1) * DAYS_A_MONTH) + day;
     const double lunations = (days - DAY_OF_A_NEW_MOON) / DAYS_A_LUNATION;
     return static_cast<int>(std::lround((lunations - std::trunc(lunations)) * PHASES)) & (PHASES - 1);
 }

@@ -19,7 +19,8 @@ constexpr int WALL_ORDER = -2;
 
 SpriteRenderer& AddWallImage(Object& wall, float y) {
     return wall.AddChild("Image", {.position = {0, y}})
-        .Add<SpriteRenderer>(SpriteSettings{.sprite = "deaths/abyss/wall", .order = WALL_ORDER, .size = WALL_IMAGE_SIZE});
+        .Add<SpriteRenderer>(
+            SpriteSettings{.sprite = "deaths/abyss/wall", .order = WALL_ORDER, .size = WALL_IMAGE_SIZE});
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "scenes/deaths/death_pieces.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/light.h"
+#include "engine/resources/content.h"
 #include "framework/audio/animation_sounds.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/scene_change/scene_events.h"
@@ -10,12 +12,21 @@ namespace veyla::scenes {
 namespace {
 
 constexpr Vec2 GARBAGE_POSITION{-31.5f, -965};
+constexpr Color SODIUM = Color::Hex(0xffd9a0);
+constexpr float LAMP_INTENSITY = 5;
 
-/// The chute and the press. Their clip keeps time with hers, since both begin with the scene.
+/// The chute, its lamps and the press. Their clip keeps time with hers, since both begin with the scene.
 void BuildGarbageDeath(Object& holder) {
     Object& garbage = holder.AddChild("GarbageDeath", {.position = GARBAGE_POSITION});
-    garbage.AddChild("Chute").Add<SpriteRenderer>("deaths/garbage/chute", SortingLayer::DEFAULT, -1);
-    garbage.Add<SpriteRenderer>(Sprite(), SortingLayer::FOREGROUND, 1);
+    garbage.AddChild("Chute").Add<SpriteRenderer>(
+        SpriteSettings{.sprite = "deaths/garbage/chute", .order = -1, .shading = Shading::LIT});
+    for (const Json& lamp : Content::Table("house/chute_lamps.json").Items()) {
+        const LightSettings light{.range = lamp.Require("range").Float() * holder.WorldScale().x,
+                                  .intensity = LAMP_INTENSITY,
+                                  .color = SODIUM};
+        holder.AddChild("ChuteLamp", {.position = lamp.Require("at").ToVec2()}).Add<Light>(light);
+    }
+    garbage.Add<SpriteRenderer>(SpriteSettings{.layer = SortingLayer::FOREGROUND, .order = 1, .shading = Shading::LIT});
     garbage.Add<Animator>("deaths/garbage");
     garbage.Add<AnimationSoundEffect>();
 }

@@ -1,6 +1,5 @@
 #include "scenes/firefly/firefly_builder.h"
 
-#include "framework/scaling/perfect_pixel.h"
 #include "scenes/house/floor_plan.h"
 #include "scenes/house/house_builder.h"
 
@@ -50,7 +49,7 @@ SteeringBehavior& BuildFirefly(const House& house, Object& character) {
     auto& fader = glow.GetObject().Add<FireflyFader>(DIMMEST_GLOW);
     auto& body =
         firefly.AddChild("Body").Add<SpriteRenderer>("actors/firefly/body", SortingLayer::DEFAULT, GLOW_ORDER + 1);
-    const float range = LIGHT_RANGE * static_cast<float>(PerfectPixel::Scale());
+    const float range = LIGHT_RANGE * house.root->WorldScale().x;
     auto& light = firefly.Add<Light>(LightSettings{.range = range, .intensity = LIGHT_INTENSITY, .color = LIGHT_COLOR});
 
     auto& parts = firefly.Add<FireflyParts>(glow, body, light, fader);

@@ -107,6 +107,7 @@ House BuildHouse(Object& scene) {
 
     House house;
     house.root = &root;
+    house.firstFloor = floors.At(FloorPlan::Space("mainRoom").Centre()).Parent();
     house.skyImage = &AddBackdrop(root);
     AddPictures(floors, scenery);
     AddInterference(root);

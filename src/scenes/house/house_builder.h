@@ -25,6 +25,8 @@ struct House {
     Handle<LightsController> lights;
     /// The plain colour behind everything.
     Handle<SpriteRenderer> skyImage;
+    /// The entry floor's scenery and lamps.
+    Handle<Object> firstFloor;
     std::vector<Trigger> triggers;
 };
 

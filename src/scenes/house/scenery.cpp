@@ -39,7 +39,7 @@ Floors::Floors(Object& root, const std::vector<float>& floorLines) : everywhere(
         Rect reach = FLOOR_REACH;
         if (floors.empty())
             reach.max.y = SKY_HEIGHT;
-        Object& scenery = root.AddChild("Floor");
+        Object& scenery = root.AddChild("Floor").AddChild("Scenery");
         root.AddChild("FloorReach", {.position = reach.Centre() + Vec2{0, line}, .size = reach.Size()})
             .Add<PerformanceActivator>(&scenery);
         floors.push_back({line, &scenery});

@@ -8,6 +8,8 @@
 #include "menus/death/death_script.h"
 #include "menus/warnings/warning_exit.h"
 #include "scenes/camera/simple_camera_events_controller.h"
+#include "scenes/deaths/death_pieces.h"
+#include "scenes/firefly/steering_behavior.h"
 #include "scenes/house/elements_controller.h"
 #include "scenes/house/house_controller.h"
 #include "scenes/interlude/chat_switch.h"
@@ -24,6 +26,8 @@ using story::FlowController;
 constexpr const char* STAND_ALONE_SCENE = "RS_PeelingWallpaper";
 constexpr const char* RANDOM_INDEX = "RandomIndex";
 constexpr float FALL_SECONDS = 3;
+/// Far longer than the scene lasts, so that she never lands.
+constexpr float ENDLESS_FALL_SECONDS = 100;
 
 } // namespace
 
@@ -50,6 +54,8 @@ void InterludeController::Initialize() {
         LoadInterludeConfiguration(id, currentInterludeInfo.remainingSeconds);
         return;
     }
+    if (currentInterludeInfo.type == InterludeType::KILL_SCENE)
+        LoadDeathComponents(id, *parts.holder, parts.characterMovement->GetObject());
     LoadActionSequence(id);
     AnnounceInterludeView();
 }
@@ -77,6 +83,7 @@ void InterludeController::LoadInterludeConfiguration(std::string id, int seconds
     }
     ConfigureHouse(configuration->house);
     SimpleCameraEventsController::instance->SetupCameraForId(id, true);
+    parts.cat.SetUp(configuration->catRoom);
     parts.interludeMachine->SetController(configuration->interludeModel);
     ChooseMachineEntry(id, configuration->numberOfAlternativeStarts);
 }
@@ -121,6 +128,7 @@ void InterludeController::LoadActionSequence(const std::string& id) {
         return;
     }
 
+    parts.firefly->SetupInitialBehaviour(scene->fireflyBehaviour);
     ConfigureHouse(scene->house);
     parts.elementsController->ConfigureElementsForSequenceID(id);
     SimpleCameraEventsController::instance->SetupCameraForId(id, false);
@@ -128,8 +136,17 @@ void InterludeController::LoadActionSequence(const std::string& id) {
     parts.characterMovement->SetInitialOrientation(scene->initialCharacterOrientation);
     parts.characterMovement->SetInitialPosition(scene->initialCharLocalPosition);
     parts.characterMovement->SetMovementType(scene->charMovementType);
+    SetUpFirefly(*scene);
     parts.characterActionSelector->ConfigureScriptedActionSequence(scene->sequence, currentHouseId);
+    parts.cat.SetUp(scene->catRoom, scene->cat);
     AnnounceInterludeView();
+}
+
+void InterludeController::SetUpFirefly(const ActionSequence& scene) const {
+    if (scene.fireflyBehaviour == FIREFLY_BEHAVIOURS::FIREFLY_HIDDEN)
+        parts.firefly->GetObject().SetActive(false);
+    else
+        parts.firefly->SetInitialPosition(scene.initialCharLocalPosition);
 }
 
 void InterludeController::GiveUp() {
@@ -180,7 +197,9 @@ Routine InterludeController::ShowDeathSceneUserInterfaceDelayed(float delay) {
 void InterludeController::OnInterludeAnimationEvent(const InterludeAnimationEvent& event) {
     if (event.eventID != AnimationEventID::PREPARE_TO_FALL)
         return;
+    BuildAbyss(*parts.holder, parts.characterMovement->GetObject()).ChangeMaxDuraction(ENDLESS_FALL_SECONDS);
     After(FALL_SECONDS, &InterludeController::InterludeEnded).Unscaled();
+    parts.firefly->MoveToGreenhouseFromAttic();
 }
 
 void InterludeController::SetupSkyColor() const {

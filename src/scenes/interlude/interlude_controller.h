@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/cat/cat_builder.h"
 #include "scenes/interlude_events.h"
 #include "scenes/scene_data.h"
 #include "story/flow/flow_controller.h"
@@ -16,6 +17,7 @@ class CharacterActionSelector;
 class CharacterMovement;
 class ElementsController;
 class HouseController;
+class SteeringBehavior;
 
 struct InterludeParts {
     Handle<HouseController> houseController;
@@ -26,6 +28,8 @@ struct InterludeParts {
     Handle<Object> holder;
     Handle<CharacterActionSelector> characterActionSelector;
     Handle<CharacterMovement> characterMovement;
+    Cat cat;
+    Handle<SteeringBehavior> firefly;
     Handle<Animator> interludeMachine;
     Handle<SpriteRenderer> skyImage;
 };
@@ -67,6 +71,7 @@ private:
     void ChooseMachineEntry(std::string_view id, int numberOfAlternativeStarts);
     bool ResumeAfterDisruption() const;
     void LoadActionSequence(const std::string& id);
+    void SetUpFirefly(const ActionSequence& scene) const;
     void ConfigureHouse(const ScriptableHouseConfiguration& house);
     /// Keeps the story from waiting for a scene that cannot be played.
     void GiveUp();

@@ -1,13 +1,16 @@
 #include "scenes/interlude/interlude_scene.h"
 
 #include "scenes/camera/scene_camera.h"
+#include "scenes/cat/cat_builder.h"
 #include "scenes/character/character_builder.h"
+#include "scenes/firefly/firefly_builder.h"
 #include "scenes/house/elements_controller.h"
 #include "scenes/house/floor_plan.h"
 #include "scenes/house/house_builder.h"
 #include "scenes/interlude/chat_switch.h"
 #include "scenes/interlude/interlude_controller.h"
 #include "scenes/interlude/interlude_states.h"
+#include "scenes/set_pieces/set_pieces_builder.h"
 
 namespace veyla::scenes {
 
@@ -29,6 +32,9 @@ void BuildInterludeScene(Object& scene) {
     const Character character = BuildCharacter(house);
     BuildSceneCamera(scene, house, *character.object, character.cameraFocus);
     Object& canvas = BuildInterludeCanvas(scene, AddComputer(*house.root));
+    BuildSetPieces(house, *character.movement);
+    const Cat cat = BuildCat(house, *character.object);
+    SteeringBehavior& firefly = BuildFirefly(house, *character.object);
 
     // Last, so that everything that it sets up has been created and is listening.
     Object& controller = scene.AddChild("InterludeController");
@@ -40,6 +46,8 @@ void BuildInterludeScene(Object& scene) {
                                                        .holder = house.root,
                                                        .characterActionSelector = character.selector,
                                                        .characterMovement = character.movement,
+                                                       .cat = cat,
+                                                       .firefly = firefly,
                                                        .interludeMachine = machine,
                                                        .skyImage = house.skyImage});
 }

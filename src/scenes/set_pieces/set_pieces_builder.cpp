@@ -141,8 +141,8 @@ void BuildFountain(Object& pieces) {
 
 void BuildReflections(Object& pieces) {
     Object& mirrors = pieces.AddChild("Reflections");
-    mirrors.Add<MirrorReflexController>(Animate(AddAt(mirrors, "Mirror1", "mirror1"), "reflection_child", GLOWING),
-                                        Animate(AddAt(mirrors, "Mirror2", "mirror3"), "reflection_clerk", GLOWING));
+    mirrors.Add<MirrorReflexController>(Animate(AddAt(mirrors, "Mirror1", "mirror1"), "first_reflection", GLOWING),
+                                        Animate(AddAt(mirrors, "Mirror2", "mirror3"), "second_reflection", GLOWING));
 }
 
 } // namespace
