@@ -140,6 +140,23 @@ TEST_F(PhoneMenuTest, TheKeysReachThePagesAndTheStart) {
     Walk("key Escape\nkey Right\nkey Return\nscene 3 1");
 }
 
+TEST_F(PhoneMenuTest, TheExitSectionIsHiddenUntilTheDevelopersKeysShowIt) {
+    Walk("scene 2\nabsent \"EXIT\"");
+    Player().Send({input::KeyChanged{Key::DIGIT_8, true}});
+    Walk("key P\ntap \"EXIT\"\ntap \"YES\"\nclosed 0.1");
+}
+
+TEST_F(PhoneMenuTest, OnlyADebugBuildHearsThePuzzleBypass) {
+    for (const bool debug : {false, true}) {
+        options.debug = debug;
+        Relaunch();
+        Walk("pad-down LeftBumper\npad-down RightTrigger\npad-down Action1");
+        EXPECT_EQ(GameSettings::CheckBaypassPuzzle(), debug);
+        Walk("pad-up Action1\npad-down RightBumper\npad-down Action1");
+        EXPECT_FALSE(GameSettings::CheckBaypassPuzzle());
+    }
+}
+
 TEST_F(PhoneMenuTest, EveryLanguageFitsEveryScreen) {
     PlayAndClose();
     const auto inEveryLanguage = [this](std::string_view steps) {

@@ -68,9 +68,12 @@ PointerTarget& PointerOf(const ItemButton& item) {
 }
 
 void MakeLanguageItem(ItemButton& item, const Language& language) {
+    constexpr float NAME_SCALE = 1.5f;
+    // Readable on the dark row and on the selected one.
+    constexpr Color NAME_COLOR = Color::Hex(0x55837a);
     Object& object = item.GetObject();
-    AddImage(object, "Name", {},
-             {.sprite = fmt::format("ui/languages/{}", language.code), .blocksPointer = false, .pixelSize = PIXEL / 2});
+    skin::AddPicture(object, "Name", {.scale = Vec2(NAME_SCALE)}, fmt::format("ui/languages/{}", language.code),
+                     NAME_COLOR);
     auto& entry = object.Add<LanguageItem>(std::string(language.code), Callback<>{&item, &TreeItem::Selected});
     PointerOf(item).onClick.Connect(&entry, &LanguageItem::OnClick);
 }

@@ -157,7 +157,7 @@ void AddTopRow(Object& scene, Object& front, Credits2Controller& credits) {
 
     auto& monitor =
         skin::AddButton(front, "CreditsButton", {.anchor = Anchor::TOP_RIGHT, .position = {editionLeft - 3, ROW_Y - 3}},
-                        {.icon = "hint", .style = skin::ButtonStyle::WOOD});
+                        {.icon = "people", .style = skin::ButtonStyle::WOOD});
     monitor.buttonPressedCallback.Connect(&credits, &Credits2Controller::DoShow);
     skin::AddPadGlyph(monitor.GetObject(), ControlType::Command, {.anchor = Anchor::BOTTOM, .position = {0, -9}});
 
