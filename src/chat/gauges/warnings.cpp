@@ -29,7 +29,7 @@ WarningIcon& AddWarningIcon(Object& notices, std::string name, const Placement& 
 
 void AddKeyDecisionBanner(Object& notices) {
     Object& banner =
-        skin::AddPanel(notices, "KeyDecision", {.anchor = Anchor::BOTTOM, .position = {0, -5}, .size = {120, 18}});
+        skin::AddPanel(notices, "KeyDecision", {.anchor = Anchor::BOTTOM, .position = {0, -14}, .size = {120, 18}});
     auto& group = banner.Add<CanvasGroup>(CanvasGroupSettings{.alpha = 0, .blocksPointer = false});
     skin::AddLabel(banner, "Caption", {.position = {10, 0}, .size = {88, 11}}, "Mood/[KEY_DECISION]",
                    skin::HEADING.Sized(6.5f));

@@ -110,7 +110,7 @@ ItemDescriptionController& BuildItemDescription(Object& parent) {
         .name =
             AddColumnText(frame, "Name", NAME_Y, NAME_HEIGHT, skin::TITLE.Sized(10).Aligned(Alignment::MIDDLE_LEFT)),
         .description = AddColumnText(frame, "Description", DESCRIPTION_Y, DESCRIPTION_HEIGHT,
-                                     skin::BODY.Sized(7.5f).Colored(WHITE).Aligned(Alignment::UPPER_LEFT)),
+                                     skin::BODY.Sized(8.5f).Colored(WHITE).Aligned(Alignment::UPPER_LEFT)),
         .picture = skin::AddPicture(cushion, "Picture", {.size = {96, 96}}, {}),
         .lineSeparator = AddImage(frame, "Separator", {.pivot = Vec2{0, 1}}, {.color = palette::BRASS}).GetObject(),
     });
