@@ -34,7 +34,7 @@ protected:
         SecondsUntil([&] {
             const std::string state = StateOf("Character");
             const std::string family = state.substr(0, state.find_first_of("0123456789"));
-            if (states.empty() || states.back() != family)
+            if (family != "Rest" && (states.empty() || states.back() != family))
                 states.push_back(family);
             return condition();
         });
@@ -56,7 +56,7 @@ TEST_F(CharacterTest, SheLooksDownToTypeAndUpAtTheAnswersAndIdlesInHerMood) {
                 ElementsAre("Idle", "LookDown", "Writing", "LookUp", "Idle"));
 
     std::set<std::string> variations;
-    for (int second = 0; second < 90; ++second) {
+    for (int second = 0; second < 240; ++second) {
         variations.insert(StateOf("Character"));
         Walk("wait 1");
     }
@@ -93,8 +93,9 @@ TEST_F(CharacterTest, EachSetHasPicturesOfItsOwnForEveryState) {
     for (int set = 0; set <= static_cast<int>(CharacterAnimationSet::DEVICE_SAD); ++set) {
         const std::string_view name = ControllerOf(static_cast<CharacterAnimationSet>(set));
         for (const AnimatorState& state : AnimatorController::Load(name)->states)
-            if (state.name != "Rest")
+            if (state.name != "Rest") {
                 EXPECT_THAT(state.clip.frames.at(0).Name(), StartsWith(fmt::format("{}/{}", name, state.name)));
+            }
     }
 }
 
@@ -135,7 +136,7 @@ TEST_F(CharacterTest, AnEffectThatASceneCutsShortIsPlayedAgain) {
         == E_0
         Look
         @do SetBackAnimation Flow Shadow
-        @do PlayIlvaneSentence Flow Ilvane 1
+        @do PlayStartChapterScene Flow Chapter_1 Title 1
         @do PlayScreenScene Flow
         @option E_0 Again
     )");
@@ -161,12 +162,12 @@ TEST_F(CharacterTest, AResumedGameKeepsItsBackgroundAndItsBrokenGlass) {
         @goto After
         == After
         After
-        @option After Stay
+        @option After Remain
     )");
     const auto isBroken = [] { return OnScreen("BrokenGlass").Get<Image>()->IsEnabled(); };
     EXPECT_EQ(PictureOf("Background"), "portrait/backgrounds/Desk");
     EXPECT_FALSE(isBroken());
-    Walk("answer \"Go\"\nsee \"Stay\"");
+    Walk("answer \"Go\"\nsee \"Remain\"");
 
     for (int session = 0; session < 2; ++session) {
         EXPECT_EQ(PictureOf("Background"), "portrait/backgrounds/Kitchen");

@@ -1,3 +1,7 @@
+#include "chat/character/character_states.h"
+#include "chat/character/webcam_effects.h"
+#include "chat/gauges/liquids_controller.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/resources/content.h"
 #include "engine/resources/terms.h"
 #include "framework/audio/general_audio_holder.h"
@@ -186,6 +190,8 @@ private:
         Expect(isValid, "a command that exists, with its arguments");
         if (isValid)
             CheckResources(command);
+        if (!command.arguments.empty())
+            CheckPortrait(command.name, command.arguments);
         const bool lasts = LASTING.contains(command.name) || command.name.starts_with("Set");
         Expect(!path.mayCatchUp || !lasts, "a lasting effect where no catch-up can drop it");
 
@@ -198,6 +204,25 @@ private:
     }
 
     void ExpectFile(const std::string& file) { Expect(Content::Exists(file), "the file " + file); }
+
+    void CheckPortrait(const std::string& name, const Texts& arguments) {
+        const std::string& first = arguments.front();
+        const bool isInitial = name.starts_with("SetInitialAnimation");
+        if (isInitial || name.starts_with("PlayAnimation"))
+            Expect(chat::ParseAnimationState(first).has_value(), "one of her animations");
+        if (isInitial || name == "SetCharacterAnimationSet")
+            Expect(chat::ParseAnimationSet(arguments.back()).has_value(), "an animation set");
+        if (name == "SetAnimationMood")
+            Expect(chat::ParseAnimationMood(first).has_value(), "a mood");
+        if (name == "ChangeStatus" || name == "InitializeStatus")
+            Expect(chat::LoadMoods().contains(first), "a status that the liquids know");
+        if (name == "SetBackgroundWebcamImage")
+            Expect(chat::BackgroundWebcamImageController::Exists(first), "a background");
+        if (name == "SetBackAnimation")
+            Expect(AnimatorController::Load("portrait/back_effects")->Find(first), "an effect behind her");
+        if (name == "SetForeAnimation")
+            Expect(AnimatorController::Load("portrait/fore_effects")->Find(first), "an effect before her");
+    }
 
     void CheckResources(const CommandLine& command) {
         const std::string& name = command.name;
