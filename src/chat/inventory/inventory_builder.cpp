@@ -6,6 +6,7 @@
 #include "chat/inventory/item_description_controller.h"
 #include "chat/inventory/tab_buttons_script.h"
 #include "framework/input/look_for_collider_2d.h"
+#include "framework/language/text_adapters.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/skin.h"
 
@@ -24,8 +25,9 @@ Button& AddTab(Object& plate, std::string name, float y, const std::string& icon
     Object& face = tab.GetObject();
     skin::AddPicture(face, "Icon", {.anchor = Anchor::LEFT, .position = {3, 0}}, "inventory/cabinet/" + icon);
     skin::AddPadGlyph(face, control, {.anchor = Anchor::LEFT, .position = {3, 0}});
-    skin::AddLabel(face, "Label", {.position = {6, 0}, .size = {38, 11}}, std::move(term),
+    Text& label = skin::AddLabel(face, "Label", {.position = {6, 0}, .size = {38, 11}}, std::move(term),
                    skin::ENGRAVED.Sized(5.5f).Colored(palette::PAPER));
+    label.GetObject().Add<AdaptInventoryTextToLanguage>();
     return tab;
 }
 

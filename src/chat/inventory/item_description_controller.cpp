@@ -2,7 +2,6 @@
 
 #include "engine/core/screen.h"
 #include "framework/audio/general_audio_holder.h"
-#include "framework/language/text_adapters.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/skin.h"
 
@@ -34,10 +33,8 @@ constexpr float NARROW_PICTURE_X = -60;
 constexpr float PICTURE_INSET = 10;
 
 Text& AddColumnText(Object& frame, std::string name, float y, float height, const skin::TextLook& look) {
-    Text& text = skin::AddLabel(frame, std::move(name),
+    return skin::AddLabel(frame, std::move(name),
                                 {.position = {TEXT_X, y}, .size = {0, height}, .pivot = TOP_PIVOT}, "", look);
-    text.GetObject().Add<AdaptInventoryTextToLanguage>();
-    return text;
 }
 
 } // namespace
