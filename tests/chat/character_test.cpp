@@ -22,7 +22,9 @@ using testing::StartsWith;
 
 class CharacterTest : public ConversationTest {
 protected:
-    static std::string StateOf(std::string_view layer) { return std::string(OnScreen(layer).Get<Animator>()->StateName()); }
+    static std::string StateOf(std::string_view layer) {
+        return std::string(OnScreen(layer).Get<Animator>()->StateName());
+    }
     static std::string PictureOf(std::string_view layer) {
         return OnScreen("CharacterView").Find(layer)->Get<Image>()->GetSprite().Name();
     }

@@ -26,7 +26,7 @@ Button& AddTab(Object& plate, std::string name, float y, const std::string& icon
     skin::AddPicture(face, "Icon", {.anchor = Anchor::LEFT, .position = {3, 0}}, "inventory/cabinet/" + icon);
     skin::AddPadGlyph(face, control, {.anchor = Anchor::LEFT, .position = {3, 0}});
     Text& label = skin::AddLabel(face, "Label", {.position = {6, 0}, .size = {38, 11}}, std::move(term),
-                   skin::ENGRAVED.Sized(5.5f).Colored(palette::PAPER));
+                                 skin::ENGRAVED.Sized(5.5f).Colored(palette::PAPER));
     label.GetObject().Add<AdaptInventoryTextToLanguage>();
     return tab;
 }

@@ -33,8 +33,8 @@ constexpr float NARROW_PICTURE_X = -60;
 constexpr float PICTURE_INSET = 10;
 
 Text& AddColumnText(Object& frame, std::string name, float y, float height, const skin::TextLook& look) {
-    return skin::AddLabel(frame, std::move(name),
-                                {.position = {TEXT_X, y}, .size = {0, height}, .pivot = TOP_PIVOT}, "", look);
+    return skin::AddLabel(frame, std::move(name), {.position = {TEXT_X, y}, .size = {0, height}, .pivot = TOP_PIVOT},
+                          "", look);
 }
 
 } // namespace
