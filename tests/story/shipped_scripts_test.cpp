@@ -245,6 +245,8 @@ private:
             Expect(puzzles::IsBuilt(arguments.at(0)), "a puzzle that is built");
         if (name == "PlayScriptedRoomScene")
             ExpectFile(scenes::ROOM_SCENES.FileOf(arguments.at(0)));
+        if (name == "PlayScriptedKillScene")
+            ExpectFile(scenes::DEATH_SCENES.FileOf(arguments.at(0)));
         if (name == "PlayInterludeScene")
             for (const char* ending : {"", "_END"})
                 ExpectFile(scenes::INTERLUDE_SCENES.FileOf(arguments.at(0) + ending));
