@@ -17,8 +17,7 @@ struct House {
     };
 
     /// At the world's origin and scaled by the pixel scale, so that its children stand in the floor plan's art
-    /// pixels. Actors and set pieces go below it. The scenery is on the layer BACKGROUND at negative orders, but for a
-    /// few front pieces on FOREGROUND.
+    /// pixels. Actors and set pieces go below it. The scenery is on the layer BACKGROUND at negative orders.
     Handle<Object> root;
     Handle<HouseController> controller;
     Handle<ElementsController> elements;

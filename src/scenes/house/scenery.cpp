@@ -20,15 +20,9 @@ struct Look {
 /// Indexed by SceneryKind.
 constexpr Look LOOKS[] = {{-90, false}, {-50, true}, {-40, true}, {-20, false}};
 
-Object& HolderOf(const Floors& floors, const Json& row, Vec2 position) {
-    return row.Has("in") || row.Has("on") ? floors.At(position) : floors.Everywhere();
-}
-
 Vec2 PositionOf(const Json& row) {
     if (row.Has("in"))
         return FloorPlan::Space(row["in"].String()).min + row["at"].ToVec2();
-    if (row.Has("on"))
-        return FloorPlan::Foot(row["on"].String()) + row["at"].ToVec2();
     return row["at"].ToVec2();
 }
 
@@ -56,16 +50,16 @@ Object& Floors::At(Vec2 point) const {
 SpriteRenderer& AddScenery(const Floors& floors, const Json& row, SceneryKind kind) {
     const Look look = LOOKS[static_cast<int>(kind)];
     const std::string name = "house/" + row.Require("sprite").String();
-    const bool front = row["front"].Bool();
     SpriteSettings settings{.sprite = name,
-                            .layer = front ? SortingLayer::FOREGROUND : SortingLayer::BACKGROUND,
-                            .order = row["order"].Int(front ? 0 : look.order),
+                            .layer = SortingLayer::BACKGROUND,
+                            .order = row["order"].Int(look.order),
                             .shading = row["lit"].Bool(look.lit) ? Shading::LIT : Shading::UNLIT};
     if (row.Has("fill"))
         settings.size = row["fill"].ToVec2();
 
     const Vec2 position = PositionOf(row);
-    Object& object = HolderOf(floors, row, position).AddChild(name, {.position = position});
+    Object& holder = row.Has("in") ? floors.At(position) : floors.Everywhere();
+    Object& object = holder.AddChild(name, {.position = position});
     SpriteRenderer& renderer = object.Add<SpriteRenderer>(settings);
     if (row.Has("fps"))
         object.Add<Flipbook>(Clip::Of(name, row["fps"].Float(), true)).Play();

@@ -29,7 +29,7 @@ private:
 /// Decides a piece's usual place in the drawing order, from back to front, and whether it is lit.
 enum class SceneryKind { OUTSIDE, ROOM, PROP, GLOW };
 
-/// Adds a picture from a row such as `{"sprite": "entry/bath", "in": "bathroom"}`; docs/house.md lists the members.
+/// Adds a picture from a row such as `{"sprite": "bathroom/towel", "in": "bathroom"}`; docs/house.md lists the members.
 SpriteRenderer& AddScenery(const Floors& floors, const Json& row, SceneryKind kind);
 
 } // namespace veyla::scenes

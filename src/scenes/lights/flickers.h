@@ -19,7 +19,7 @@ struct Span {
 /// Jumps between dim and bright, like a failing tube. In a house it does so in one configuration only, unless forced.
 class LightEffector : public Component {
 public:
-    /// The sprite, if there is one, is a shade that hides the lamp while it is dim.
+    /// The sprite, if there is one, is a shade: opaque while the light is dim, and clear while it is bright.
     explicit LightEffector(HouseId activeInHouseId = HouseId::HOUSE_CHAPTER_1, Handle<SpriteRenderer> sprite = nullptr)
         : activeInHouseId(activeInHouseId), spriteRenderer(sprite) {}
 

@@ -63,7 +63,7 @@ Light& AddLamp(const Floors& floors, std::string name, const Json& row) {
     Object& lamp = floors.At(at)
                        .AddChild(name + "Mount", {.position = mount})
                        .AddChild(name, {.position = at - mount, .depth = -row["depth"].Float(USUAL_DEPTH)});
-    LightSettings settings{.range = row.Require("range").Float(), .tilt = row["tilt"].Float()};
+    LightSettings settings{.range = row.Require("range").Float(), .spotAngle = {}};
     if (row.Has("cone"))
         settings.spotAngle = row["cone"].Float();
     Light& light = lamp.Add<Light>(settings);

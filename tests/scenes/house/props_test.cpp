@@ -1,0 +1,99 @@
+#include "scenes/house/house_fixture.h"
+
+namespace veyla::scenes {
+namespace {
+
+using enum ElementsID;
+using Cue = InterludeElementEventID;
+
+class Props : public HouseTest {
+protected:
+    static void Remember(Cue prop, bool shown) {
+        TriggerEvent(InterludePersistentElementsEvent{.eventID = prop, .shouldEnableDisable = shown});
+    }
+};
+
+TEST_F(Props, EveryCueButTheSkysSwitchesAProp) {
+    const auto shownCount = [this] {
+        return std::ranges::count_if(house.root->GetAllBelow<SpriteRenderer>(), &Component::IsEnabled);
+    };
+    for (int id = 0; id <= static_cast<int>(Cue::LEFT_COMPUERTA_INTERIOR); ++id) {
+        const auto cue = static_cast<Cue>(id);
+        const auto before = shownCount();
+        TriggerEvent(InterludeElementsEvent{.eventID = cue, .shouldEnableDisable = false});
+        EXPECT_EQ(before - shownCount(), cue == Cue::SKY ? 0 : cue == Cue::MAIN_ROOM_DOORS ? 2 : 1) << NameOf(cue);
+    }
+}
+
+TEST_F(Props, TheStoryDecidesWhatASceneStartsWithButNotInTheMenu) {
+    house.elements->cat = &house.root->AddChild("Cat");
+    for (const char* variable : {"$cat", "$mainRoomRightDoor", "$wallCrumbled"})
+        Set(variable, true);
+
+    Configure(HouseId::HOUSE_PICK_KEY);
+    EXPECT_TRUE(IsShown(KEY) && IsShown(MAIN_ROOM_RIGHT_DOOR) && house.elements->cat->IsActive());
+    EXPECT_FALSE(IsShown(DESK) || IsShown(MAIN_ROOM_LEFT_DOOR) || IsShown(PEACOCK));
+
+    Configure(HouseId::HOUSE_MENU);
+    EXPECT_TRUE(IsShown(DESK));
+    EXPECT_FALSE(IsShown(KEY) || IsShown(MAIN_ROOM_RIGHT_DOOR) || house.elements->cat->IsActive());
+}
+
+TEST_F(Props, ClearedDebrisStaysAway) {
+    Configure(HouseId::HOUSE_PLUS_KITCHEN);
+    EXPECT_TRUE(IsShown(KITCHEN_DOOR_DEBRIS));
+    Remember(Cue::KITCHEN_DOOR_DEBRIS, false);
+    Configure(HouseId::HOUSE_PLUS_KITCHEN);
+    EXPECT_FALSE(IsShown(KITCHEN_DOOR_DEBRIS));
+}
+
+TEST_F(Props, TheStarsComeOutSlowlyAndThenStay) {
+    Configure(HouseId::HOUSE_ATTIC);
+    house.elements->ConfigureElementsForSequenceID("RS_RoofMoonContemplating");
+    const SpriteRenderer& sky = *house.elements->Prop(SKY);
+    Wait(3.9);
+    EXPECT_EQ(sky.Alpha(), 0);
+    Wait(15.2);
+    EXPECT_EQ(sky.Alpha(), 1);
+
+    Configure(HouseId::HOUSE_ATTIC);
+    EXPECT_TRUE(IsShown(SKY) && IsShown(MOON));
+}
+
+TEST_F(Props, WhatIsSwitchedOutOfViewStaysSoWhenTheCameraArrives) {
+    Configure(HouseId::HOUSE_PLUS_TUNNEL);
+    Wait(0.1);
+    EXPECT_FALSE(Lamp(LightName::HATCH).IsRunning()) << "the floor is out of view";
+    Lamp(LightName::TUNNEL_1).SetEnabled(false);
+    Remember(Cue::POLAR_BEAR, false);
+    Remember(Cue::POLAR_BEAR_END, true);
+
+    Stand({560, -880});
+    camera->SetupCameraForId("RS_GetUpPolarBear", false);
+    Wait(0.1);
+    EXPECT_TRUE(Lamp(LightName::HATCH).IsRunning() && house.elements->Prop(POLAR_BEAR_END)->IsRunning());
+    EXPECT_FALSE(Lamp(LightName::TUNNEL_1).IsRunning() || IsShown(POLAR_BEAR));
+}
+
+using PropsInTheGame = GameTest;
+
+TEST_F(PropsInTheGame, APulledSheetStaysDownAfterARestart) {
+    Script("Chapter1", R"(== E_0
+        Wait here.
+        @do PlayScriptedRoomScene Flow RS_UncoverBothClocks
+        @do PlayScreenScene Flow
+        Two clocks.
+        @option Rest Sit down&Sit down.
+        == Rest
+        @do PlayScriptedRoomScene Flow RS_WalkAndSeatSofa)");
+    Walk("enter\nscene 12");
+    EXPECT_TRUE(ElementsController::instance->Prop(BIG_SHEETS)->IsEnabled());
+    Walk("see \"Sit down\"");
+    Relaunch();
+    Walk("enter\nanswer \"Sit down\"\nscene 12");
+    EXPECT_FALSE(ElementsController::instance->Prop(BIG_SHEETS)->IsEnabled());
+    EXPECT_TRUE(ElementsController::instance->Prop(BIG_SHEETS_FLOOR)->IsEnabled());
+}
+
+} // namespace
+} // namespace veyla::scenes
