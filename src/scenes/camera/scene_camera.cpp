@@ -1,5 +1,6 @@
 #include "scenes/camera/scene_camera.h"
 
+#include "engine/core/screen.h"
 #include "engine/resources/content.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "scenes/camera/camera_behaviours.h"
@@ -33,11 +34,15 @@ std::vector<Handle<Object>> AddTargets(Object& parent, Object& character) {
 }
 
 std::vector<Handle<Object>> AddBoundaries(Object& parent) {
+    // A boundary holds only if it is wider than the screen; on a wide phone a narrow one grows, to keep its room
+    // centred.
+    const Vec2 least{Screen::Size().x / parent.WorldScale().x + 1, 0};
     std::vector<Handle<Object>> boundaries;
     for (int id = 0; id < BOUNDARY_COUNT; ++id) {
         const std::string name(NameOf(static_cast<BoundaryId>(id)));
         const Rect box = ReadEdges(Table()["boundaries"].Require(name));
-        boundaries.emplace_back(&parent.AddChild(name, {.position = box.Centre(), .size = box.Size()}));
+        boundaries.emplace_back(
+            &parent.AddChild(name, {.position = box.Centre(), .size = glm::max(box.Size(), least)}));
     }
     return boundaries;
 }
