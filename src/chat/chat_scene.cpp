@@ -9,6 +9,7 @@
 #include "chat/controls/chat_screen_input_handler.h"
 #include "chat/controls/fast_forward_button.h"
 #include "chat/controls/inactivity_controller.h"
+#include "chat/controls/rest_while_waiting.h"
 #include "chat/controls/timer_toggle_button.h"
 #include "chat/controls/warning_chat_controller.h"
 #include "chat/conversation/dialogue_ui_controller.h"
@@ -44,10 +45,10 @@ InputPanel FillInputPanel(const Cabinet& cabinet) {
 
     Object& panel = cabinet.inputPanel;
     skin::AddPicture(panel, "Inlay", {.anchor = Anchor::BOTTOM, .position = {0, 2}}, "chat/console/inlay");
-    InputButtonsController& answers = BuildAnswerButtons(panel, KEYS);
     Object& line = skin::AddPicture(panel, "InputLine", LINE, "chat/console/line").GetObject();
     story::SentenceWriter& writer =
         BuildAnswerLine(line, panel.Add<UpdateInputTextHeight>(panel, cabinet.conversation));
+    InputButtonsController& answers = BuildAnswerButtons(panel, KEYS);
     InputNameScript& name = BuildNameInput(line, answers.GetObject(), cabinet.body);
     SendButtonController& send = BuildSendButton(panel, SEND, writer, name);
     name.inputField->onSubmit.Connect(&*send.key, &GenericButtonScript::ButtonUp);
@@ -101,6 +102,7 @@ void BuildPlaySession(Object& scene, const ChatSceneSettings& settings) {
                                         .clock = BuildClockInstrument(cabinet.clock),
                                         .controlsCard = BuildControlsCard(canvas)});
     BuildInactivityOverlay(canvas);
+    canvas.Add<RestWhileWaiting>(input.answers, input.name);
 }
 
 } // namespace veyla::chat

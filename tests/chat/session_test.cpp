@@ -1,5 +1,6 @@
 #include "chat/conversation_fixture.h"
 #include "chat/ports.h"
+#include "engine/render/renderer.h"
 #include "story/variables/flow_variable_storage.h"
 #include "support/heard_sounds.h"
 #include "walk/conversation.h"
@@ -29,6 +30,19 @@ TEST_F(ConversationTest, TheWatchdogRestsWhileSheTalks) {
     Walk("answer \"Go\"\nwait 915\nabsent \"still there\"\nsee \"Still talking\" 0");
 }
 
+TEST_P(EitherHands, ThePictureRestsOnlyWhileThePlayerDoes) {
+    const auto rests = [this] {
+        Renderer::Current().TakeRest();
+        Player().Frame();
+        return Renderer::Current().TakeRest();
+    };
+    BeginAtAChoice();
+    Walk("wait 3");
+    EXPECT_TRUE(rests());
+    Choose("Yes");
+    EXPECT_FALSE(rests());
+}
+
 TEST_P(EitherHands, TheClockSwitchesBetweenStayedAndAway) {
     BeginAtAChoice();
     const HeardSounds sounds;
@@ -47,6 +61,18 @@ TEST_P(EitherHands, ThePlayerCanThinkBetterOfQuittingAndThenQuit) {
     Act("tap @PowerButton\ntap @YesButton", "pad Start\npad Action2\npad DPadLeft\npad Action1");
     Walk("scene 2 5\nenter\nsee \"YES\"");
     EXPECT_THAT(Chat(), ElementsAre("Anyone there?"));
+}
+
+TEST_F(ConversationTest, WhateverLiesInFrontHasThePadToItself) {
+    Begin("== E_0\n@do PauseGiveItem Inventory 0\nHello\n@option E_0 Yes&Certainly.");
+    SecondsUntil([] { return InventoryTabPort::Get().IsDescriptionShown(); });
+    Walk("pad Action1\nsee \"YES\"\npad DPadLeft\npad RightBumper");
+    EXPECT_TRUE(InventoryTabPort::Get().IsInventoryShown());
+    Walk("pad DPadLeft\npad Action1");
+    EXPECT_TRUE(InventoryTabPort::Get().IsDescriptionShown());
+    Walk("pad Action1\npad LeftBumper\npad Action4\nsee \"STRANGER\" 1\npad Action1\nwait 3\nabsent \"Certainly\"");
+    EXPECT_FALSE(BondingPanelPort::Get().IsBondingShown());
+    Walk("pad Action1\nsee \"Certainly.\" 3");
 }
 
 TEST_F(ConversationTest, TheControlsCardKeepsThePadToItself) {

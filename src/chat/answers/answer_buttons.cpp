@@ -14,6 +14,7 @@ namespace veyla::chat {
 namespace {
 
 constexpr float K_FADE_DURATION = 0.8f;
+constexpr float HOVER_FADE_SECONDS = 0.3f;
 constexpr float LABEL_SIZE = 4.5f;
 constexpr float SMALLEST_LABEL = 2.5f;
 /// The keys' rectangles overlap; their faces stand this far inside them.
@@ -60,8 +61,11 @@ InputButtonScript& AddAnswerKey(Object& row, std::string name, ButtonPosition po
             .GetObject();
     label.Add<AdaptFeedbackButtonToLanguage>();
     label.Add<TextAlphaOscillator>(PULSE);
+    Object& hover = skin::AddPicture(face.GetObject(), "Hover", Placement::Fill(-1), "chat/console/hover").GetObject();
+    skin::AddPicture(hover, "Pointer", {.anchor = Anchor::TOP, .position = {0, 2}}, "chat/console/pointer");
     auto& script = object.Add<InputButtonScript>(position, object.Add<GenericButtonScript>(button, top), face,
-                                                 object.Add<CanvasGroup>());
+                                                 object.Add<CanvasGroup>(),
+                                                 hover.Add<CanvasGroup>(CanvasGroupSettings{.alpha = 0}));
     object.SetActive(false);
     return script;
 }
@@ -69,8 +73,8 @@ InputButtonScript& AddAnswerKey(Object& row, std::string name, ButtonPosition po
 } // namespace
 
 InputButtonScript::InputButtonScript(ButtonPosition buttonPosition, GenericButtonScript& key, Image& face,
-                                     CanvasGroup& group)
-    : buttonPosition(buttonPosition), key(key), face(face), buttonText(key.GetText()), group(group) {}
+                                     CanvasGroup& group, CanvasGroup& hover)
+    : buttonPosition(buttonPosition), key(key), buttonText(key.GetText()), face(face), group(group), hover(hover) {}
 
 void InputButtonScript::OnCreate() {
     key->buttonPressedCallback.Connect(this, &InputButtonScript::Release);
@@ -95,6 +99,11 @@ void InputButtonScript::HideButton() {
     key->SetInteractable(false);
     fade.Kill();
     fade = FadeTo(group, 0, K_FADE_DURATION).OnComplete({this, [this] { GetObject().SetActive(false); }});
+}
+
+void InputButtonScript::ShowHover(bool isShown) {
+    Tweens::KillOn(hover);
+    FadeTo(hover, isShown ? 1 : 0, HOVER_FADE_SECONDS);
 }
 
 void InputButtonScript::Release() {

@@ -18,7 +18,8 @@ namespace veyla::chat {
 /// The key of one answer. It is hidden, on offer, chosen, or chosen twice and locked.
 class InputButtonScript : public Component {
 public:
-    InputButtonScript(ButtonPosition buttonPosition, GenericButtonScript& key, Image& face, CanvasGroup& group);
+    InputButtonScript(ButtonPosition buttonPosition, GenericButtonScript& key, Image& face, CanvasGroup& group,
+                      CanvasGroup& hover);
 
     /// Fades in, even out of an unfinished fade-out.
     void ShowButton(const std::string& buttonString, story::SentenceModel feedback, int option);
@@ -26,10 +27,11 @@ public:
     /// Gives up being the chosen one.
     void EnableButton() { SetChosen(false); }
     void HighlightButton() { SetChosen(true); }
+    /// Fades the gamepad's highlight in or out.
+    void ShowHover(bool isShown);
 
     const ButtonPosition buttonPosition;
     const Handle<GenericButtonScript> key;
-    const Handle<Image> face;
     const Handle<Text> buttonText;
 
 private:
@@ -37,7 +39,9 @@ private:
     void Release();
     void SetChosen(bool isChosen);
 
+    Handle<Image> face;
     Handle<CanvasGroup> group;
+    Handle<CanvasGroup> hover;
     story::SentenceModel feedbackText;
     int optionIndex = 0;
     int releases = 0;

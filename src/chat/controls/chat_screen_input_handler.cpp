@@ -40,6 +40,13 @@ float ScrollValue() {
     return Pad().GetValueForInput(RightStickY) * CHAT_STICK_MOVEMENT_SPEED * Clock::Delta();
 }
 
+void ShowHover(Object& key, bool isShown) {
+    if (auto* answer = key.Get<InputButtonScript>())
+        answer->ShowHover(isShown);
+    else
+        skin::ShowFocus(key, isShown);
+}
+
 void ClickPromptAnswer(const Handle<Object>& key) {
     if (const DisconnectButton* button = key ? key->Get<DisconnectButton>() : nullptr)
         button->DoClick();
@@ -121,12 +128,12 @@ void ChatScreenInputHandler::HandleAnswers() {
     if (heldAnswer)
         return;
 
-    std::vector<Handle<Object>> faces;
+    std::vector<Handle<Object>> keys;
     for (const Handle<InputButtonScript>& answer : targets.answers->Offered())
-        faces.emplace_back(answer->face->GetObject());
-    MoveFocus(faces);
+        keys.emplace_back(answer->GetObject());
+    MoveFocus(keys);
     if (currentFocusedButton && Pad().WasPressedInput(Action1)) {
-        heldAnswer = currentFocusedButton->GetAbove<GenericButtonScript>();
+        heldAnswer = currentFocusedButton->Get<GenericButtonScript>();
         heldAnswer->ButtonDown();
     }
 }
@@ -173,9 +180,9 @@ void ChatScreenInputHandler::MoveFocus(std::span<const Handle<Object>> row) {
 
 void ChatScreenInputHandler::Focus(Handle<Object> key) {
     if (const Handle<Object> previous = std::exchange(currentFocusedButton, key))
-        skin::ShowFocus(*previous, false);
+        ShowHover(*previous, false);
     if (key) {
-        skin::ShowFocus(*key, true);
+        ShowHover(*key, true);
         PlaySound("itemMenu_Select", FOCUS_VOLUME, FOCUS_PITCH);
     }
 }

@@ -21,19 +21,19 @@ constexpr float SPEED_FADE_IN = 1;
 constexpr float SPEED_FADE_OUT = 0.3f;
 constexpr float MIN_BACKGROUND_ALPHA = 0.5f;
 
+} // namespace
+
 bool IsPlayerThere() {
     using enum ControlType;
     constexpr ControlType ON_PRESS[] = {Action1,  Action2, Action3,  Action4,  Command,
                                         DPadDown, DPadUp,  DPadLeft, DPadRight};
     constexpr ControlType ON_RELEASE[] = {LeftBumper, RightBumper, LeftTrigger, RightTrigger};
     const InputController& pad = *InputController::instance;
-    return Input::PointerDelta().x != 0 || Input::AnyPressed() || pad.WasPressedLeftStick() ||
-           pad.WasPressedRightStick() ||
+    return Input::PointerDelta() != Vec2(0) || Input::Wheel() != 0 || Input::AnyPressed() ||
+           pad.WasPressedLeftStick() || pad.IsPressedRightStick() ||
            std::ranges::any_of(ON_PRESS, [&](ControlType control) { return pad.WasPressedInput(control); }) ||
            std::ranges::any_of(ON_RELEASE, [&](ControlType control) { return pad.WasReleasedInput(control); });
 }
-
-} // namespace
 
 void InactivityController::OnCreate() {
     Listen(&InactivityController::OnFeedbackShowEvent);

@@ -11,6 +11,9 @@ class Text;
 
 namespace veyla::chat {
 
+/// Whether the player has done anything in this frame.
+bool IsPlayerThere();
+
 /// Saves and quits to the menu when the player has walked away, after a countdown that any input calls off. It rests
 /// from a sent answer to the next choice.
 class InactivityController : public Component {

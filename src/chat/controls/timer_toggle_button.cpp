@@ -31,8 +31,8 @@ TimerToggleButton& BuildClockInstrument(Object& well) {
 
     // ClocksController sets the heights of the two rows.
     Object& toggle = well.AddChild("ToggleTimer", {.size = {ROW_WIDTH, 0}});
-    Text& caption = skin::AddLabel(toggle, "Caption", CAPTION, "",
-                                   skin::CAPTION.Colored(palette::BRASS).Aligned(Alignment::MIDDLE_LEFT));
+    Text& caption =
+        skin::AddLabel(toggle, "Caption", CAPTION, "", skin::HEADING.Sized(5).Aligned(Alignment::MIDDLE_LEFT));
     Image& lever = skin::AddPicture(toggle, "Lever", LEVER, "chat/console/lever_off");
     Object& timerAnchor = well.AddChild("TimerAnchor");
     auto& timer = story::BuildPixelArtTimer(timerAnchor, {.position = {0.5f, 0.5f}});

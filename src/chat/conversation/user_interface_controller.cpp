@@ -78,6 +78,7 @@ void UserInterfaceController::AddNotificationToChat(const std::string& sentence)
 }
 
 void UserInterfaceController::OpenNameInput(bool takeFocus) {
+    TypistPort::Get().LookUp();
     parts.nameInput->Get<InputNameScript>()->Open(takeFocus);
 }
 

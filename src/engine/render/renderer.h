@@ -46,7 +46,12 @@ public:
 
     /// Draws the scene, offscreen unless a window is open. Throws `std::runtime_error` when there is no context.
     static Texture Screenshot();
+    /// Says that nothing moves in this frame that needs to be smooth. While every frame says so, the window is drawn
+    /// less often: without a graphics card, showing a picture is dear however little of it has changed.
+    static void Rest() { Current().isResting = true; }
 
+    /// Whether `Rest` was called since this was last asked.
+    bool TakeRest() { return std::exchange(isResting, false); }
     /// Before the first drawing. Throws `std::runtime_error`, with one line for the player.
     Window& OpenWindow(const WindowSettings& settings);
     /// What the scene shows, gathered without a context. Good until the next step.
@@ -73,6 +78,7 @@ private:
     Roster<Light> lights;
     Roster<ScreenEffect> effects;
 
+    bool isResting = false;
     std::unique_ptr<Frame> frame;
     std::unique_ptr<Graphics> graphics;
 };

@@ -17,6 +17,8 @@ namespace {
 using RealSeconds = std::chrono::duration<double>;
 
 constexpr RealSeconds PAUSED_POLL_INTERVAL{0.1};
+/// Twelve pictures a second, which is the rate of most pixel animation.
+constexpr int FRAMES_PER_RESTING_PICTURE = 5;
 
 double Now() {
     return RealSeconds(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -46,11 +48,16 @@ private:
     void RunDueFrames() {
         for (const double seconds : pacer.TakeDueFrames(Now())) {
             engine.Step(seconds);
+            framesToPicture = Renderer::Current().TakeRest() ? framesToPicture - 1 : 0;
             if (Application::IsQuitRequested()) {
                 return;
             }
         }
         input.FollowTextInput();
+        if (framesToPicture > 0 && !windowIsStale) {
+            return;
+        }
+        framesToPicture = FRAMES_PER_RESTING_PICTURE;
         const bool changed = Renderer::Current().Draw();
         if (std::exchange(windowIsStale, false) || changed) {
             Renderer::Current().Present();
@@ -94,6 +101,7 @@ private:
     Engine& engine;
     SdlInput input;
     FramePacer pacer{Now()};
+    int framesToPicture = 0;
     bool minimised = false;
     bool windowIsStale = true;
 };
