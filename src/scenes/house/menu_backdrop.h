@@ -23,7 +23,7 @@ private:
     Handle<HouseController> houseController;
 };
 
-/// The waiting room, with Veyla at her desk. Gives the main camera's object.
+/// The waiting room, with Veyla at her desk and the cat asleep. Gives the main camera's object.
 Object& BuildMenuBackdrop(Object& scene);
 
 } // namespace veyla::scenes

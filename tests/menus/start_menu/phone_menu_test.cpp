@@ -31,6 +31,15 @@ TEST_F(PhoneMenuTest, OfflineAPlayerLeavesSeesTheAwayClockRunAndComesBack) {
     Walk("key Escape\nenter\nsee \"thank goodness\"");
 }
 
+TEST_F(PhoneMenuTest, AFinishedGameIsWipedBeforeTheMenuShowsIt) {
+    PlayAndClose();
+    Walk("scene 2");
+    Prefs::StoreIsGameFinished(true);
+    Relaunch(60);
+    Walk("scene 2\nsee \"START\" 0\nabsent \"CLEAR DATA\"\nwait 3");
+    EXPECT_EQ(story::TimeController::instance->GetTotalAway(), 0);
+}
+
 TEST_F(PhoneMenuTest, EscapeClosesWhatIsInFrontAndThenQuits) {
     Walk(R"(
         scene 2

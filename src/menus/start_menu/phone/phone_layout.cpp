@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/effects/faders.h"
 #include "framework/input/look_for_collider_2d.h"
+#include "framework/language/text_adapters.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
@@ -68,6 +69,13 @@ GlowingItem::Face AddCaptionedFace(Object& item, const char* picture, const char
     return face;
 }
 
+/// Their words are short and their characters dense, so these languages get larger type.
+void EnlargeForEastAsia(const Text& text, int size) {
+    using enum LANG;
+    text.GetObject().Add<TextSizeChanger>(
+        std::vector<TextSize>{{JAPANESE, size}, {SOUTH_KOREAN, size}, {CHINESE, size}, {CHINESE_TRADITIONAL, size}});
+}
+
 std::vector<Handle<ItemMobileButton>> AddColumn(Object& holder) {
     const bool hasLoaders = GameCompileProperties::instance->isDebugBuild;
     const float step = hasLoaders ? MEDALLION - 1 : MEDALLION + 2;
@@ -82,6 +90,7 @@ std::vector<Handle<ItemMobileButton>> AddColumn(Object& holder) {
         Object& object = column.AddChild(
             section.name, {.anchor = Anchor::LEFT, .position = {Controller::COLUMN_X, y}, .size = {88, step - 1}});
         const GlowingItem::Face face = AddCaptionedFace(object, section.picture, section.term, 6.5f);
+        EnlargeForEastAsia(*face.label, 8);
         if (isLoader)
             face.label->SetText(section.name);
         buttons.emplace_back(object.Add<ItemMobileButton>(section.id, face));
@@ -101,6 +110,11 @@ ItemContinueMobileButton& AddContinueButton(Object& holder, StartMenuController:
     face.textColorRollOut = palette::LAMP;
     face.textColorRollOver = BLACK;
     layout.continueText = face.label;
+    EnlargeForEastAsia(*face.label, 13);
+    // Characters without descenders sit higher between the stitches than capitals do.
+    face.label->GetObject().Add<AdaptTextPosition>(0.25f);
+    face.label->GetObject().Add<AdaptTextPositionY>(
+        std::vector<LanguagePositionYText>{{"zh", 0.25f}, {"zh-tw", 0.25f}});
 
     // The arrow keys show their focus as corners round it.
     Image& corners = skin::AddPicture(button, "KeyFocus", Placement::Fill(-2), "menus/items/nothing");
@@ -157,13 +171,13 @@ void AddTopRow(Object& scene, Object& front, Credits2Controller& credits) {
 
     auto& monitor =
         skin::AddButton(front, "CreditsButton", {.anchor = Anchor::TOP_RIGHT, .position = {editionLeft - 3, ROW_Y - 3}},
-                        {.icon = "people", .style = skin::ButtonStyle::WOOD});
+                        {.icon = "info", .style = skin::ButtonStyle::WOOD});
     monitor.buttonPressedCallback.Connect(&credits, &Credits2Controller::DoShow);
     skin::AddPadGlyph(monitor.GetObject(), ControlType::Command, {.anchor = Anchor::BOTTOM, .position = {0, -9}});
 
     Object& login = front.AddChild(
         "LoginButton",
-        {.anchor = Anchor::TOP_RIGHT, .position = {editionLeft - 23, ROW_Y - 2}, .size = {60, MEDALLION}});
+        {.anchor = Anchor::TOP_RIGHT, .position = {editionLeft - 23, ROW_Y - 2}, .size = {48, MEDALLION}});
     login.Add<LoginMobileButton>(AddCaptionedFace(login, "login", "Menu/[LOGIN]", 5));
     login.Add<ItemPlatformSpecific>(std::vector{story::Platform::ANDROID});
     platform::BuildXboxUserInfo(front, Anchor::TOP_RIGHT, {editionLeft - 23, ROW_Y - 2});
@@ -194,7 +208,7 @@ ItemBackMobile& AddBackItem(Object& holder) {
 
 /// Gives the room for the panels.
 Object& AddContentArea(Object& holder, MobileContentController::Parts& parts) {
-    constexpr Placement MIDDLE{.position = {14, -11}, .size = PANEL_SIZE};
+    constexpr Placement MIDDLE{.position = {9, -11}, .size = PANEL_SIZE};
     constexpr float TITLE_X = Controller::COLUMN_X + MEDALLION + 6;
 
     Object& sheet = skin::AddPicture(holder, "Sheet", Placement::Fill(), {}, palette::INK.WithAlpha(0.55f)).GetObject();
