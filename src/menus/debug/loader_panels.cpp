@@ -30,11 +30,10 @@ constexpr Absence ABSENCES[] = {
 };
 
 /// Four cells to a row.
-Object& AddGrid(Object& panel, std::string name, Anchor edge) {
+Object& AddGrid(Object& panel) {
     constexpr Vec2 CELL_SIZE = Vec2{187, 75} * MENU_UNIT;
-    Object& grid = panel.AddChild(std::move(name), {.anchor = edge});
+    Object& grid = panel.AddChild("Grid", Placement::Fill());
     grid.Add<GridLayout>(GridSettings{.cellSize = CELL_SIZE, .spacing = {2, 2}, .alignment = Alignment::UPPER_CENTRE});
-    grid.Add<ContentFitter>(ContentFitterSettings{.height = true});
     return grid;
 }
 
@@ -93,7 +92,7 @@ LoadChapterMobileController& BuildLoadChapterPanel(Object& panel) {
     constexpr const char* LOWEST_TRUST = "-3";
     const auto chapters = story::ScriptableLoadChapter::Read(Content::Table(LOAD_CHAPTER_CONFIGURATION)).chapters;
     Entries entries;
-    Object& starts = AddGrid(panel, "Chapters", Anchor::TOP_EDGE);
+    Object& grid = AddGrid(panel);
     for (const bool distrusts : {false, true}) {
         for (const story::ChapterConfiguration& chapter : chapters) {
             DeveloperStart start = StartOf(chapter);
@@ -101,13 +100,12 @@ LoadChapterMobileController& BuildLoadChapterPanel(Object& panel) {
             if (distrusts)
                 for (const std::string_view name : {story::Variables::TRUST_HISTORY, story::Variables::CURRENT_TRUST})
                     start.variables.push_back({std::string(name), LOWEST_TRUST});
-            AddCell(starts, entries, distrusts ? chapter.scriptName + ", no trust" : chapter.description)
+            AddCell(grid, entries, distrusts ? chapter.scriptName + ", no trust" : chapter.description)
                 .Add<ItemMobileLoadNode>(std::move(start));
         }
     }
-    Object& absences = AddGrid(panel, "TimeAway", Anchor::BOTTOM_EDGE);
     for (const Absence& absence : ABSENCES)
-        AddCell(absences, entries, absence.label, absence.id);
+        AddCell(grid, entries, absence.label, absence.id);
     return panel.Add<LoadChapterMobileController>(std::move(entries));
 }
 
@@ -118,7 +116,7 @@ LoadNodeMobileController& BuildLoadNodePanel(Object& panel) {
         {"Grant: test", story::Achievement::Test},
     };
     Entries entries;
-    Object& grid = AddGrid(panel, "Scenes", Anchor::TOP_EDGE);
+    Object& grid = AddGrid(panel);
     const Json& table = Content::Table("DebugMenuConfiguration/LOAD_NODE_CONFIGURATION.json");
     for (const story::ChapterConfiguration& scene : story::ScriptableLoadChapter::Read(table).chapters)
         AddCell(grid, entries, scene.description).Add<ItemMobileLoadNode>(StartOf(scene));
