@@ -30,7 +30,10 @@ void ItemDeathButton::OnItemClicked() {
 void DeathMenuController::OnCreate() {
     constexpr float DARKNESS = 0.75f;
     constexpr float DARKENING_SECONDS = 1;
-    FadeTo(parts.blackImage, DARKNESS, DARKENING_SECONDS);
+    // A restart cannot be undone, so a tap that was meant for the scene before must not reach the menu.
+    CanvasGroup& group = *GetObject().Get<CanvasGroup>();
+    group.SetBlocksPointer(false);
+    FadeTo(parts.blackImage, DARKNESS, DARKENING_SECONDS).OnComplete({&group, [&group] { group.SetBlocksPointer(true); }});
 }
 
 void DeathMenuController::OnItemClicked(ItemDeathButton& item) {

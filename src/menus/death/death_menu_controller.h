@@ -44,7 +44,7 @@ struct DeathMenuParts {
     Handle<DeathMenuInputHandler> inputHandler;
 };
 
-/// The death menu, which restarts the stepper's chapter or leaves for the start menu.
+/// The death menu, which restarts the stepper's chapter or leaves for the start menu. Its object has a CanvasGroup.
 class DeathMenuController : public Singleton<DeathMenuController> {
 public:
     /// Restarting this chapter number, counted from 0, spares the player the photo puzzle.

@@ -111,6 +111,8 @@ void WarningExit::CheckBypassPuzzle() {
 
 void WarningExit::ChangeToTimeInterval() {
     parts.icon->SetSprite("screens/keys/hourglass");
+    // The chat can be opened over an interlude, and has a power key of its own.
+    parts.icon->GetObject().GetAbove<Canvas>()->sortingOrder = static_cast<int>(CanvasOrder::SCENE);
     parts.bypassButton->SetActive(false);
 }
 
@@ -128,12 +130,14 @@ WarningExit& BuildExitCanvas(Object& scene) {
     Object& canvas = AddPixelCanvas(scene, EXIT_CANVAS_NAME, CanvasOrder::DIALOG, DrawSpace::SCREEN).GetObject();
     Object& root = canvas.AddChild("WarningExit", Placement::Fill());
 
-    auto& open = skin::AddButton(root, "OpenExit", {.anchor = Anchor::TOP_RIGHT, .position = {-3, -3}},
+    Object& corner = root.AddChild("Corner", Placement::Fill());
+    corner.Add<Canvas>(CanvasSettings{.sortingOrder = static_cast<int>(CanvasOrder::HUD)});
+    auto& open = skin::AddButton(corner, "OpenExit", {.anchor = Anchor::TOP_RIGHT, .position = {-3, -3}},
                                  {.icon = "power", .style = ButtonStyle::WOOD, .sound = SELECT_SOUND});
     open.GetObject().Add<CanvasGroup>();
     skin::AddPadGlyph(open.GetObject(), ControlType::Start, {.anchor = Anchor::BOTTOM, .position = {0, -12}});
     Image& icon =
-        skin::AddPicture(root, "Activity", {.anchor = Anchor::TOP_RIGHT, .position = {-23, -4}}, "screens/keys/puzzle");
+        skin::AddPicture(corner, "Activity", {.anchor = Anchor::TOP_RIGHT, .position = {-23, -4}}, "screens/keys/puzzle");
     icon.GetObject().Add<ImageAlphaOscillator>(Oscillation{.speed = 0.7f});
     root.AddChild("HintsController", Placement::Fill()).SetActive(false);
 

@@ -15,7 +15,12 @@ constexpr const char* THANKS = "@do PlayKillScene Flow ThanksForPlaying ThanksFo
 
 TEST_F(DeathTest, TheStepperOpensOnTheDeathChapterAndGoesNoFurther) {
     PlayTo(9, 3, DEATH);
-    Walk(R"(see "Chapter 3. Three Saucers")");
+    Walk(R"(
+        # A stray tap on the title plate, while the menu is still coming up.
+        wait 0.2
+        tap 640 384
+        see "Chapter 3. Three Saucers"
+    )");
     const int stayed = story::TimeController::instance->GetTotalStayed();
     Walk(R"(
         poke @NextChapter
@@ -153,6 +158,12 @@ TEST_F(DeathTest, TheThanksOpenWebPagesAndLeadBackToTheMenu) {
                                                 "https://veyla.example/feedback/en"}));
     Walk("tap @BackToMenu\nscene 2");
     EXPECT_EQ(Prefs::RetrieveChapter(), "Chapter1");
+}
+
+TEST_F(DeathTest, ADeathInTheHouseEndsInTheMenu) {
+    PlayTo(12, 2, "@do PlayScriptedKillScene Flow DS_DeathByGarbage");
+    Walk("absent \"Restart this chapter\"\nsee \"Restart this chapter\"\npad DPadDown\npad Action1");
+    ResumeAtChapter(2);
 }
 
 TEST_F(DeathTest, AFinalKillSceneHasNoMenuAndALateTapErasesTheGame) {

@@ -1,6 +1,6 @@
 #include "menus/screens/screens_test.h"
 
-#include "engine/core/scenes.h"
+#include "engine/resources/content.h"
 #include "menus/debug/developer_load.h"
 #include "menus/settings/game_settings.h"
 #include "story/time/time_controller.h"
@@ -89,6 +89,41 @@ TEST_F(DebugTest, ATypedScriptMustLieInTheScriptsFolder) {
         tap @Body/Back
     )");
     EXPECT_FALSE(World::Find("Load"));
+}
+
+TEST_F(DebugTest, TheChapterLoaderForcesAComebackUntilItIsClosed) {
+    Story(3, "Gone.");
+    Walk("scene 2\ntap @CHAPTERS\ntap @Long");
+    EXPECT_EQ(GameSettings::instance->timeAwayForced, StartMenuItemID::TIME_AWAY_LONG);
+    EXPECT_EQ(Prefs::RetrieveTotalTimeAway(), 86400);
+    Walk("key Escape");
+    EXPECT_EQ(GameSettings::instance->timeAwayForced, StartMenuItemID::NO_TIME_AWAY);
+
+    Walk("wait 2\ntap @CHAPTERS\ntap \"Chapter3, no trust\"");
+    ResumeAtChapter(3);
+    EXPECT_EQ(Variable("$currentTrustLevelHistory"), "-3");
+}
+
+TEST_F(DebugTest, ThePuzzleLoaderReachesTheStorysOwnDeathAndItsMenu) {
+    Walk(R"(
+        scene 2
+        tap @PUZZLES
+        tap "Transmission lost"
+        enter
+        play 120 "The line has gone dead"
+        see "Chapter 1. Claim Pending"
+    )");
+}
+
+TEST_F(DebugTest, EveryConfiguredStartIsANodeOfTheStory) {
+    Launch();
+    for (const std::string file : {"LOAD_CHAPTER_CONFIGURATION", "LOAD_NODE_CONFIGURATION"}) {
+        const Json& table = Content::Table("DebugMenuConfiguration/" + file + ".json");
+        for (const story::ChapterConfiguration& start : story::ScriptableLoadChapter::Read(table).chapters) {
+            const std::string script = Content::Read("StoryScripts/" + start.scriptName + ".json").value_or("");
+            EXPECT_NE(script.find("\"title\": \"" + start.startNode + '"'), std::string::npos) << start.description;
+        }
+    }
 }
 
 TEST(DeveloperLoad, LeavesOutOverridesThatDoNotParse) {

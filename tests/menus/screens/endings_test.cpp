@@ -1,6 +1,5 @@
 #include "menus/screens/screens_test.h"
 
-#include "engine/core/scenes.h"
 #include "engine/ui/image.h"
 #include "menus/endings/credits_controller.h"
 #include "support/heard_sounds.h"
@@ -40,6 +39,15 @@ TEST_F(EndingsTest, AllTheCreditsAreTypedAndCannotBeSkipped) {
     EXPECT_EQ(sounds.Count("tecla_enter"), 21);
     Walk("see \"Afterwards.\"");
     EXPECT_GT(Clock::Time() - start, 116);
+}
+
+TEST_F(EndingsTest, ThePictureCreditsTurnOnePageAtATime) {
+    const auto page = [] { return World::Find("CreditsCanvas")->Find("Frame/Page")->Get<Image>()->GetSprite(); };
+    Walk("scene 2\ntap @CreditsButton\ntap @NextPage\npoke @PreviousPage\nwait 2");
+    EXPECT_EQ(page(), Sprite("screens/credit_pages/libraries"));
+    Walk("pad LeftBumper\nwait 2");
+    EXPECT_EQ(page(), Sprite("screens/credit_pages/team"));
+    Walk("tap @CloseCredits\ntap \"START\"\nscene 3");
 }
 
 TEST_F(EndingsTest, TheFinaleShowsTheEndingAndStartsTheGameAfresh) {

@@ -36,6 +36,11 @@ TEST_P(ScreensInEveryLanguage, Death) {
     ExpectAllFitsAfter("tap @ChapterList/Face\nwait 5");
 }
 
+TEST_P(ScreensInEveryLanguage, ExitDialog) {
+    PlayTranslatedTo(13, "@do PlayPuzzleScene Flow puzzle_01");
+    ExpectAllFitsAfter("tap @OpenExit\nwait 1");
+}
+
 TEST_P(ScreensInEveryLanguage, StatsFinaleAndThanks) {
     PlayTranslatedTo(10, "@do SpecialQuestion Commands 4_1_1 0 0\n@do PlayStatsScene Flow 4\n"
                          "@set $finalPunctuation = '7'\n@do PlayFinale Flow\n"
