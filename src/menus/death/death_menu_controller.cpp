@@ -33,7 +33,9 @@ void DeathMenuController::OnCreate() {
     // A restart cannot be undone, so a tap that was meant for the scene before must not reach the menu.
     CanvasGroup& group = *GetObject().Get<CanvasGroup>();
     group.SetBlocksPointer(false);
-    FadeTo(parts.blackImage, DARKNESS, DARKENING_SECONDS).OnComplete({&group, [&group] { group.SetBlocksPointer(true); }});
+    FadeTo(parts.blackImage, DARKNESS, DARKENING_SECONDS).OnComplete({&group, [&group] {
+                                                                          group.SetBlocksPointer(true);
+                                                                      }});
 }
 
 void DeathMenuController::OnItemClicked(ItemDeathButton& item) {

@@ -7,6 +7,7 @@
 #include "framework/ui/skin.h"
 #include "menus/common/menu_sounds.h"
 #include "menus/warnings/quit_to_menu.h"
+#include "menus/warnings/warning_exit.h"
 
 namespace veyla::menus {
 namespace {
@@ -35,6 +36,9 @@ void SaveDisconnectPrompt::OnUpdate() {
 }
 
 void SaveDisconnectPrompt::SaveDisconnectButtonPressed() {
+    // With the chat open over an interlude, the gamepad's menu button has opened the exit dialog already.
+    if (WarningExit::BlocksInput())
+        return;
     promptParent->SetActive(true);
     SetAnswersInteractable(true);
     PlaySound(SELECT_SOUND);

@@ -136,8 +136,8 @@ WarningExit& BuildExitCanvas(Object& scene) {
                                  {.icon = "power", .style = ButtonStyle::WOOD, .sound = SELECT_SOUND});
     open.GetObject().Add<CanvasGroup>();
     skin::AddPadGlyph(open.GetObject(), ControlType::Start, {.anchor = Anchor::BOTTOM, .position = {0, -12}});
-    Image& icon =
-        skin::AddPicture(corner, "Activity", {.anchor = Anchor::TOP_RIGHT, .position = {-23, -4}}, "screens/keys/puzzle");
+    Image& icon = skin::AddPicture(corner, "Activity", {.anchor = Anchor::TOP_RIGHT, .position = {-23, -4}},
+                                   "screens/keys/puzzle");
     icon.GetObject().Add<ImageAlphaOscillator>(Oscillation{.speed = 0.7f});
     root.AddChild("HintsController", Placement::Fill()).SetActive(false);
 

@@ -91,7 +91,8 @@ ControllerPuzzle01::Side& ControllerPuzzle01::SideAt(Vec2 screenPoint) {
 }
 
 void ControllerPuzzle01::OnPan(const Pan& pan) {
-    RotateLight(SideAt(pan.start), pan.delta.y / PixelScale());
+    if (!IsInputBlocked())
+        RotateLight(SideAt(pan.start), pan.delta.y / PixelScale());
 }
 
 void ControllerPuzzle01::RotateLight(Side& side, float dy) {

@@ -2,6 +2,7 @@
 
 #include "menus/settings/game_settings.h"
 #include "menus/warnings/warning_exit.h"
+#include "puzzles/lights/controller_puzzle_01.h"
 
 namespace veyla::menus {
 namespace {
@@ -26,6 +27,19 @@ TEST_F(WarningsTest, TheDialogBlocksThePuzzleUntilItsFadeHasEnded) {
     EXPECT_FALSE(WarningExit::BlocksInput());
     Walk("tap @OpenExit\ntap \"Save and quit\"");
     ExpectSavedAndQuit();
+}
+
+TEST_F(WarningsTest, ADragDoesNotReachThePuzzleBehindTheDialog) {
+    constexpr const char* SLIDE = "drag 120 600 120 500 0.2";
+    const auto height = [] { return puzzles::ControllerPuzzle01::instance->Half(Stick::LEFT).Heights().front; };
+    PlayToPuzzle();
+    Walk("wait 10\ntap @OpenExit");
+    const float before = height();
+    Walk(SLIDE);
+    EXPECT_EQ(height(), before);
+    Walk("pad Start\nwait 0.6");
+    Walk(SLIDE);
+    EXPECT_NE(height(), before);
 }
 
 TEST_F(WarningsTest, ThePadOpensCancelsAndQuits) {
@@ -90,6 +104,12 @@ TEST_F(WarningsTest, TheChatAsksBeforeQuitting) {
         tap @PowerButton
         tap "Save and quit"
     )");
+    ExpectSavedAndQuit();
+}
+
+TEST_F(WarningsTest, ThePadAnswersTheChatsQuestion) {
+    Story(1, "Gone.");
+    Walk("enter\nsee \"This is chapter 1.\"\npad Start\nsee \"Hang up?\" 1\npad DPadLeft\npad Action1");
     ExpectSavedAndQuit();
 }
 
