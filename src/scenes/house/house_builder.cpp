@@ -84,7 +84,16 @@ NodeConfiguration ReadNode(const Object& root, const Json& row) {
     return node;
 }
 
-void AddRooms(House& house, HouseController::Parts& parts) {
+/// A trigger either reveals a picture as she passes, or is left for her clips.
+void AddTrigger(House& house, const Floors& floors, House::Trigger trigger) {
+    if (const Json& picture = (*trigger.row)["reveals"]; !picture.IsNull())
+        trigger.element->GetObject().Add<TriggerObjectActivator>(
+            &AddScenery(floors, picture, SceneryKind::PROP).GetObject());
+    else
+        house.triggers.push_back(std::move(trigger));
+}
+
+void AddRooms(House& house, const Floors& floors, HouseController::Parts& parts) {
     std::vector<NodeConfiguration> nodes;
     for (int index = 0; index < ROOM_COUNT; ++index) {
         const auto id = static_cast<RoomEnum>(index);
@@ -92,7 +101,7 @@ void AddRooms(House& house, HouseController::Parts& parts) {
         BaseRoom& room = BuildRoom(*house.root, id, row);
         parts.allRooms.emplace_back(&room);
         for (const auto& [name, element] : room.elements)
-            house.triggers.push_back({id, name, element, &row["elements"][name]});
+            AddTrigger(house, floors, {id, name, element, &row["elements"][name]});
         nodes.push_back(ReadNode(*house.root, row.Require("node")));
     }
     parts.pathController = &house.root->AddChild("Pathfinding").Add<PathfindingController>(std::move(nodes));
@@ -117,7 +126,7 @@ House BuildHouse(Object& scene) {
     HouseController::Parts parts;
     parts.lightsController = house.lights;
     parts.elementsController = house.elements;
-    AddRooms(house, parts);
+    AddRooms(house, floors, parts);
     house.controller = &root.Add<HouseController>(std::move(parts));
     return house;
 }

@@ -26,6 +26,7 @@ struct House {
     Handle<SpriteRenderer> skyImage;
     /// The entry floor's scenery and lamps.
     Handle<Object> firstFloor;
+    /// Those that are to stop her.
     std::vector<Trigger> triggers;
 };
 

@@ -1,6 +1,8 @@
+#include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/resources/content.h"
+#include "engine/ui/image.h"
 #include "scenes/camera/skip_scene_on_tap.h"
 #include "scenes/camera/view_watchers.h"
 #include "scenes/house/floor_plan.h"
@@ -160,6 +162,15 @@ TEST_F(SceneCamera, AnAreaReportsOnceThatItHasComeIntoView) {
     EXPECT_EQ(heard.count, 0);
     WalkTo({400, -22});
     EXPECT_EQ(heard.count, 1);
+}
+
+TEST_F(SceneCamera, TheTerminalBreaksUpAtFirstAndAgainAfterALongPause) {
+    const Image& image = *house.root->Find("Interference/Image")->Get<Image>();
+    EXPECT_TRUE(image.IsEnabled());
+    Wait(2);
+    const double calmSince = Clock::Time();
+    Player().Require([&] { return image.IsEnabled(); }, 35, "no second burst");
+    EXPECT_GT(Clock::Time() - calmSince, 13);
 }
 
 TEST_F(SceneCamera, FourQuickTapsSkipAndThreeDoNot) {

@@ -1,6 +1,8 @@
+#include "engine/core/world.h"
 #include "scenes/house/floor_plan.h"
 #include "scenes/house/house_fixture.h"
 #include "scenes/house/pathfinding_controller.h"
+#include "scenes/house/tuple.h"
 
 namespace veyla::scenes {
 namespace {
@@ -13,9 +15,10 @@ class Rooms : public HouseTest {
 protected:
     std::vector<std::string> Enabled() const {
         std::vector<std::string> names;
-        for (const House::Trigger& trigger : house.triggers)
-            if (trigger.element->trigger->IsEnabled())
-                names.push_back(trigger.name);
+        for (const Handle<BaseRoom>& room : house.controller->allRooms)
+            for (const auto& [name, element] : room->elements)
+                if (element->trigger->IsEnabled())
+                    names.push_back(name);
         return names;
     }
 
@@ -70,6 +73,17 @@ TEST_F(Rooms, EveryActionLeadsToAFloorAndOnlyTheKeySurvivesAReset) {
     EXPECT_THAT(Enabled(), ElementsAre("pickingKey"));
 }
 
+TEST_F(Rooms, PassingOnTheWayToTheStairsRevealsTheShadow) {
+    character->Add<BoxCollider>(Vec2{2, 30});
+    Stand({540, -1023});
+    camera->SetupCameraForId("RS_BasementUpStairs", false);
+    Wait(0.1);
+    EXPECT_FALSE(World::Find("house/basement/shadow"));
+    house.controller->Room(BASEMENT).AddTargetActionTasksToActionList(tasks, 1);
+    Wait(0.1);
+    EXPECT_TRUE(World::Find("house/basement/shadow"));
+}
+
 TEST_F(Rooms, TheTripIsLaidOnceAndOnlyInAnInterlude) {
     const auto tripsLaid = [this] {
         constexpr int TRIES = 100;
@@ -121,6 +135,12 @@ TEST(PathGraph, TwoShortLinksBeatOneLongOneAndLinksLeadOneWay) {
     EXPECT_THAT(PathfindAStar(graph, left, right), ElementsAre(left, middle, right));
     graph.ResetNodes();
     EXPECT_THAT(PathfindAStar(graph, right, left), IsEmpty());
+}
+
+TEST(PathGraph, ATupleIsItsTwoItems) {
+    const auto tuple = PathfindingUtils::Tuple<int, int>::Create(1, 2);
+    EXPECT_EQ(tuple.ToString(), "Tuple(1, 2)");
+    EXPECT_NE(tuple.Hash(), tuple.Create(2, 1).Hash());
 }
 
 } // namespace
