@@ -111,6 +111,21 @@ TEST_F(ShippedScenesTest, NoClipReportsTwiceOrFromALoopAndEveryTriggerLetsHerGoO
     }
 }
 
+TEST_F(ShippedScenesTest, EveryPassageStartsOnTheFloorBeforeItAndTakesHerToItsEnd) {
+    const Json& rooms = Content::Table("house/rooms.json");
+    for (const auto& [name, room] : rooms.Members()) {
+        for (const Json& passage : room["traversals"].Items()) {
+            const std::string& trigger = passage["walkTo"].String();
+            SCOPED_TRACE(trigger);
+            const float floorBefore = rooms[passage["from"].String()]["node"]["at"].ToVec2().y;
+            EXPECT_EQ(room["elements"][trigger]["at"].ToVec2().y, floorBefore);
+            const Clip& clip = ClipNamed(Content::Table("house/trigger_clips.json")[name][trigger]["play"].String());
+            EXPECT_EQ(EndReports(clip), 1);
+            EXPECT_EQ(CountCues(clip, {"CHECK_END_POSITION", "FINISHED_AND_FORCE_END_POSITION"}), 1);
+        }
+    }
+}
+
 std::optional<InterludeBlock> BlockOf(const AnimatorState& state) {
     const auto use = std::ranges::find(state.behaviours, "InterludeStateBehaviour", &BehaviourUse::name);
     return use == state.behaviours.end() ? std::nullopt : std::optional(InterludeBlock::Read(use->settings));
