@@ -44,7 +44,8 @@ struct Side {
 
 Object& AddInstrument(Object& side, std::string name, float top, Vec2 wellSize) {
     const Placement placement{.anchor = Anchor::TOP, .position = {0, -top}, .size = wellSize + 2 * RIM};
-    return skin::AddPanel(side, name + "Frame", placement).AddChild(std::move(name), Placement::Fill(RIM));
+    Object& frame = skin::AddPanel(side, name + "Frame", placement);
+    return frame.AddChild(std::move(name), Placement::Fill(RIM));
 }
 
 /// `direction` is -1 on the left and 1 on the right.

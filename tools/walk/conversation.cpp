@@ -5,7 +5,7 @@
 #include "chat/conversation/user_interface_controller.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text_field.h"
+#include "framework/ui/generic_button_script.h"
 
 #include <optional>
 
@@ -54,7 +54,9 @@ std::vector<std::string> OfferedAnswers() {
 }
 
 void SendAnswer(Walker& walker, std::size_t place) {
-    walker.Tap(ObjectPlace{OfferedKeys()[place]->GetObject().Name()});
+    // A key that is locked is the chosen one already.
+    if (const chat::InputButtonScript& answer = *OfferedKeys()[place]; answer.key->GetButton().IsInteractable())
+        walker.Tap(ObjectPlace{answer.GetObject().Name()});
     for (int tap = 0; tap < MOST_SEND_TAPS; ++tap) {
         walker.Tap(SEND_KEY);
         if (walker.WaitFor([] { return OfferedKeys().empty(); }, SETTLING_SECONDS))
