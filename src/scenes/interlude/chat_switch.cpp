@@ -74,7 +74,7 @@ void ShowInterlude::OnLateUpdate() {
 }
 
 Object& BuildInterludeCanvas(Object& scene, Object& computer) {
-    Object& canvas = AddPixelCanvas(scene, "WarningMessageCanvas", CanvasOrder::ABOVE_CHAT).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "WarningMessageCanvas", CanvasOrder::ABOVE_CHAT, DrawSpace::SCREEN).GetObject();
     canvas.SetActive(false);
     const Placement bottomLine{.anchor = Anchor::BOTTOM, .position = {0, 5}, .size = {260, 10}};
     const skin::TextLook look{.size = 5, .color = palette::MIST, .shadow = palette::INK};
