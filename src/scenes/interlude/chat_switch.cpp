@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "framework/constants.h"
 #include "framework/ui/skin.h"
+#include "framework/utilities/utils.h"
 #include "menus/settings/gamma_control.h"
 #include "scenes/camera/camera_movers.h"
 #include "scenes/interlude/interlude_controller.h"
@@ -23,11 +24,6 @@ Object* ChatCanvas() {
 CanvasGroup& GroupOf(Object& canvas) {
     auto* group = canvas.Get<CanvasGroup>();
     return group ? *group : canvas.Add<CanvasGroup>();
-}
-
-bool IsChatShown() {
-    Object* chat = ChatCanvas();
-    return chat && chat->IsActive() && GroupOf(*chat).Alpha() > 0;
 }
 
 void EnableBrightness(bool enabled) {
@@ -68,25 +64,34 @@ void ShowInterlude::DoShowInterlude() {
         chat->SetActive(false);
 }
 
+void ShowInterlude::OnCreate() {
+    // It takes the place of the answer keys, of which there are none during an interlude.
+    Object* inputPanel = ChatCanvas() ? Utils::Search(*ChatCanvas(), "InputPanel") : nullptr;
+    if (!inputPanel)
+        return;
+    const Placement place{.anchor = Anchor::BOTTOM, .position = {0, 2}};
+    GenericButtonScript& key =
+        skin::AddButton(*inputPanel, "BackToHouse", place, {.term = "UI/[BACK_TO_HOUSE]", .icon = "back"});
+    key.buttonPressedCallback.Connect(this, &ShowInterlude::DisableComputer);
+    control = key.GetObject();
+}
+
 void ShowInterlude::OnLateUpdate() {
-    control->SetActive(IsChatShown());
-    hint->SetActive(!IsChatShown() && Camera::Main()->WorldBounds().Contains(computer->WorldPosition()));
+    hint->SetActive(Camera::Main()->WorldBounds().Contains(computer->WorldPosition()));
+}
+
+void ShowInterlude::OnDestroy() {
+    if (control)
+        control->Destroy();
 }
 
 Object& BuildInterludeCanvas(Object& scene, Object& computer) {
-    Object& canvas = AddPixelCanvas(scene, "WarningMessageCanvas", CanvasOrder::ABOVE_CHAT, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "WarningMessageCanvas", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
     canvas.SetActive(false);
     const Placement bottomLine{.anchor = Anchor::BOTTOM, .position = {0, 5}, .size = {260, 10}};
     const skin::TextLook look{.size = 5, .color = palette::MIST, .shadow = palette::INK};
     Text& hint = skin::AddLabel(canvas, "Hint", bottomLine, "UI/[INTERLUDE_HINT]", look);
-
-    // The place of the answer keys, of which there are none during an interlude.
-    const Placement key{.anchor = Anchor::BOTTOM, .position = {0, 4}};
-    GenericButtonScript& back =
-        skin::AddButton(canvas, "BackToHouse", key, {.term = "UI/[BACK_TO_HOUSE]", .icon = "back"});
-    back.GetObject().SetActive(false);
-    auto& showInterlude = canvas.Add<ShowInterlude>(back.GetObject(), hint.GetObject(), computer);
-    back.buttonPressedCallback.Connect(&showInterlude, &ShowInterlude::DisableComputer);
+    canvas.Add<ShowInterlude>(hint.GetObject(), computer);
     return canvas;
 }
 

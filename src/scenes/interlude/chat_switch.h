@@ -26,25 +26,26 @@ private:
     RoutineHandle transitioningToChat;
 };
 
-/// The way back. It shows its control while the chat covers the house, and its hint while the computer can be seen.
+/// The way back. It lends the chat a key for as long as it lives, and shows its hint while the computer can be seen.
 class ShowInterlude : public Component {
 public:
-    ShowInterlude(Handle<Object> control, Handle<Object> hint, Handle<Object> computer)
-        : control(control), hint(hint), computer(computer) {}
+    ShowInterlude(Handle<Object> hint, Handle<Object> computer) : hint(hint), computer(computer) {}
 
     /// Puts the chat away and gives the house its camera and brightness back. In any other scene it does nothing.
     static void DoShowInterlude();
     void DisableComputer() { DoShowInterlude(); }
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
+    void OnDestroy() override;
 
     Handle<Object> control;
     Handle<Object> hint;
     Handle<Object> computer;
 };
 
-/// The canvas of an interlude: a line that says what is going on, and the button that leaves the chat. It is inactive.
+/// The canvas of an interlude: a line that says what is going on, with the way back from the chat. It is inactive.
 Object& BuildInterludeCanvas(Object& scene, Object& computer);
 
 } // namespace veyla::scenes

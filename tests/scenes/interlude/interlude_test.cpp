@@ -50,7 +50,9 @@ TEST_F(InterludeTest, TheComputerShowsTheChatAfterThirteenFramesAndTheHouseComes
 
 TEST_F(InterludeTest, EndsUnderTheOpenChatToo) {
     Begin("PlayInterludeScene Flow INTERLUDE_4_5 0 0 5");
-    Walk("scene 12\n tap @Computer\n see \"Wait here\" 1\n see \"I am back\" 15\n answer \"Again\"");
+    Walk("scene 12\n tap @Computer\n see \"Wait here\" 1\n see \"I am back\" 15");
+    EXPECT_EQ(walk::Look(walk::ObjectPlace{"BackToHouse"}).reach, walk::Sighting::Reach::ABSENT);
+    Walk("answer \"Again\"");
 }
 
 TEST_F(InterludeTest, TheComputerIsDeadInARoomScene) {
