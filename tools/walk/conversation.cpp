@@ -44,6 +44,13 @@ std::optional<std::size_t> PlaceOfAnswer(std::string_view text) {
     return std::nullopt;
 }
 
+void HighlightAnswer(Walker& walker, std::size_t place) {
+    for (std::size_t step = 1; step < OfferedKeys().size(); ++step)
+        walker.PressControl(ControlType::DPadLeft);
+    for (std::size_t step = 0; step < place; ++step)
+        walker.PressControl(ControlType::DPadRight);
+}
+
 } // namespace
 
 std::vector<std::string> OfferedAnswers() {
@@ -55,10 +62,13 @@ std::vector<std::string> OfferedAnswers() {
 
 void SendAnswer(Walker& walker, std::size_t place) {
     // A key that is locked is the chosen one already.
-    if (const chat::InputButtonScript& answer = *OfferedKeys()[place]; answer.key->GetButton().IsInteractable())
-        walker.Tap(ObjectPlace{answer.GetObject().Name()});
+    if (const chat::InputButtonScript& answer = *OfferedKeys()[place]; answer.key->GetButton().IsInteractable()) {
+        if (Walker::HoldsPad())
+            HighlightAnswer(walker, place);
+        walker.Operate(ObjectPlace{answer.GetObject().Name()}, ControlType::Action1);
+    }
     for (int tap = 0; tap < MOST_SEND_TAPS; ++tap) {
-        walker.Tap(SEND_KEY);
+        walker.Operate(SEND_KEY, ControlType::Action2);
         if (walker.WaitFor([] { return OfferedKeys().empty(); }, SETTLING_SECONDS))
             return;
     }
@@ -73,7 +83,7 @@ bool IsNameAsked() {
 void SendName(Walker& walker, std::string_view name) {
     walker.Tap(ObjectPlace{"NameField"});
     walker.Type(name);
-    walker.Tap(SEND_KEY);
+    walker.Operate(SEND_KEY, ControlType::Action2);
 }
 
 void Answer(Walker& walker, Arguments& arguments) {

@@ -38,7 +38,14 @@ void Verify(Walker& walker) {
     walker.Tap(ObjectPlace{"IDInputField"});
     walker.Type("00000019900101000X");
     walker.Tap(ObjectPlace{"ConfirmButton"});
-    walker.Tap(ObjectPlace{VERIFIED_BUTTON});
+    walker.Operate(ObjectPlace{VERIFIED_BUTTON}, ControlType::Action1);
+}
+
+/// The first push brings the focus up on the left, from where the button lies down and to the right.
+void FocusStartButton(Walker& walker) {
+    using enum ControlType;
+    for (const ControlType push : {DPadDown, DPadDown, DPadDown, DPadDown, DPadRight})
+        walker.PressControl(push);
 }
 
 void WaitToLeave(Walker& walker, int scene) {
@@ -57,10 +64,12 @@ void Enter(Walker& walker) {
         if (CanTap(NAME_FIELD)) {
             Verify(walker);
         } else if (IsMenuWaiting()) {
-            walker.Tap(ObjectPlace{START_BUTTON});
+            if (Walker::HoldsPad())
+                FocusStartButton(walker);
+            walker.Operate(ObjectPlace{START_BUTTON}, ControlType::Action1);
             WaitToLeave(walker, Constants::MENU_VIEW);
         } else if (IsShown(Constants::LOADING_VIEW)) {
-            walker.Tap(Screen::Size() / 2.0f);
+            walker.Operate(Screen::Size() / 2.0f, ControlType::Action1);
             WaitToLeave(walker, Constants::LOADING_VIEW);
         }
     }

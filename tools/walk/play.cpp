@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "framework/constants.h"
 #include "walk/conversation.h"
+#include "walk/enter.h"
 #include "walk/solvers/solvers.h"
 
 #include <fmt/core.h>
@@ -31,13 +32,30 @@ constexpr WayOn WAYS_ON[] = {
     {"ContinueButton", Constants::STATS_VIEW},
 };
 
+bool IsWaiting(const char* button) {
+    const Sighting sighting = Look(ObjectPlace{button});
+    return sighting.reach == Sighting::Reach::OPEN && sighting.opacity > 0;
+}
+
+void RestartIfDead(Walker& walker) {
+    constexpr const char* RESTART_BUTTON = "Items/ContinueButton";
+    if (!IsFadedIn() || !IsWaiting(RESTART_BUTTON))
+        return;
+    walker.Reach(ObjectPlace{RESTART_BUTTON});
+    if (Walker::HoldsPad())
+        walker.PressControl(ControlType::DPadDown);
+    walker.Operate(ObjectPlace{RESTART_BUTTON}, ControlType::Action1);
+    walker.Require([] { return Scenes::ActiveIndex() == Constants::INTRO_VIEW; }, Walker::PATIENCE_SECONDS,
+                   "the chapter has not restarted");
+    Enter(walker);
+}
+
 bool TapWayOn(Walker& walker) {
     for (const WayOn& way : WAYS_ON) {
         if (way.scene && way.scene != Scenes::ActiveIndex())
             continue;
-        const Sighting button = Look(ObjectPlace{way.button});
-        if (button.reach == Sighting::Reach::OPEN && button.opacity > 0) {
-            walker.Tap(button.point);
+        if (IsWaiting(way.button)) {
+            walker.Operate(Look(ObjectPlace{way.button}).point, ControlType::Action1);
             return true;
         }
     }
@@ -63,6 +81,9 @@ void Play(Walker& walker, Arguments& arguments) {
 
     const double end = Clock::UnscaledTime() + seconds;
     while (Clock::UnscaledTime() < end && !walker.HasQuit() && !hasArrived()) {
+        // A text that is still to come cannot lie beyond a death.
+        if (text)
+            RestartIfDead(walker);
         TakeTurn(walker);
         if (!hasArrived())
             walker.Wait(GLANCE_SECONDS);

@@ -184,6 +184,17 @@ void Walker::SetStick(Stick stick, Vec2 value) {
     Send({input::PadConnected{PAD, true}, input::PadStickMoved{PAD, stick, value}});
 }
 
+bool Walker::HoldsPad() {
+    return Input::PadCount() > 0;
+}
+
+void Walker::Operate(const Place& place, ControlType control) {
+    if (!HoldsPad())
+        return Tap(place);
+    Reach(place);
+    PressControl(control);
+}
+
 void Walker::PlugPad(bool plugged) {
     Send({input::PadConnected{PAD, plugged}});
 }

@@ -62,6 +62,10 @@ public:
     void SetControl(ControlType control, float value);
     void SetStick(Stick stick, Vec2 value);
     void PlugPad(bool plugged);
+    /// While a pad is plugged in, the steps that choose their own input use it.
+    static bool HoldsPad();
+    /// Taps the place or, with a pad in hand, presses the control once the place is within reach.
+    void Operate(const Place& place, ControlType control);
 
 private:
     Engine& engine;

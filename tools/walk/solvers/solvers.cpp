@@ -1,8 +1,8 @@
 #include "walk/solvers/solvers.h"
 
 #include "engine/core/scenes.h"
-#include "engine/input/input.h"
 #include "framework/constants.h"
+#include "walk/walker.h"
 
 namespace veyla::walk {
 namespace {
@@ -21,7 +21,7 @@ constexpr Solver SOLVERS[] = {
 
 bool MakePuzzleMove(Walker& walker) {
     const Solver* solver = std::ranges::find(SOLVERS, Scenes::ActiveIndex(), &Solver::scene);
-    return solver != std::end(SOLVERS) && solver->move(walker, Input::PadCount() > 0);
+    return solver != std::end(SOLVERS) && solver->move(walker, Walker::HoldsPad());
 }
 
 } // namespace veyla::walk
