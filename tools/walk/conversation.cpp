@@ -45,7 +45,7 @@ std::optional<std::size_t> PlaceOfAnswer(std::string_view text) {
 }
 
 void HighlightAnswer(Walker& walker, std::size_t place) {
-    for (std::size_t step = 1; step < OfferedKeys().size(); ++step)
+    for (std::size_t step = 0; step < OfferedKeys().size(); ++step)
         walker.PressControl(ControlType::DPadLeft);
     for (std::size_t step = 0; step < place; ++step)
         walker.PressControl(ControlType::DPadRight);
