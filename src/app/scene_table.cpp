@@ -17,6 +17,7 @@
 #include "puzzles/puzzle_scenes.h"
 #include "scenes/cut_scenes/cut_scene_dresser.h"
 #include "scenes/cut_scenes/ilvane_controller.h"
+#include "scenes/deaths/kill_scene_dresser.h"
 #include "scenes/house/menu_backdrop.h"
 #include "scenes/interlude/interlude_scene.h"
 #include "story/screens/clip_scenes.h"
@@ -46,6 +47,11 @@ void BuildCutSceneScene(Object& scene) {
     scene.AddChild("WritingSound").Add<chat::WritingSoundFX>();
 }
 
+void BuildKillScene(Object& scene) {
+    story::BuildKillScene(scene);
+    scene.AddChild("Dresser").Add<scenes::KillSceneDresser>();
+}
+
 } // namespace
 
 void DefineScenes(const Options& options) {
@@ -60,7 +66,7 @@ void DefineScenes(const Options& options) {
         {Constants::SCREEN_VIEW, "6_ScreenView", BuildScreenScene},
         {Constants::CUT_SCENE_VIEW, "7_CutSceneView", BuildCutSceneScene},
         {Constants::ILVANE_VIEW, "8_IlvaneView", scenes::BuildIlvaneScene},
-        {Constants::KILL_VIEW, "9_KillView", story::BuildKillScene},
+        {Constants::KILL_VIEW, "9_KillView", BuildKillScene},
         {Constants::STATS_VIEW, "10_StatsView", menus::BuildStatsScene},
         {Constants::CHAPTER_VIEW, "11_ChapterView", story::BuildChapterTitleScene},
         {Constants::INTERLUDE_VIEW, "12_InterludeView", scenes::BuildInterludeScene},

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace veyla {
+class Json;
+}
+
 namespace veyla::story {
 
 /// The chat screen. Lines and options reach it through DialogueUIBehaviour instead.
@@ -135,6 +139,12 @@ public:
     /// A cut scene has loaded: the moment to add its backdrop, sound cues and extras. `clip` is the holder's child
     /// that plays the flipbook.
     virtual void SetUpCutScene(Object& /*holder*/, Object& /*clip*/, const std::string& /*sceneId*/) {}
+};
+
+class KillScenePort : public Port<KillScenePort> {
+public:
+    /// A kill scene's room has been loaded from `table`: the moment to add what lives in it.
+    virtual void SetUpEnvironment(Object& /*room*/, const Json& /*table*/) {}
 };
 
 /// The running interlude, if any.

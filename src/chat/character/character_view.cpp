@@ -2,6 +2,7 @@
 
 #include "chat/character/organic_webcam_animations.h"
 #include "chat/character/webcam_effects.h"
+#include "chat/character/webcam_firefly.h"
 #include "chat/chat_layout.h"
 #include "engine/animation/animator.h"
 #include "engine/resources/content.h"
@@ -34,6 +35,7 @@ CharacterAnimationSelector& BuildCharacterView(Object& region) {
     Image& background = AddLayer(view, "Background");
     Animator& back = AddAnimatedLayer(view, "BackEffect", "portrait/back_effects");
     Animator& character = AddAnimatedLayer(view, "Character", ControllerOf(CharacterAnimationSet::BASE));
+    BuildWebcamFirefly(view);
     Animator& fore = AddAnimatedLayer(view, "ForeEffect", "portrait/fore_effects");
     Animator& noise = AddAnimatedLayer(view, "Noise", "portrait/noise");
     Image& cracks = AddLayer(view, "BrokenGlass", "portrait/effects/BrokenGlass");

@@ -1,6 +1,7 @@
 #include "scenes/deaths/death_abyss.h"
 
 #include "engine/core/clock.h"
+#include "engine/render/light.h"
 #include "scenes/character/character_animation.h"
 #include "scenes/interlude/interlude_controller.h"
 
@@ -16,6 +17,10 @@ constexpr float GROUND_RISE = 60;
 constexpr Vec2 WALL_IMAGE_SIZE{640, 2 * DeathAbyss::WALL_PERIOD};
 /// Over the house and its pieces, and under the actors.
 constexpr int WALL_ORDER = -2;
+/// What shows her against the wall. The range is in art pixels.
+constexpr Vec2 MOONLIGHT_POSITION{24, -24};
+constexpr float MOONLIGHT_RANGE = 150;
+constexpr float MOONLIGHT_INTENSITY = 2;
 
 SpriteRenderer& AddWallImage(Object& wall, float y) {
     return wall.AddChild("Image", {.position = {0, y}})
@@ -61,6 +66,8 @@ Routine DeathAbyss::HitFloor() {
 
 DeathAbyss& BuildAbyss(Object& holder, Object& character) {
     Object& abyss = holder.AddChild("Abyss", {.position = ABYSS_POSITION});
+    abyss.AddChild("Moonlight", {.position = MOONLIGHT_POSITION})
+        .Add<Light>(LightSettings{.range = MOONLIGHT_RANGE * holder.WorldScale().x, .intensity = MOONLIGHT_INTENSITY});
     Object& wall = abyss.AddChild("Wall");
     SpriteRenderer& upper = AddWallImage(wall, 0);
     SpriteRenderer& lower = AddWallImage(wall, -WALL_IMAGE_SIZE.y);

@@ -13,8 +13,6 @@ constexpr std::array ROUTES{"office",      "bathroom",          "tunnelToAttic",
                             "atticToWall", "atticToGreenhouse", "tunnelToHatch", "garbage"};
 constexpr Vec2 SPOT_SIZE{28, 28};
 
-/// Just fast enough to keep up with her walk.
-constexpr SteeringSettings FLIGHT{.maxSpeed = 110};
 constexpr Vec2 BODY_SIZE{2, 2};
 constexpr int GLOW_ORDER = 20;
 constexpr float DIMMEST_GLOW = 0.15f;
@@ -55,7 +53,7 @@ SteeringBehavior& BuildFirefly(const House& house, Object& character) {
     auto& parts = firefly.Add<FireflyParts>(glow, body, light, fader);
     auto& movement = firefly.Add<SteeringMovement>();
     house.elements->firefly = firefly;
-    return firefly.Add<SteeringBehavior>(SteeringBehavior::Parts{movement, parts, character, routes}, FLIGHT);
+    return firefly.Add<SteeringBehavior>(SteeringBehavior::Parts{movement, parts, character, routes});
 }
 
 } // namespace veyla::scenes

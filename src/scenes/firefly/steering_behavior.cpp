@@ -47,7 +47,7 @@ void FireflySpot::OnTriggerEnter(Collider& entrant) {
         parts->DoFadeIn();
 }
 
-SteeringBehavior::SteeringBehavior(Parts parts, const SteeringSettings& settings) : parts(parts), steering(settings) {
+SteeringBehavior::SteeringBehavior(Parts parts) : parts(parts) {
     steering.currentBehavior = Behavior::FOLLOW_CHARACTER;
 }
 

@@ -30,7 +30,7 @@ public:
         Handle<Object> routes;
     };
 
-    SteeringBehavior(Parts parts, const SteeringSettings& settings);
+    explicit SteeringBehavior(Parts parts);
 
     void SetupInitialBehaviour(FIREFLY_BEHAVIOURS behaviour);
     void SetInitialPosition(Vec2 localPosition) { GetObject().SetLocalPosition(localPosition); }

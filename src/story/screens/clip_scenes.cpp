@@ -79,11 +79,12 @@ Handle<Flipbook> LoadCutScene(const std::string& sceneId) {
 
 Handle<Flipbook> LoadKillScene(const std::string& sceneId, const std::string& environment) {
     const Json table = Content::ReadJson(KillEnvironmentFile(environment));
-    table.AllowOnly({"backdrop", "ambience", "clip"});
+    table.AllowOnly({"backdrop", "ambience", "clip", "cat", "dyingLights"});
     Object& root = AddLayer(*World::FindWithTag(tags::HOLDER), environment, BACKDROP);
     root.Get<SpriteRenderer>()->SetSprite(table["backdrop"].String());
     if (table.Has("ambience"))
         AddLayer(root, "Ambience", AMBIENCE).Add<Animator>(table["ambience"].String());
+    KillScenePort::Get().SetUpEnvironment(root, table);
     ScreensPort::Get().AddDeathScreen(World::SceneRoot(), sceneId);
 
     const bool playsNoClip =
