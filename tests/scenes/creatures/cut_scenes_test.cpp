@@ -1,0 +1,100 @@
+#include "engine/animation/flipbook.h"
+
+#include "framework/constants.h"
+#include "framework/events/framework_events.h"
+#include "scenes/creatures/creature_fixture.h"
+#include "scenes/cut_scenes/moon.h"
+#include "support/heard_sounds.h"
+
+namespace veyla::scenes {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class CutScenesTest : public CreatureTest {
+protected:
+    /// Stops when that scene has faded in.
+    void Play(const std::string& command, int scene) {
+        Script("Chapter1", fmt::format("== E_0\n{}\n@do {}\n@do PlayScreenScene Flow\n{}\n@option E_0 A&A.", BEFORE, command, AFTER));
+        Walk(fmt::format("enter\nscene {}", scene));
+    }
+
+    static Object& OnStage(std::string_view path) { return *World::FindWithTag(tags::HOLDER)->Find(path); }
+    static Sprite PictureOf(std::string_view path) { return OnStage(path).Get<SpriteRenderer>()->GetSprite(); }
+    static bool IsOver() { return story::FlowController::instance->playbackScene; }
+};
+
+TEST(MoonTest, ThePhaseFollowsTheCalendar) {
+    EXPECT_EQ(GetMoonPhase(2024, 1, 11), 0);
+    EXPECT_EQ(GetMoonPhase(2024, 1, 18), 2);
+    EXPECT_EQ(GetMoonPhase(2024, 1, 25), FULL_MOON);
+    EXPECT_EQ(GetMoonPhase(2024, 2, 9), 0);
+    EXPECT_EQ(GetMoonPhase(2024, 3, 25), FULL_MOON);
+}
+
+TEST_F(CutScenesTest, TheDreamIsWhiteAndSoundsOnItsSixFrames) {
+    Play("PlayCutScene Flow CS_5_1", Constants::CUT_SCENE_VIEW);
+    EXPECT_THAT(PictureOf("Halo").Name(), HasSubstr("white"));
+
+    const HeardSounds heard;
+    const std::vector<std::pair<int, std::string>> cues{{4, "bird_tweets"},        {46, "patient_talking"},
+                                                        {70, "veyla_to_patient"},  {133, "veyla_writes_note"},
+                                                        {199, "paper_hits_floor"}, {212, "close_door"}};
+    for (const auto& cue : cues) {
+        TimeUntil([&] { return heard.Count(cue.second) == 1; });
+        EXPECT_EQ(OnStage("CS_5_1").Get<Flipbook>()->CurrentFrame(), cue.first);
+    }
+    Walk(fmt::format("see \"{}\"", AFTER));
+}
+
+TEST_F(CutScenesTest, TheCatComesOutOfTheBlackAndFourTapsSkipIt) {
+    Play("PlayCutScene Flow CS_4_1_b", Constants::CUT_SCENE_VIEW);
+    EXPECT_THAT(PictureOf("Halo").Name(), HasSubstr("black"));
+    const HeardSounds heard;
+    TimeUntil([&] { return heard.Count("cat_appears_from_dark") == 1; }, 2);
+    for (int tap = 0; tap < 4; ++tap) {
+        EXPECT_FALSE(IsOver());
+        Walk("press 600 300\nrelease");
+    }
+    EXPECT_TRUE(IsOver());
+}
+
+TEST_F(CutScenesTest, TheFullMoonShinesInACutScene) {
+    options.now = std::chrono::sys_days(2024y / 1 / 25) + 12h;
+    Play("PlayCutScene Flow CS_1_1", Constants::CUT_SCENE_VIEW);
+    EXPECT_EQ(PictureOf("CS_1_1/Moon"), Sprite::Frames("cut_scenes/moon/small").at(FULL_MOON));
+    TimeUntil([] { return OnStage("CS_1_1/Moon").Get<SpriteRenderer>()->Alpha() == 1; }, 5);
+}
+
+TEST_F(CutScenesTest, OnlyAFullMoonOverTheRoofIsReported) {
+    struct Witness : Component {
+        void OnCreate() override { Listen(&Witness::OnFullMoon); }
+        void OnFullMoon(const FullMoonShownEvent&) { ++reports; }
+        int reports = 0;
+    };
+    for (const unsigned day : {18U, 25U}) {
+        Close();
+        options.now = std::chrono::sys_days(2024y / 1 / day) + 12h;
+        BeginAfter("", "RS_RoofMoonContemplating");
+        Object& post = World::SceneRoot().AddChild("Witness");
+        post.KeepAcrossScenes();
+        const Witness& witness = post.Add<Witness>();
+        Walk(fmt::format("see \"{}\"", AFTER));
+        EXPECT_EQ(witness.reports, day == 25 ? 1 : 0);
+    }
+}
+
+TEST_F(CutScenesTest, AQuotationStaysLongEnoughToBeRead) {
+    constexpr double FADE_IN_SECONDS = 0.35;
+    content.Write("terms/en/test.json", fmt::format(R"({{"Ilvane/[ILVANE_90]": "{}"}})", std::string(78, 'o')));
+    Play("PlayIlvaneSentence Flow Ilvane 90", Constants::ILVANE_VIEW);
+    EXPECT_FALSE(walk::Sees("Dorren Ilvane"));
+    const double untilSigned = TimeUntil([] { return walk::Sees("Dorren Ilvane"); });
+    EXPECT_TRUE(walk::Sees("\"ooo"));
+    EXPECT_NEAR(FADE_IN_SECONDS + untilSigned + TimeUntil(IsOver), 17.5, 0.1);
+    Walk(fmt::format("see \"{}\"", AFTER));
+}
+
+} // namespace
+} // namespace veyla::scenes

@@ -1,0 +1,146 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/sprite_renderer.h"
+#include "scenes/creatures/creature_fixture.h"
+
+namespace veyla::scenes {
+namespace {
+
+using testing::HasSubstr;
+
+class SetPiecesTest : public CreatureTest {
+protected:
+    static Object& Piece(const std::string& path) { return Find("SetPieces/" + path); }
+    static std::string PictureOf(const Object& object) { return object.Get<SpriteRenderer>()->GetSprite().Name(); }
+
+    /// Anywhere in the game.
+    static bool IsLooping(std::string_view soundId) {
+        return std::ranges::any_of(World::FindComponents<AudioSource>(), [&](const AudioSource* source) {
+            return source->IsPlaying() && source->Loops() && source->Clip()->name.ends_with(soundId);
+        });
+    }
+};
+
+TEST_F(SetPiecesTest, TheKidnapperWaitsAndRunsAndKeepsAheadOfHer) {
+    BeginAfter("", "RS_RooftopPersecutionAndFall");
+    const Object& kidnapper = Piece("Chase/Kidnapper");
+    const auto isIn = [&](const char* state) { return kidnapper.Get<Animator>()->StateName() == state; };
+    TimeUntil([&] { return kidnapper.IsActive(); });
+    EXPECT_NEAR(TimeUntil([&] { return isIn("KIDNAPPER_Running"); }), 2.5, A_FEW_FRAMES);
+    EXPECT_NEAR(SpeedOf(kidnapper), -110, 1);
+
+    bool waitedAgain = false;
+    TimeUntil([&] {
+        EXPECT_LT(kidnapper.WorldPosition().x, Veyla().WorldPosition().x);
+        waitedAgain |= isIn("KIDNAPPER_Waiting");
+        return !kidnapper.IsActive() || HasFailure();
+    });
+    EXPECT_TRUE(waitedAgain);
+}
+
+TEST_F(SetPiecesTest, TheReflectionsComeThreeAndTwelveSecondsLate) {
+    BeginAfter("", "RS_EnterMirrorsDoor");
+    TimeUntil([] { return Clips().StateName() == "FaceMirror"; });
+    EXPECT_NEAR(TimeUntil([] { return Piece("Reflections/Mirror1").IsActive(); }), 3, A_FEW_FRAMES);
+    EXPECT_NEAR(TimeUntil([] { return Piece("Reflections/Mirror2").IsActive(); }), 9, A_FEW_FRAMES);
+}
+
+TEST_F(SetPiecesTest, TheWallScaresTheCatAndStaysOpen) {
+    Begin("SetCharacterAnimationSet Flow Base\n@set $cat = true\n@do PlayScriptedRoomScene Flow RS_WallCrumbles\n"
+          "@do PlayScreenScene Flow\nBetween.\n@do PlayScriptedRoomScene Flow RS_KitchenIdle");
+    Player().Wait(1);
+    const float seat = Find("Cat").LocalPosition().x;
+    TimeUntil([&] { return Find("Cat").LocalPosition().x < seat - 50; }, 5);
+    Walk("see \"Between.\"\nscene 12");
+    EXPECT_THAT(PictureOf(Piece("CrumblingWall")), HasSubstr("crumbled"));
+}
+
+TEST_F(SetPiecesTest, TheCatClockLosesOneMinuteAndNoMore) {
+    BeginStandingAbout("");
+    const auto shown = [] {
+        std::string time;
+        const std::vector<Sprite> digits = Sprite::Frames("set_pieces/cat_clock/digit");
+        for (const Object* child : Piece("CatClock").Children())
+            if (child->Name() == "Digit")
+                time += std::to_string(std::ranges::find(digits, child->Get<SpriteRenderer>()->GetSprite()) - digits.begin());
+        return time;
+    };
+    EXPECT_EQ(shown(), "1320");
+    EXPECT_NEAR(TimeUntil([&] { return shown() == "1319"; }), 5, 0.5);
+    Player().Wait(20);
+    EXPECT_EQ(shown(), "1319");
+}
+
+TEST_F(SetPiecesTest, TheTelevisionHissesUntilItShowsThePictureAndTheArmchairFollowsTheStory) {
+    BeginAfter("@set $armchairCat = true\n@set $plate = 'Ruvore'", "RS_TVCrouch");
+    Player().Wait(0.5);
+    EXPECT_THAT(PictureOf(Piece("Television")), HasSubstr("snow"));
+    EXPECT_TRUE(IsLooping("tv_loop"));
+    EXPECT_FALSE(IsLooping("fountain_loop"));
+    TimeUntil([] { return !IsLooping("tv_loop"); }, 5);
+    Player().Wait(0.5);
+    EXPECT_THAT(PictureOf(Piece("Television")), HasSubstr("kidnapper"));
+
+    for (const Object* thing : Piece("Armchair").Children())
+        EXPECT_EQ(thing->IsActive(), thing->Name() == "Ruvore") << thing->Name();
+}
+
+TEST_F(SetPiecesTest, EachPieceShowsItselfInItsOwnSceneAndInNoOther) {
+    const std::vector<std::pair<const char*, const char*>> pieces{
+        {"Locusts", "PlayScriptedRoomScene Flow RS_LocustBattleInitial"},
+        {"KidnapperInDen", "PlayScriptedRoomScene Flow RS_BasementFurnaceOn"},
+        {"BasementStairs/KidnapperOnStairs", "PlayScriptedRoomScene Flow RS_BasementUpStairs"},
+        {"Fountain/spoutCentre", "PlayScriptedKillScene Flow DS_DeathByFountain"},
+    };
+    for (const auto& shown : pieces) {
+        Begin(shown.second);
+        TimeUntil([&] { return Piece(shown.first).IsActive(); }, 15);
+        for (const auto& other : pieces)
+            EXPECT_EQ(Piece(other.first).IsActive(), &other == &shown) << other.first;
+    }
+
+    BeginAfter("", "RS_GunAnubisZidar");
+    TimeUntil([] { return Piece("FakeGun").Get<SpriteRenderer>()->Alpha() == 1 || !IsInHouse(); });
+    EXPECT_TRUE(IsInHouse());
+    EXPECT_FALSE(Piece("DeathTelescope/Post").Get<SpriteRenderer>()->IsEnabled());
+    TriggerEvent(InterludeDeathElementsEvent{{}, InterludeDeathElementEventID::TELESCOPE_POST, true});
+    EXPECT_TRUE(Piece("DeathTelescope/Post").Get<SpriteRenderer>()->IsEnabled());
+    EXPECT_FALSE(Piece("DeathTelescope/Pre").Get<SpriteRenderer>()->IsEnabled());
+}
+
+TEST_F(SetPiecesTest, TheArcadesTuneEndsWithHerAndTheFireWhenThePlayerLeaves) {
+    Begin("PlayScriptedKillScene Flow DS_DeathByArcade");
+    TimeUntil([] { return IsLooping("RetroLoop"); });
+    Walk(R"(see "Restart this chapter")");
+    EXPECT_FALSE(IsLooping("RetroLoop"));
+
+    Begin("PlayScriptedKillScene Flow DS_DeathByFireStatues");
+    Walk(R"(see "Restart this chapter")");
+    EXPECT_TRUE(IsLooping("FireLoop"));
+    Walk("tap \"Back to the menu\"\nscene 2");
+    EXPECT_FALSE(IsLooping("FireLoop"));
+}
+
+TEST_F(SetPiecesTest, TheAbyssScrollsUntilSheLands) {
+    Begin("PlayScriptedKillScene Flow DS_DeathByAbyss");
+    const Object& wall = Find("Abyss/Wall");
+    TimeUntil([&] { return wall.LocalPosition().y > 0; }, 1.3);
+    const float roof = Veyla().LocalPosition().y;
+    float highest = 0;
+    const double falling = TimeUntil([&] {
+        highest = std::max(highest, wall.LocalPosition().y);
+        return Clips().StateName() == "DS_DeathByAbyssHit";
+    });
+    EXPECT_NEAR(falling, 5.85, A_FEW_FRAMES);
+    EXPECT_EQ(highest, 410);
+    EXPECT_EQ(Veyla().LocalPosition().y, roof - 35);
+}
+
+TEST_F(SetPiecesTest, TheLastLightsGoOutThreeSecondsAfterThePlugIsPulled) {
+    Script("Chapter1", "== E_0\nBye.\n@do PlayKillScene Flow TransmissionLost TransmissionLost");
+    Walk("enter\nscene 9");
+    const Handle<Object> light = World::FindWithTag("Holder")->Find("TransmissionLost/Light");
+    EXPECT_NEAR(TimeUntil([&] { return !light->IsActive(); }), 3 - 0.35, 0.1);
+}
+
+} // namespace
+} // namespace veyla::scenes
