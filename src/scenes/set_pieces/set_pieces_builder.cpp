@@ -145,16 +145,6 @@ void BuildReflections(Object& pieces) {
                                         Animate(AddAt(mirrors, "Mirror2", "mirror3"), "second_reflection", GLOWING));
 }
 
-void BuildBasementPieces(Object& pieces, const House& house) {
-    Animate(AddAt(pieces, "KidnapperInDen", "den"), "kidnapper_in_den").Add<KidnapperMonstersDen>();
-
-    Object& stairs = AddAt(pieces, "BasementStairs", "basementStairsFoot");
-    Object& climber = Animate(stairs.AddChild("KidnapperOnStairs"), "kidnapper_on_stairs");
-    for (const House::Trigger& trigger : house.triggers)
-        if (trigger.name == "kidnapperUpStairs")
-            trigger.element->GetObject().Add<TriggerObjectActivator>(climber);
-}
-
 } // namespace
 
 void BuildSetPieces(const House& house, CharacterMovement& characterMovement) {
@@ -168,7 +158,7 @@ void BuildSetPieces(const House& house, CharacterMovement& characterMovement) {
     BuildLivingRoomPieces(pieces);
     BuildFountain(pieces);
     BuildReflections(pieces);
-    BuildBasementPieces(pieces, house);
+    Animate(AddAt(pieces, "KidnapperInDen", "den"), "kidnapper_in_den").Add<KidnapperMonstersDen>();
 
     AddSoundLoop(pieces, "fountain_loop", {"DS_DeathByFountain", "RS_EnterFountain"});
     AddSoundLoop(pieces, "freeze_loop", {"DS_DeathByFreeze"});

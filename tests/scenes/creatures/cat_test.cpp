@@ -96,7 +96,8 @@ TEST_F(CatTest, ItLeavesWhenSheHasFacedItForHalfASecond) {
 }
 
 TEST_F(CatTest, ItIdlesInThePaintedRoomAtThePlaceOfItsIdle) {
-    Script("Chapter1", fmt::format("== E_0\nBye.\n{}\n@do PlayKillScene Flow ThanksForPlaying ThanksForPlaying", WITH_ZIDAR));
+    Script("Chapter1",
+           fmt::format("== E_0\nBye.\n{}\n@do PlayKillScene Flow ThanksForPlaying ThanksForPlaying", WITH_ZIDAR));
     Walk("enter\nscene 9");
     const Handle<Object> cat = World::FindWithTag("cat");
     ASSERT_TRUE(cat);

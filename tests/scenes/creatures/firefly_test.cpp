@@ -87,9 +87,11 @@ TEST_F(FireflyTest, EveryRouteIsFlownToItsEnd) {
 }
 
 TEST_F(FireflyTest, InTheChatItFliesOnlyWhileTheStoryHasIt) {
-    Script("Chapter1", "== E_0\nDark.\n@option Lit Look&Look.\n== Lit\n@set $fireFly = true\nA spark.\n@option Lit Oh&Oh.");
+    Script("Chapter1",
+           "== E_0\nDark.\n@option Lit Look&Look.\n== Lit\n@set $fireFly = true\nA spark.\n@option Lit Oh&Oh.");
     Walk("enter\nsee \"Dark.\"");
-    const auto fireflies = story::FlowController::instance->settings.screenCanvasObject->GetAllBelow<chat::SteeringBehaviorFireflyWebcam>();
+    const auto fireflies = story::FlowController::instance->settings.screenCanvasObject
+                               ->GetAllBelow<chat::SteeringBehaviorFireflyWebcam>();
     const Object& firefly = fireflies.at(0)->GetObject();
     EXPECT_EQ(SpeedOf(firefly), 0);
     EXPECT_FALSE(firefly.Find("Looks")->IsActive());

@@ -61,7 +61,8 @@ TEST_F(SetPiecesTest, TheCatClockLosesOneMinuteAndNoMore) {
         const std::vector<Sprite> digits = Sprite::Frames("set_pieces/cat_clock/digit");
         for (const Object* child : Piece("CatClock").Children())
             if (child->Name() == "Digit")
-                time += std::to_string(std::ranges::find(digits, child->Get<SpriteRenderer>()->GetSprite()) - digits.begin());
+                time += std::to_string(std::ranges::find(digits, child->Get<SpriteRenderer>()->GetSprite()) -
+                                       digits.begin());
         return time;
     };
     EXPECT_EQ(shown(), "1320");
@@ -88,7 +89,6 @@ TEST_F(SetPiecesTest, EachPieceShowsItselfInItsOwnSceneAndInNoOther) {
     const std::vector<std::pair<const char*, const char*>> pieces{
         {"Locusts", "PlayScriptedRoomScene Flow RS_LocustBattleInitial"},
         {"KidnapperInDen", "PlayScriptedRoomScene Flow RS_BasementFurnaceOn"},
-        {"BasementStairs/KidnapperOnStairs", "PlayScriptedRoomScene Flow RS_BasementUpStairs"},
         {"Fountain/spoutCentre", "PlayScriptedKillScene Flow DS_DeathByFountain"},
     };
     for (const auto& shown : pieces) {
@@ -116,7 +116,7 @@ TEST_F(SetPiecesTest, TheArcadesTuneEndsWithHerAndTheFireWhenThePlayerLeaves) {
     Begin("PlayScriptedKillScene Flow DS_DeathByFireStatues");
     Walk(R"(see "Restart this chapter")");
     EXPECT_TRUE(IsLooping("FireLoop"));
-    Walk("tap \"Back to the menu\"\nscene 2");
+    Walk("tap \"Back to the menu\"\ntap \"YES\"\nscene 2");
     EXPECT_FALSE(IsLooping("FireLoop"));
 }
 
