@@ -1,13 +1,12 @@
 #include "menus/common/entries.h"
 
-#include "engine/core/world.h"
-#include "engine/physics/collider.h"
+#include "engine/core/object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/pointer_target.h"
+
 #include "engine/ui/text.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/ui/skin.h"
-#include "menus/common/menu_sounds.h"
+#include "menus/common/menu_style.h"
 
 namespace veyla::menus {
 namespace {
@@ -15,25 +14,6 @@ namespace {
 constexpr float ICON_ROOM = 10;
 
 } // namespace
-
-Layer PadLayer() {
-    return World::LayerNamed("MenuButtons");
-}
-
-void AddPadCollider(Object& object) {
-    object.SetLayer(PadLayer());
-    if (!object.Get<BoxCollider>())
-        object.Add<BoxCollider>().SetEnabled(false);
-}
-
-void PhoneItem::BindPointer(Component& self) {
-    PointerTarget& target = PointerTarget::Of(self.GetObject());
-    target.onEnter.Connect(&self, [this] { DoMouseRollOver(); });
-    target.onExit.Connect(&self, [this] { DoMouseRollOut(); });
-    target.onDown.Connect(&self, [this] { DoPress(); });
-    target.onClick.Connect(&self, [this] { DoClick(); });
-    AddPadCollider(self.GetObject());
-}
 
 void ItemContentMobile::OnCreate() {
     BindPointer(*this);
@@ -57,10 +37,6 @@ void ItemContentMobile::DoRollOver() {
     PlaySound(ROLL_OVER_SOUND, 1, ENTRY_PITCH);
 }
 
-float ItemContentMobile::FocusPitch() const {
-    return ENTRY_PITCH;
-}
-
 void ItemContentMobile::ShowFocus(float alpha) const {
     if (!parts.backgroundImage || !parts.backgroundImageSelected)
         return;
@@ -73,6 +49,7 @@ void ItemContentMobile::DoClick() {
         return;
     if (controller)
         controller->OnClicked(GetObject());
+    clicked.Emit();
     PlaySound(SELECT_SOUND);
 }
 

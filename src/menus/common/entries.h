@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/layer.h"
 #include "engine/core/placement.h"
 #include "menus/common/fading_panel.h"
+#include "menus/common/menu_item.h"
 
 namespace veyla {
 class Text;
@@ -13,33 +13,8 @@ namespace veyla::menus {
 /// The room that the phone menu gives a section's panel, in art pixels.
 inline constexpr Vec2 PANEL_SIZE{220, 112};
 
-/// What the pad can rest on in the phone menu. The pointer on its object is bound to the same operations.
-class PhoneItem {
-public:
-    virtual ~PhoneItem() = default;
-
-    /// The looks of the focus.
-    virtual void DoRollOver() {}
-    virtual void DoRollOut() {}
-    virtual void DoPress() {}
-    virtual void DoClick() {}
-    virtual void DoMouseRollOver() { DoRollOver(); }
-    virtual void DoMouseRollOut() { DoRollOut(); }
-    /// Of the sound that the pad's focus makes on reaching it.
-    virtual float FocusPitch() const { return 1; }
-
-protected:
-    /// Call it at creation with the component itself. It also adds the collider by which the pad finds the item.
-    void BindPointer(Component& self);
-};
-
-/// The layer of the phone items' colliders.
-Layer PadLayer();
-/// Makes an object with a size one that the pad's search finds.
-void AddPadCollider(Object& object);
-
 /// An entry of a section's panel.
-class ItemContentMobile : public MenuEntry, public PhoneItem {
+class ItemContentMobile : public MenuEntry, public MenuItem {
 public:
     struct Parts {
         Handle<Image> backgroundImage;
@@ -58,7 +33,7 @@ public:
     void DoRollOver() override;
     void DoRollOut() override { ShowFocus(0); }
     void DoClick() override;
-    float FocusPitch() const override;
+
     void Select() override { ShowChosen(true); }
     void Deselect() override { ShowChosen(false); }
     /// Fades it out and destroys it.
@@ -70,6 +45,8 @@ public:
     const Parts parts;
     /// An inactive entry is dimmed when it starts.
     bool isActive = true;
+    /// For an entry that is in no panel.
+    Signal<> clicked;
 
 private:
     void OnCreate() override;

@@ -2,13 +2,9 @@
 
 #include "engine/core/component.h"
 #include "framework/language/language_choice.h"
+#include "menus/common/menu_style.h"
 
 namespace veyla::menus {
-
-/// The seconds that nearly every fade and slide of the menus takes.
-inline constexpr float SPEED = 0.5f;
-/// The seconds for which a panel waits for the section buttons to leave.
-inline constexpr float DELAY = 0.75f;
 
 /// A section's panel, which fades the CanvasGroup on its object in after DELAY and out at once. It starts hidden, and
 /// takes the pointer only from the start of its fade-in until it is closed.

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/ui/skin.h"
-#include "menus/common/menu_sounds.h"
+#include "menus/common/menu_style.h"
 
 namespace veyla::menus {
 namespace {
@@ -84,7 +84,7 @@ void TreeItem::ShowLook(bool selectedBackground, Sprite background, Sprite icon,
 
 void TreeItem::ForceRollOver() {
     constexpr float FADE_SECONDS = 0.25f;
-    constexpr float GROW_SECONDS = 0.5f;
+
     constexpr float NARROWED = 0.15f;
 
     ShowLook(false, parts.imageBackgroundRollOverSprite, parts.iconImageRollOver, style.rollOverText);
@@ -93,7 +93,7 @@ void TreeItem::ForceRollOver() {
         FadeTo(background, 1, FADE_SECONDS);
         Object& object = background->GetObject();
         object.SetScale({object.Scale().x * NARROWED, 1});
-        ScaleTo(object, {1, 1}, GROW_SECONDS).Eased(Ease::OUT_CUBIC);
+        ScaleTo(object, {1, 1}, SPEED).Eased(Ease::OUT_CUBIC);
     }
 }
 
@@ -171,6 +171,14 @@ void TreeItem::RemoveChilds() {
         HideChilds();
 }
 
+void TreeItem::SetupChilds() {
+    HideChilds();
+    ShowLook(false, imageBackgroundRollOutSprite, iconImageRollOut, style.selectedText);
+    for (const Handle<Component>& part : {Handle<Component>(parts.buttonText), Handle<Component>(parts.iconImage)})
+        if (part)
+            Tweens::KillOn(part->GetObject(), true);
+}
+
 void TreeItem::ShowAnimate() {
     Object& object = GetObject();
     object.SetActive(true);
@@ -205,7 +213,7 @@ void ChildColumn::HideChilds() {
 
 void ChildColumn::AnimateSeparatorImage() {
     constexpr float FIRST_HEIGHT = 5;
-    constexpr float DURATION = 0.5f;
+
     if (!separatorImage)
         return;
     separatorImage->SetEnabled(true);
@@ -214,7 +222,7 @@ void ChildColumn::AnimateSeparatorImage() {
     const float totalChildsHeight = HEIGHT_PER_ITEM * static_cast<float>(childs.size());
     separator.SetSizeDelta({width, FIRST_HEIGHT * unit});
     growth.Kill();
-    growth = SizeDeltaTo(separator, {width, totalChildsHeight * unit}, DURATION).Eased(Ease::IN_OUT_QUAD);
+    growth = SizeDeltaTo(separator, {width, totalChildsHeight * unit}, SPEED).Eased(Ease::IN_OUT_QUAD);
 }
 
 void ItemSelection::Select(TreeItem& item) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
+#include "menus/common/menu_style.h"
 
 #include <array>
 
@@ -13,9 +14,6 @@ class Text;
 // A menu of up to three levels, in which an item's children slide in as a column beside it. The start menu and the
 // death menu are both made of these.
 namespace veyla::menus {
-
-/// The menus measure their slides in quarters of an art pixel.
-inline constexpr float MENU_UNIT = 0.25f;
 
 class ChildColumn;
 
@@ -72,6 +70,8 @@ public:
     /// Also unselects this item and stops its slide.
     void HideChilds();
     void RemoveChilds();
+    /// Puts it and its children back as they were before any click.
+    void SetupChilds();
     void ShowAnimate();
     void ShowAnimateWithDelay(float delay);
 

@@ -14,7 +14,7 @@ namespace veyla::menus {
 namespace {
 
 constexpr float CELL_HEIGHT = 28;
-constexpr float SIDE_X = 88;
+constexpr float SIDE_X = 81;
 constexpr float SIDE_WIDTH = 88;
 
 std::string TitleOfChapter(int chapter) {
@@ -39,7 +39,7 @@ Object& BuildCell(Object& list, Handle<Object> failureNotice) {
     const Callback<> showNotice{failureNotice.Get(), [failureNotice] { failureNotice->SetActive(true); }};
     button.buttonPressedCallback.Connect(&cell.Add<ChapterIndexCallback>(title, tag, showNotice),
                                          &ChapterIndexCallback::ChapterButtonPressed);
-    PadStop::AddTo(button);
+    ButtonItem::AddTo(button);
     return cell;
 }
 
@@ -57,7 +57,7 @@ void ScrollToFocus(chat::RecyclingScrollRect& list, const Object& focus) {
 GenericButtonScript& AddSideKey(Object& holder, std::string name, float y, std::string term) {
     auto& key = skin::AddButton(holder, std::move(name), {.position = {SIDE_X, y}, .size = {SIDE_WIDTH, 18}},
                                 {.term = std::move(term), .style = skin::ButtonStyle::WOOD});
-    PadStop::AddTo(key);
+    ButtonItem::AddTo(key);
     return key;
 }
 
@@ -99,7 +99,7 @@ ChapterSelectorFader& BuildChapterSelector(Object& canvas, Callback<> onNewGame)
     holder.SetActive(false);
     auto& group = holder.Add<CanvasGroup>(CanvasGroupSettings{.alpha = 0});
 
-    Object& frame = skin::AddPanel(holder, "Frame", {.position = {-50, 0}, .size = {168, 148}}, skin::DIALOG);
+    Object& frame = skin::AddPanel(holder, "Frame", {.position = {-47, 0}, .size = {160, 148}}, skin::DIALOG);
     skin::AddLabel(frame, "Title", {.position = {0, 60}, .size = {136, 12}}, "Death/[CHOOSE_CHAPTER]", skin::HEADING);
     skin::AddPicture(holder, "Ledger", {.position = {SIDE_X, 40}}, "screens/stats/ledger");
     skin::AddLabel(holder, "Warning", {.position = {SIDE_X, -4}, .size = {SIDE_WIDTH, 20}},
@@ -111,7 +111,7 @@ ChapterSelectorFader& BuildChapterSelector(Object& canvas, Callback<> onNewGame)
     const auto cell = [notice = Handle<Object>(notice)](Object& parent) -> Object& {
         return BuildCell(parent, notice);
     };
-    auto& list = chat::BuildRecyclingList(frame, "List", {.position = {0, -7}, .size = {150, 118}}, {.cell = cell});
+    auto& list = chat::BuildRecyclingList(frame, "List", {.position = {0, -7}, .size = {142, 118}}, {.cell = cell});
 
     AddSideKey(holder, "NewGame", -45, "Death/[NEW_GAME]").buttonPressedCallback.Connect(&holder, std::move(onNewGame));
     GenericButtonScript& back = AddSideKey(holder, "BackMenu", -65, "Death/[BACK_TO_MENU]");
@@ -120,7 +120,7 @@ ChapterSelectorFader& BuildChapterSelector(Object& canvas, Callback<> onNewGame)
     holder.Add<BackMenu>(back.GetObject());
 
     holder.Add<DeathMenuInputHandler>().focusMoved.Connect(
-        &list, [&list](PadStop& focus) { ScrollToFocus(list, focus.GetObject()); });
+        &list, [&list](const Object& focus) { ScrollToFocus(list, focus); });
     return black.GetObject().Add<ChapterSelectorFader>(black, list, group);
 }
 

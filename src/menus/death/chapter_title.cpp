@@ -1,12 +1,11 @@
 #include "menus/death/chapter_title.h"
 
 #include "framework/ui/skin.h"
-#include "menus/common/item_tree.h"
+#include "menus/common/menu_style.h"
 
 namespace veyla::menus {
 namespace {
 
-constexpr float DURATION = 0.5f;
 constexpr Vec2 INITIAL_SIZE{100, 18 / MENU_UNIT};
 constexpr float RIGHT_MARGIN = 25;
 constexpr float WIDEST_TEXT = 195 / MENU_UNIT;
@@ -34,8 +33,8 @@ Routine ChapterTitle::FitPlate() {
     constexpr float GRID = 2 / MENU_UNIT;
     const float width = std::min(std::ceil(text->PreferredWidth() / GRID) * GRID + GRID / 2, WIDEST_TEXT);
     text->GetObject().SetSizeDelta({width, 0});
-    SizeDeltaTo(Plate(), INITIAL_SIZE + Vec2{width, 0}, DURATION);
-    FadeTo(text, 1, DURATION / 2).Delayed(DURATION / 2);
+    SizeDeltaTo(Plate(), INITIAL_SIZE + Vec2{width, 0}, SPEED);
+    FadeTo(text, 1, SPEED / 2).Delayed(SPEED / 2);
 }
 
 ChapterTitle& BuildChapterTitle(Object& parent, Vec2 position) {

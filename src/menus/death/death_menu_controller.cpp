@@ -1,10 +1,10 @@
 #include "menus/death/death_menu_controller.h"
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/pointer_target.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/scene_change/scene_events.h"
-#include "menus/common/fading_panel.h"
-#include "menus/common/menu_sounds.h"
+#include "menus/common/menu_style.h"
 #include "menus/death/death_menu_input_handler.h"
 #include "menus/death/restart_chapter_controller.h"
 #include "menus/warnings/quit_to_menu.h"
@@ -27,15 +27,36 @@ void ItemDeathButton::OnItemClicked() {
     clicked.Emit();
 }
 
+void RestartButton::OnCreate() {
+    PointerTarget& pointer = PointerTarget::Of(GetObject());
+    pointer.onEnter.Connect(this, &RestartButton::DoRollOver);
+    pointer.onExit.Connect(this, &RestartButton::DoRollOut);
+    pointer.onDown.Connect(this, &RestartButton::DoClick);
+}
+
+void RestartButton::DoRollOver() {
+    sign->SetSprite("screens/keys/restart_dark");
+    chapterTitle->ShowGlow(true);
+    PlaySound(ROLL_OVER_SOUND);
+}
+
+void RestartButton::DoRollOut() {
+    sign->SetSprite("screens/keys/restart");
+    chapterTitle->ShowGlow(false);
+}
+
+void RestartButton::DoClick() {
+    DeathMenuController::instance->OnRestartClicked();
+}
+
 void DeathMenuController::OnCreate() {
     constexpr float DARKNESS = 0.75f;
     constexpr float DARKENING_SECONDS = 1;
-    // A restart cannot be undone, so a tap that was meant for the scene before must not reach the menu.
+    // A restart cannot be undone, so a press that was meant for the scene before must not reach the menu.
     CanvasGroup& group = *GetObject().Get<CanvasGroup>();
     group.SetBlocksPointer(false);
-    FadeTo(parts.blackImage, DARKNESS, DARKENING_SECONDS).OnComplete({&group, [&group] {
-                                                                          group.SetBlocksPointer(true);
-                                                                      }});
+    const auto acceptInput = [&group] { group.SetBlocksPointer(true); };
+    FadeTo(parts.blackImage, DARKNESS, DARKENING_SECONDS).OnComplete({&group, acceptInput});
 }
 
 void DeathMenuController::OnItemClicked(ItemDeathButton& item) {
@@ -89,7 +110,7 @@ void DeathMenuController::StartLeaving() {
 }
 
 void DeathMenuController::SetCovered(bool covered) {
-    SetPadReaches(*parts.inputHandler, !covered);
+    parts.inputHandler->SetEnabled(!covered);
     parts.fadeDeathCanvasGroup->GetObject().SetActive(covered);
     parts.fadeDeathCanvasGroup->SetAlpha(0);
     coverFade.Kill();

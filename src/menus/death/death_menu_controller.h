@@ -2,6 +2,7 @@
 
 #include "framework/events/event_manager.h"
 #include "menus/common/item_tree.h"
+#include "menus/common/menu_item.h"
 
 namespace veyla {
 class CanvasGroup;
@@ -9,6 +10,7 @@ class CanvasGroup;
 
 namespace veyla::menus {
 
+class ChapterTitle;
 class DeathMenuInputHandler;
 class RestartChapterController;
 
@@ -18,12 +20,16 @@ struct DeathScreenItemClickedEvent : GameStandardEvent {
     DeathMenuItemID itemID = DeathMenuItemID::EXIT;
 };
 
-class ItemDeathButton : public TreeItem {
+class ItemDeathButton : public TreeItem, public MenuItem {
 public:
     /// Art pixels to a menu unit. A child's row is 18 of them high.
     static constexpr float UNIT = 0.5f;
 
     ItemDeathButton(DeathMenuItemID itemID, int level, const ItemParts& parts);
+
+    void DoRollOver() override { TreeItem::DoRollOver(); }
+    void DoRollOut() override { TreeItem::DoRollOut(); }
+    void DoClick() override { TreeItem::DoClick(); }
 
     const DeathMenuItemID itemID;
     /// After the menu has dealt with the click.
@@ -33,15 +39,20 @@ private:
     void OnItemClicked() override;
 };
 
-struct DeathMenuParts {
-    Handle<RestartChapterController> restartChapterController;
-    /// A black cover, inactive until the player leaves.
-    Handle<CanvasGroup> fadeDeathCanvasGroup;
-    /// Darkens the scene behind the menu.
-    Handle<Image> blackImage;
-    /// Shown when a chapter could not be restored.
-    Handle<Object> failureNotice;
-    Handle<DeathMenuInputHandler> inputHandler;
+/// The stepper's title plate, on the same object, which restarts its chapter as soon as it is pressed.
+class RestartButton : public Component, public MenuItem {
+public:
+    RestartButton(Handle<Image> sign, Handle<ChapterTitle> chapterTitle) : sign(sign), chapterTitle(chapterTitle) {}
+
+    void DoRollOver() override;
+    void DoRollOut() override;
+    void DoClick() override;
+
+private:
+    void OnCreate() override;
+
+    Handle<Image> sign;
+    Handle<ChapterTitle> chapterTitle;
 };
 
 /// The death menu, which restarts the stepper's chapter or leaves for the start menu. Its object has a CanvasGroup.
@@ -50,7 +61,18 @@ public:
     /// Restarting this chapter number, counted from 0, spares the player the photo puzzle.
     static constexpr int PHOTO_PUZZLE_CHAPTER = 21;
 
-    explicit DeathMenuController(const DeathMenuParts& parts) : parts(parts) {}
+    struct Parts {
+        Handle<RestartChapterController> restartChapterController;
+        /// A black cover, inactive until the player leaves.
+        Handle<CanvasGroup> fadeDeathCanvasGroup;
+        /// Darkens the scene behind the menu.
+        Handle<Image> blackImage;
+        /// Shown when a chapter could not be restored.
+        Handle<Object> failureNotice;
+        Handle<DeathMenuInputHandler> inputHandler;
+    };
+
+    explicit DeathMenuController(const Parts& parts) : parts(parts) {}
 
     void OnItemClicked(ItemDeathButton& item);
     void OnRestartClicked();
@@ -64,7 +86,7 @@ private:
     void StartLeaving();
     void SetCovered(bool covered);
 
-    DeathMenuParts parts;
+    Parts parts;
     ItemSelection activeItems;
     Tween coverFade;
 };

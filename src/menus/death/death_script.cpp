@@ -1,15 +1,14 @@
 #include "menus/death/death_script.h"
 
-#include "framework/audio/general_audio_holder.h"
 #include "framework/effects/faders.h"
 #include "framework/ui/skin.h"
-#include "menus/common/menu_sounds.h"
+#include "menus/common/clock_plate.h"
 #include "menus/death/chapter_selector_fader.h"
 #include "menus/death/death_menu_controller.h"
 #include "menus/death/death_menu_input_handler.h"
 #include "menus/death/kill_buttons.h"
 #include "menus/death/restart_chapter_controller.h"
-#include "story/time/clocks/digit_clocks.h"
+#include "story/time/time_controller.h"
 
 namespace veyla::menus {
 namespace {
@@ -27,24 +26,12 @@ Object& AddEntrance(Object& parent, std::string name) {
     return object;
 }
 
-void AddClock(Object& clocks, story::TimerType type) {
-    const bool isStayed = type == story::TimerType::STAY;
-    const float side = isStayed ? -1 : 1;
-    const Color color = isStayed ? palette::GLOW : palette::DANGER;
-    Object& well = skin::AddPanel(clocks, isStayed ? "Stayed" : "Away",
-                                  {.position = {side * 29.5f, 40.5f}, .size = {51, 17}}, skin::INSET);
-    story::BuildClock(well, "Clock", {}, {.currentType = type, .color = color});
-    skin::AddLabel(
-        well, "Caption", {.position = {side * 68, 0}, .size = {76, 16}}, isStayed ? "UI/[STAYED]" : "UI/[AWAY]",
-        skin::BODY.Colored(palette::MIST).Aligned(isStayed ? Alignment::MIDDLE_RIGHT : Alignment::MIDDLE_LEFT));
-}
-
 Object& AddClocks(Object& canvas) {
     Object& clocks = AddEntrance(canvas, "Clocks");
-    skin::AddLabel(clocks, "Title", {.position = {0, 67}, .size = {260, 18}}, "Death/[TITLE]", skin::TITLE);
+    skin::AddLabel(clocks, "Title", {.position = {0, 67}, .size = {248, 18}}, "Death/[TITLE]", skin::TITLE);
     skin::AddPicture(clocks, "Divider", {.position = {0.5f, 55.5f}}, skin::DIVIDER);
-    AddClock(clocks, story::TimerType::STAY);
-    AddClock(clocks, story::TimerType::AWAY);
+    AddClockPlate(clocks, story::TimerType::STAY, Anchor::CENTRE, {-28.5f, 39});
+    AddClockPlate(clocks, story::TimerType::AWAY, Anchor::CENTRE, {28.5f, 39});
     return clocks;
 }
 
@@ -57,15 +44,10 @@ ItemDeathButton& AddItem(Object& parent, std::string name, DeathMenuItemID id, i
                                                        .size = isChild ? ANSWER_SIZE : ITEM_SIZE});
     const ItemParts parts = AddItemParts(object, std::move(term), icon);
     parts.iconImage->SetColor(palette::DANGER);
-    auto& item = object.Add<ItemDeathButton>(id, isChild ? 2 : 1, parts);
-    PadStop& pad = PadStop::AddTo(object);
-    pad.rolledOver.Connect(&item, &ItemDeathButton::DoRollOver);
-    pad.rolledOut.Connect(&item, &ItemDeathButton::DoRollOut);
-    pad.pressed.Connect(&item, &ItemDeathButton::DoClick);
-    return item;
+    return object.Add<ItemDeathButton>(id, isChild ? 2 : 1, parts);
 }
 
-void AddItems(Object& menu) {
+void AddItems(Object& menu, DeathMenuInputHandler& pad) {
     using enum DeathMenuItemID;
     Object& column = menu.AddChild("Items", {.position = {-ITEM_SIZE.x / 2, -21}});
     ItemDeathButton& restart = AddItem(column, "ContinueButton", CONTINUE, 0, "Death/[RESTART_CHAPTER]", "right");
@@ -79,35 +61,17 @@ void AddItems(Object& menu) {
     auto& answers =
         exit.Add<ChildColumn>(std::vector<Handle<TreeItem>>{yes, no},
                               skin::AddPicture(exit, "Separator", rule, {}, palette::BRASS), ItemDeathButton::UNIT);
-    restart.GetObject().Get<PadStop>()->rolledOver.Connect(&answers, [&answers, &no] {
-        if (answers.IsShown())
+    pad.focusMoved.Connect(&answers, [&answers, &restart, &no](const Object& focus) {
+        if (&focus == &restart.GetObject() && answers.IsShown())
             DeathMenuController::instance->OnItemClicked(no);
     });
 }
 
-/// Makes the stepper's title plate restart its chapter when it is pressed.
-void AddRestartButton(ChapterTitle& title, DeathMenuController& menu) {
-    Object& plate = title.Plate();
-    Image& sign = skin::AddPicture(
-        plate, "RestartButton", {.anchor = Anchor::LEFT, .position = {5 / MENU_UNIT, 0}, .scale = Vec2{1 / MENU_UNIT}},
-        "screens/keys/restart");
-    const auto rollOver = [&title, &sign] {
-        sign.SetSprite("screens/keys/restart_dark");
-        title.ShowGlow(true);
-        PlaySound(ROLL_OVER_SOUND);
-    };
-    const auto rollOut = [&title, &sign] {
-        sign.SetSprite("screens/keys/restart");
-        title.ShowGlow(false);
-    };
-    PointerTarget& pointer = PointerTarget::Of(plate);
-    pointer.onEnter.Connect(&sign, rollOver);
-    pointer.onExit.Connect(&sign, rollOut);
-    pointer.onDown.Connect(&menu, &DeathMenuController::OnRestartClicked);
-    PadStop& pad = PadStop::AddTo(plate);
-    pad.rolledOver.Connect(&sign, rollOver);
-    pad.rolledOut.Connect(&sign, rollOut);
-    pad.pressed.Connect(&menu, &DeathMenuController::OnRestartClicked);
+void AddRestartButton(ChapterTitle& title) {
+    constexpr Placement ON_THE_LEFT{
+        .anchor = Anchor::LEFT, .position = {5 / MENU_UNIT, 0}, .scale = Vec2{1 / MENU_UNIT}};
+    Image& sign = skin::AddPicture(title.Plate(), "RestartButton", ON_THE_LEFT, "screens/keys/restart");
+    title.Plate().Add<RestartButton>(sign, title);
 }
 
 CanvasGroup& AddCover(Object& canvas) {
@@ -118,18 +82,19 @@ CanvasGroup& AddCover(Object& canvas) {
 
 Object& AddMenu(Object& canvas, Image& blackImage) {
     Object& menu = AddEntrance(canvas, "Menu");
-    AddItems(menu);
+    auto& pad = menu.Add<DeathMenuInputHandler>();
+    AddItems(menu, pad);
     RestartChapterController& stepper = BuildChapterStepper(menu, {0, 6});
-    Object& notice = skin::AddLabel(menu, "Failure", {.position = {-100, -47}, .size = {72, 50}},
+    Object& notice = skin::AddLabel(menu, "Failure", {.position = {-93, -47}, .size = {64, 50}},
                                     "Death/[RESTART_FAILED]", skin::BODY.Colored(palette::DANGER))
                          .GetObject();
     notice.SetActive(false);
-    auto& controller = menu.Add<DeathMenuController>(DeathMenuParts{.restartChapterController = stepper,
-                                                                    .fadeDeathCanvasGroup = AddCover(canvas),
-                                                                    .blackImage = blackImage,
-                                                                    .failureNotice = notice,
-                                                                    .inputHandler = menu.Add<DeathMenuInputHandler>()});
-    AddRestartButton(stepper.Title(), controller);
+    menu.Add<DeathMenuController>(DeathMenuController::Parts{.restartChapterController = stepper,
+                                                             .fadeDeathCanvasGroup = AddCover(canvas),
+                                                             .blackImage = blackImage,
+                                                             .failureNotice = notice,
+                                                             .inputHandler = pad});
+    AddRestartButton(stepper.Title());
     return menu;
 }
 
@@ -165,8 +130,8 @@ DeathScript& BuildDeathCanvas(Object& scene, const std::string& continueTerm) {
     Object& clocks = AddClocks(canvas);
     Object& menu = AddMenu(canvas, blackImage);
     ChapterSelectorFader& chapters = BuildChapterSelector(canvas, {&canvas, KillButtonScript::ResetFullGameButtonUp});
-    chapters.opening.Connect(&menu, [&menu] { SetPadReaches(*menu.Get<DeathMenuInputHandler>(), false); });
-    return canvas.Add<DeathScript>(DeathScreenParts{continueText, clocks, menu, chapters});
+    chapters.opening.Connect(&menu, [&menu] { menu.Get<DeathMenuInputHandler>()->SetEnabled(false); });
+    return canvas.Add<DeathScript>(DeathScript::Parts{continueText, clocks, menu, chapters});
 }
 
 } // namespace veyla::menus

@@ -10,18 +10,18 @@ namespace veyla::menus {
 
 class ChapterSelectorFader;
 
-struct DeathScreenParts {
-    /// While it is empty, the clocks and the menu come up with KillSceneStartEvent.
-    Handle<Text> continueText;
-    Handle<Object> clocksGO;
-    Handle<Object> menuGO;
-    Handle<ChapterSelectorFader> chapterSelectorFader;
-};
-
 /// The death screen: the two clocks, and the menu that restarts a chapter or leaves.
 class DeathScript : public Singleton<DeathScript> {
 public:
-    explicit DeathScript(const DeathScreenParts& parts) : parts(parts) {}
+    struct Parts {
+        /// While it is empty, the clocks and the menu come up with KillSceneStartEvent.
+        Handle<Text> continueText;
+        Handle<Object> clocksGO;
+        Handle<Object> menuGO;
+        Handle<ChapterSelectorFader> chapterSelectorFader;
+    };
+
+    explicit DeathScript(const Parts& parts) : parts(parts) {}
 
     /// Shows the clocks and the menu, and stops counting the time stayed and the time away.
     void ShowKillButtons();
@@ -32,7 +32,7 @@ private:
     void OnCreate() override { Listen(&DeathScript::OnKillSceneStartEvent); }
     void OnKillSceneStartEvent(const KillSceneStartEvent&);
 
-    DeathScreenParts parts;
+    Parts parts;
 };
 
 /// The death canvas, which shows nothing and lets the pointer through until ShowKillButtons or KillSceneStartEvent.

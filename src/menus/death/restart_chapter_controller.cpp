@@ -3,8 +3,7 @@
 #include "framework/audio/general_audio_holder.h"
 #include "framework/ui/skin.h"
 #include "framework/utilities/utils.h"
-#include "menus/common/menu_sounds.h"
-#include "menus/death/death_menu_input_handler.h"
+
 #include "story/saves/player_prefs_utils.h"
 
 #include <fmt/format.h>
@@ -12,7 +11,6 @@
 namespace veyla::menus {
 namespace {
 
-constexpr float DURATION = 0.5f;
 constexpr float PLATE_Y = -12;
 
 RestartChapterNumber& AddNumber(Object& rail, int chapter) {
@@ -28,19 +26,10 @@ RestartChapterNumber& AddNumber(Object& rail, int chapter) {
 }
 
 ChangeChapterButton& AddArrow(Object& stepper, std::string name, int direction, const std::string& sprite) {
-    constexpr float FROM_MIDDLE = 121.5f;
+    constexpr float FROM_MIDDLE = 118.5f;
     Image& image = AddImage(stepper, std::move(name),
                             {.position = {FROM_MIDDLE * static_cast<float>(direction), PLATE_Y}}, {.sprite = sprite});
-    auto& button = image.GetObject().Add<ChangeChapterButton>(direction, image, sprite + "_lit");
-    PointerTarget& pointer = PointerTarget::Of(image.GetObject());
-    pointer.onEnter.Connect(&button, &ChangeChapterButton::DoRollOver);
-    pointer.onExit.Connect(&button, &ChangeChapterButton::DoRollOut);
-    pointer.onClick.Connect(&button, &ChangeChapterButton::DoChange);
-    PadStop& pad = PadStop::AddTo(image.GetObject());
-    pad.rolledOver.Connect(&button, &ChangeChapterButton::DoRollOver);
-    pad.rolledOut.Connect(&button, &ChangeChapterButton::DoRollOut);
-    pad.pressed.Connect(&button, &ChangeChapterButton::DoChange);
-    return button;
+    return image.GetObject().Add<ChangeChapterButton>(direction, image, sprite + "_lit");
 }
 
 } // namespace
@@ -48,7 +37,7 @@ ChangeChapterButton& AddArrow(Object& stepper, std::string name, int direction, 
 void RestartChapterNumber::DoActivate() {
     Show(true, false);
     activeImage->SetAlpha(0);
-    FadeTo(activeImage, 1, DURATION);
+    FadeTo(activeImage, 1, SPEED);
 }
 
 void RestartChapterNumber::Show(bool active, bool enabled) {
@@ -67,7 +56,7 @@ void ChangeChapterButton::DoChange() const {
     PlaySound(SELECT_SOUND);
 }
 
-void ChangeChapterButton::DoRollOver() const {
+void ChangeChapterButton::DoRollOver() {
     if (!isActive)
         return;
     backgroundImage->SetSprite(backgroundImageOnRollOver);
@@ -79,8 +68,8 @@ void ChangeChapterButton::SetActive(bool active) {
     if (std::exchange(isActive, active) == active)
         return;
     DoRollOut();
-    FadeTo(backgroundImage, active ? 1 : INACTIVE_ALPHA, DURATION);
-    GetObject().SetLayer(active ? PadStop::SearchLayer() : Layer::IGNORE_RAYCAST);
+    FadeTo(backgroundImage, active ? 1 : INACTIVE_ALPHA, SPEED);
+    GetObject().SetLayer(active ? Layer::DEFAULT : Layer::IGNORE_RAYCAST);
 }
 
 void RestartChapterController::OnStart() {
@@ -113,9 +102,10 @@ void RestartChapterController::ShowChoice() {
 
 RestartChapterController& BuildChapterStepper(Object& parent, Vec2 position) {
     Object& stepper = parent.AddChild("Stepper", {.position = position});
-    StepperParts parts{.chapterTitle = BuildChapterTitle(stepper, {0, PLATE_Y}),
-                       .decreaseChapterButton = AddArrow(stepper, "PreviousChapter", -1, "screens/keys/left"),
-                       .advanceChapterButton = AddArrow(stepper, "NextChapter", 1, "screens/keys/right")};
+    RestartChapterController::Parts parts{
+        .chapterTitle = BuildChapterTitle(stepper, {0, PLATE_Y}),
+        .decreaseChapterButton = AddArrow(stepper, "PreviousChapter", -1, "screens/keys/left"),
+        .advanceChapterButton = AddArrow(stepper, "NextChapter", 1, "screens/keys/right")};
     Object& rail = skin::AddPicture(stepper, "Rail", {.position = {0, 17}}, "screens/chapters/rail").GetObject();
     for (int chapter = 0; chapter < TOTAL_CHAPTERS; ++chapter)
         parts.chapterNumbers.emplace_back(AddNumber(rail, chapter));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/common/menu_item.h"
 #include "menus/death/chapter_title.h"
 
 #include <vector>
@@ -27,16 +28,19 @@ private:
 };
 
 /// An arrow of the stepper. While it is inactive, pointer and gamepad pass over it.
-class ChangeChapterButton : public Component {
+class ChangeChapterButton : public Component, public MenuItem {
 public:
     ChangeChapterButton(int direction, Handle<Image> backgroundImage, Sprite backgroundImageOnRollOver);
 
     void DoChange() const;
-    void DoRollOver() const;
-    void DoRollOut() const { backgroundImage->SetSprite(backgroundImageOnRollOut); }
+    void DoClick() override { DoChange(); }
+    void DoRollOver() override;
+    void DoRollOut() override { backgroundImage->SetSprite(backgroundImageOnRollOut); }
     void SetActive(bool active);
 
 private:
+    void OnCreate() override { BindPointer(*this); }
+
     int direction;
     Handle<Image> backgroundImage;
     Sprite backgroundImageOnRollOver;
@@ -44,17 +48,17 @@ private:
     bool isActive = true;
 };
 
-struct StepperParts {
-    Handle<ChapterTitle> chapterTitle;
-    std::vector<Handle<RestartChapterNumber>> chapterNumbers;
-    Handle<ChangeChapterButton> decreaseChapterButton;
-    Handle<ChangeChapterButton> advanceChapterButton;
-};
-
 /// Chooses the chapter to restart, from the first to the stored one, on which it opens.
 class RestartChapterController : public Singleton<RestartChapterController> {
 public:
-    explicit RestartChapterController(StepperParts parts) : parts(std::move(parts)) {}
+    struct Parts {
+        Handle<ChapterTitle> chapterTitle;
+        std::vector<Handle<RestartChapterNumber>> chapterNumbers;
+        Handle<ChangeChapterButton> decreaseChapterButton;
+        Handle<ChangeChapterButton> advanceChapterButton;
+    };
+
+    explicit RestartChapterController(Parts parts) : parts(std::move(parts)) {}
 
     /// From 1.
     int GetActiveChapter() const { return currentChapter + 1; }
@@ -65,12 +69,12 @@ private:
     void OnStart() override;
     void ShowChoice();
 
-    StepperParts parts;
+    Parts parts;
     int currentChapter = 0;
     int maxChapters = 1;
 };
 
-/// 260 by 44 art pixels, with the title plate in the middle of the lower half.
+/// 254 by 44 art pixels, with the title plate in the middle of the lower half.
 RestartChapterController& BuildChapterStepper(Object& parent, Vec2 position);
 
 } // namespace veyla::menus

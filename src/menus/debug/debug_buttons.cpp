@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/pointer_target.h"
 #include "menus/settings/game_settings.h"
+#include "story/relation/randomization_controller.h"
 #include "story/saves/player_prefs_utils.h"
 #include "story/time/date_code.h"
 #include "story/time/time_controller.h"
@@ -49,6 +50,11 @@ void ForceAddTime(int hoursToAdd) {
         return;
     story::PlayerPrefsUtils::StoreLastSessionEndDate(story::ToDateCode(*end - std::chrono::hours(hoursToAdd)));
     story::TimeController::instance->InitializeTimeAway();
+}
+
+void DebugRandomizationController::OnCreate() {
+    if (!story::RandomizationController::instance)
+        GetObject().Add<story::RandomizationController>();
 }
 
 void ChangeTimeScale::ChangeTime() {

@@ -29,6 +29,11 @@ void AddDebugModeButtons(Object& canvas);
 /// Moves the end of the last session that many hours back, if there has been one.
 void ForceAddTime(int hoursToAdd);
 
+/// Supplies the story's randomiser, for a scene that is started without it.
+class DebugRandomizationController : public Component {
+    void OnCreate() override;
+};
+
 /// Hurries the game, for as long as it lives at the most.
 class ChangeTimeScale : public Component {
 public:

@@ -204,6 +204,7 @@ void BuildDebugTools(Object& scene, bool withHiddenButtons) {
     listing.SetColorTags(false);
     listing.SetEnabled(false);
     canvas.Add<DebugMenuController>(listing);
+    canvas.Add<DebugRandomizationController>();
     BuildDebugOverlays(scene);
     if (withHiddenButtons)
         AddDebugModeButtons(canvas);

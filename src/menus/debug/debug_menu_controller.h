@@ -15,7 +15,7 @@ inline constexpr const char* STORY_VARIABLES_SET = "DebugMenuConfiguration/STORY
 
 /// Over the menu, starts the story at any script and node with chosen variables. Over any other scene, lists the
 /// story's variables. It builds its panels on its own object, a canvas, when it is first shown.
-class DebugMenuController : public Component, public story::DebugMenuPort {
+class DebugMenuController : public Singleton<DebugMenuController>, public story::DebugMenuPort {
 public:
     enum class MenuState {
         HIDDEN,

@@ -4,7 +4,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "framework/utilities/utils.h"
-#include "menus/common/item_tree.h"
+
 #include "menus/debug/debug_menu_controller.h"
 #include "menus/settings/game_settings.h"
 #include "story/saves/player_prefs_utils.h"

@@ -44,7 +44,7 @@ struct KeyFace {
 /// The keys stand two by two, and `place` counts them in reading order.
 void AddKey(Object& keys, std::string name, int place, const KeyFace& face, Callback<> action) {
     constexpr Vec2 SIZE{72, 18};
-    constexpr Vec2 FIRST{22, -46};
+    constexpr Vec2 FIRST{13, -46};
     constexpr Vec2 STEP{76, -21};
     constexpr Color HOVERED{1, 0.92f, 0.8f, 1};
     constexpr Color PRESSED{0.8f, 0.75f, 0.7f, 1};
@@ -58,7 +58,7 @@ void AddKey(Object& keys, std::string name, int place, const KeyFace& face, Call
         skin::AddLabel(label, "Text", Placement::Fill(), face.term, skin::ENGRAVED.Colored(palette::LAMP));
     auto& key = button.GetObject().Add<GenericButtonScript>(button, label);
     key.buttonPressedCallback.Connect(&key, std::move(action));
-    PadStop::AddTo(key);
+    ButtonItem::AddTo(key);
 }
 
 void AddKeys(Object& keys, ChapterSelectorFader& chapters) {
@@ -74,7 +74,7 @@ void AddKeys(Object& keys, ChapterSelectorFader& chapters) {
            {&chapters, backToMenu});
     AddKey(keys, "WishList", 3, {"Thanks/[WISH_LIST]"}, {&keys, KillButtonScript::AddToSteamWishList});
     auto& pad = keys.Add<DeathMenuInputHandler>();
-    chapters.opening.Connect(&pad, [&pad] { SetPadReaches(pad, false); });
+    chapters.opening.Connect(&pad, [&pad] { pad.SetEnabled(false); });
 }
 
 } // namespace

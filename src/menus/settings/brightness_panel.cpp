@@ -5,9 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "framework/audio/general_audio_holder.h"
 #include "framework/ui/skin.h"
-#include "menus/common/item_tree.h"
-#include "menus/common/menu_sounds.h"
+#include "menus/common/menu_style.h"
 #include "menus/settings/gamma_control.h"
 #include "story/saves/player_prefs_utils.h"
 
@@ -36,7 +36,7 @@ BrightnessChangeButton& AddStepButton(Object& panel, Slider& slider, int directi
 void BrightnessMenuController::OnStart() {
     DoRestoreBrightness();
     parts.brightnessSlider->onValueChanged.Connect(this, &BrightnessMenuController::DoSaveBrightness);
-    parts.brightnessSlider->onValueChanged.Connect(this, &BrightnessMenuController::OnBrightnessSliderChange);
+
     if (showsAtOnce) {
         Activate();
         Tweens::KillOn(GetObject().Get<CanvasGroup>(), true);
@@ -51,6 +51,7 @@ void BrightnessMenuController::SetItemsActive(bool active) {
 
 void BrightnessMenuController::DoSaveBrightness() const {
     story::PlayerPrefsUtils::StoreBrightness(parts.brightnessSlider->Value());
+    OnBrightnessSliderChange();
 }
 
 void BrightnessMenuController::DoRestoreBrightness() const {
@@ -81,8 +82,9 @@ void BrightnessChangeButton::DoRollOut() {
     ShowLook(RESTING_KEY, palette::LAMP);
 }
 
-float BrightnessChangeButton::FocusPitch() const {
-    return BUTTON_PITCH;
+void BrightnessChangeButton::DoPadRollOver() {
+    DoRollOver();
+    PlaySound(ROLL_OVER_SOUND, 1, BUTTON_PITCH);
 }
 
 void BrightnessChangeButton::ShowLook(Sprite background, Color signColor) const {

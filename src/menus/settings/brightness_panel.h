@@ -27,6 +27,7 @@ public:
 
     explicit BrightnessMenuController(const Parts& parts) : parts(parts) {}
 
+    /// Stores the slider's value, and shows it.
     void DoSaveBrightness() const;
     /// Goes back to the stored brightness.
     void DoRestoreBrightness() const;
@@ -42,7 +43,7 @@ private:
 };
 
 /// Makes it a step darker or lighter at each press.
-class BrightnessChangeButton : public Component, public PhoneItem {
+class BrightnessChangeButton : public Component, public MenuItem {
 public:
     /// `direction` is -1 or 1.
     BrightnessChangeButton(Handle<Slider> brightnessSlider, int direction, Handle<Image> sign)
@@ -53,7 +54,7 @@ public:
     void DoRollOut() override;
     void DoPress() override { DoChange(); }
     void DoClick() override { DoRollOver(); }
-    float FocusPitch() const override;
+    void DoPadRollOver() override;
 
 private:
     static constexpr float AMOUNT = 0.1f;

@@ -16,16 +16,9 @@ ItemContentMobile& AddAnswer(Object& body, const char* id, StartMenuItemID itemI
 
 } // namespace
 
-void WarningChangeLanguage::OnCreate() {
-    canvasGrup->SetAlpha(0);
-    canvasGrup->GetObject().SetActive(false);
-}
-
 void WarningChangeLanguage::Show() {
     isAsking = true;
-    canvasGrup->GetObject().SetActive(true);
-    Tweens::KillOn(canvasGrup);
-    FadeTo(canvasGrup, 1, SPEED);
+    dialog.Show();
 }
 
 void WarningChangeLanguage::OnItemClick(const std::string& id) {
@@ -37,10 +30,11 @@ void WarningChangeLanguage::OnItemClick(const std::string& id) {
 
 void WarningChangeLanguage::Hide(float delay) {
     isAsking = false;
-    Tweens::KillOn(canvasGrup);
-    FadeTo(canvasGrup, 0, SPEED).Delayed(delay).OnComplete({this, [this] {
-                                                                canvasGrup->GetObject().SetActive(false);
-                                                            }});
+    dialog.Hide(delay);
+}
+
+void ItemWarningChangeLanguage::OnCreate() {
+    GetObject().Get<ItemContentMobile>()->clicked.Connect(this, &ItemWarningChangeLanguage::OnClick);
 }
 
 LanguageSection BuildLanguagePanel(Object& body, Object& dialogLayer) {
@@ -52,7 +46,7 @@ LanguageSection BuildLanguagePanel(Object& body, Object& dialogLayer) {
     skin::AddLabel(dialog.body, "Question", {.anchor = Anchor::TOP_EDGE, .size = {-4, 38}}, "Menu/[LANGUAGE_QUESTION]");
     auto& accept = AddAnswer(dialog.body, WarningChangeLanguage::YES, StartMenuItemID::YES, Anchor::BOTTOM_LEFT);
     AddAnswer(dialog.body, WarningChangeLanguage::NO, StartMenuItemID::NO, Anchor::BOTTOM_RIGHT);
-    auto& warning = dialogLayer.Add<WarningChangeLanguage>(dialog.group);
+    auto& warning = dialogLayer.Add<WarningChangeLanguage>(FadingDialog(dialog.group));
 
     Object& panel = body.AddChild("LanguagesPanel", Placement::Fill());
     panel.Add<CanvasGroup>(CanvasGroupSettings{.alpha = 0, .blocksPointer = false});

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 #include "menus/common/entries.h"
+#include "menus/common/fading_dialog.h"
 
 namespace veyla::menus {
 
@@ -12,8 +13,7 @@ public:
     static constexpr const char* YES = "YES";
     static constexpr const char* NO = "NO";
 
-    /// The group is on the dialog's root, which is active only while it is shown.
-    explicit WarningChangeLanguage(Handle<CanvasGroup> canvasGrup) : canvasGrup(canvasGrup) {}
+    explicit WarningChangeLanguage(const FadingDialog& dialog) : dialog(dialog) {}
 
     void Show() override;
     /// Without an answer.
@@ -22,27 +22,23 @@ public:
     void OnItemClick(const std::string& id);
 
     /// Until its fade-out is over.
-    bool IsShown() const { return canvasGrup->GetObject().IsActiveSelf(); }
-    const Handle<CanvasGroup> canvasGrup;
+    bool IsShown() const { return dialog.IsShown(); }
 
 private:
-    void OnCreate() override;
+    FadingDialog dialog;
 
     bool isAsking = false;
 };
 
 /// One of the dialog's two answers.
-class ItemWarningChangeLanguage : public Component, public IContentMobileController {
+class ItemWarningChangeLanguage : public Component {
 public:
     explicit ItemWarningChangeLanguage(std::string id) : id(std::move(id)) {}
 
     void OnClick() const { WarningChangeLanguage::instance->OnItemClick(id); }
 
 private:
-    void OnCreate() override { GetObject().Get<ItemContentMobile>()->AddController(this); }
-    void Activate() override {}
-    void Deactivate() override {}
-    void OnClicked(Object&) override { OnClick(); }
+    void OnCreate() override;
 
     std::string id;
 };

@@ -12,7 +12,7 @@
 #include "framework/effects/screen_effects.h"
 #include "framework/events/framework_events.h"
 #include "framework/ui/localized_text.h"
-#include "menus/common/menu_sounds.h"
+#include "menus/common/menu_style.h"
 #include "menus/settings/game_settings.h"
 #include "menus/start_menu/menu_fader.h"
 #include "platform/achievements/trophy_controller.h"

@@ -4,7 +4,7 @@
 #include "engine/resources/terms.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/language/language_choice.h"
-#include "menus/common/menu_sounds.h"
+#include "menus/common/menu_style.h"
 #include "menus/start_menu/phone/start_menu_mobile_controller.h"
 #include "menus/start_menu/start_menu_controller.h"
 

@@ -7,7 +7,6 @@
 namespace veyla::menus {
 namespace {
 
-constexpr float SPEED = 1;
 constexpr float BACKDROP_ALPHA = 0.05f;
 constexpr float BAR_ALPHA = 0.2f;
 constexpr float PERCENT_WIDTH = 24;
@@ -32,7 +31,7 @@ void FeedbackOption::SetPercent(double percent) {
 
 void FeedbackOption::Show(float delay) {
     parts.percentText->SetAlpha(1);
-    FadeTo(parts.canvasGroup, 1, SPEED).Delayed(delay);
+    FadeTo(parts.canvasGroup, 1, REVEAL_SECONDS).Delayed(delay);
 }
 
 void FeedbackOption::Select() {
@@ -60,7 +59,7 @@ FeedbackOption& BuildFeedbackOption(Object& parent, std::string name, Vec2 posit
         .anchor = Anchor::LEFT_EDGE, .position = {MARGIN, 0}, .size = {SIZE.x - PERCENT_WIDTH - 2 * MARGIN, 0}};
     const Placement share{.anchor = Anchor::RIGHT_EDGE, .position = {-MARGIN, 0}, .size = {PERCENT_WIDTH, 0}};
     const Placement beside{.anchor = Anchor::LEFT, .position = {-1, 0.5f}, .pivot = Vec2{1, 0.5f}};
-    return row.Add<FeedbackOption>(FeedbackOptionParts{
+    return row.Add<FeedbackOption>(FeedbackOption::Parts{
         .optionText = skin::AddLabel(row, "Option", words, {}, LOOK.Aligned(Alignment::MIDDLE_LEFT)),
         .percentText = skin::AddLabel(row, "Percent", share, {}, LOOK.Aligned(Alignment::MIDDLE_RIGHT)),
         .statsForeground = bar,

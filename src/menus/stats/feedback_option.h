@@ -6,22 +6,25 @@
 
 namespace veyla::menus {
 
-struct FeedbackOptionParts {
-    Handle<Text> optionText;
-    Handle<Text> percentText;
-    /// The bar, as wide as the share.
-    Handle<Image> statsForeground;
-    Handle<Image> statsBackgroundImage;
-    Handle<Image> arrowSelectedAnswer;
-    Handle<CanvasGroup> canvasGroup;
-};
+/// Of each fade that brings in the stats.
+inline constexpr float REVEAL_SECONDS = 1;
 
 /// One answer of the stats view, with the share of the players who gave it.
 class FeedbackOption : public Component {
 public:
     static constexpr Vec2 SIZE{140, 14};
 
-    explicit FeedbackOption(const FeedbackOptionParts& parts) : parts(parts) {}
+    struct Parts {
+        Handle<Text> optionText;
+        Handle<Text> percentText;
+        /// The bar, as wide as the share.
+        Handle<Image> statsForeground;
+        Handle<Image> statsBackgroundImage;
+        Handle<Image> arrowSelectedAnswer;
+        Handle<CanvasGroup> canvasGroup;
+    };
+
+    explicit FeedbackOption(const Parts& parts) : parts(parts) {}
 
     void SetText(std::string text) { parts.optionText->SetText(std::move(text)); }
     void SetPercent(double percent);
@@ -34,7 +37,7 @@ public:
 private:
     void OnCreate() override;
 
-    FeedbackOptionParts parts;
+    Parts parts;
 };
 
 FeedbackOption& BuildFeedbackOption(Object& parent, std::string name, Vec2 position);

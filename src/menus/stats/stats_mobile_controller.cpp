@@ -24,7 +24,7 @@ StatsMobileController& BuildStatsPanel(Object& panel) {
     };
     using enum StartMenuItemID;
     return panel.Add<StatsMobileController>(
-        std::vector{add("Achievements", Anchor::BOTTOM_LEFT, GAME_CENTER_ACHIEVEMENTS, "Stats/[ACHIEVEMENTS]"),
+        std::vector{add("Achievements", Anchor::BOTTOM_LEFT, GAME_CENTER_ACHIEVEMENTS, "Menu/[ACHIEVEMENTS]"),
                     add("Leaderboards", Anchor::BOTTOM, GAME_CENTER_LEADERBOARDS, "Stats/[LEADERBOARDS]"),
                     add("ReportTime", Anchor::BOTTOM_RIGHT, REPORT_LEADERBOARD, "Stats/[REPORT_TIME]")});
 }

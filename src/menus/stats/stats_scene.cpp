@@ -6,7 +6,7 @@
 namespace veyla::menus {
 namespace {
 
-constexpr Vec2 FRAME_SIZE{264, 150};
+constexpr Vec2 FRAME_SIZE{254, 150};
 constexpr float ROWS_X = -36;
 constexpr float FIRST_ROW_Y = 21;
 constexpr float ROW_STEP = 17;
@@ -48,7 +48,7 @@ void BuildStatsScene(Object& scene) {
     auto& next =
         skin::AddButton(frame, "ContinueButton", {.position = {82, -52}}, {.term = "UI/[CONTINUE]", .sound = ""});
     skin::AddPadGlyph(next.GetObject(), ControlType::Action1, {.anchor = Anchor::TOP_RIGHT, .position = {4, 4}});
-    auto& view = frame.Add<StatsViewController>(StatsViewParts{
+    auto& view = frame.Add<StatsViewController>(StatsViewController::Parts{
         .chapterTitle =
             skin::AddLabel(frame, "Chapter", {.position = {0, 61}, .size = {200, 9}}, {}, skin::HEADING.Sized(6)),
         .statTitle =

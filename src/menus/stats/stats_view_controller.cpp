@@ -15,8 +15,6 @@ namespace {
 
 namespace variables = story::Variables;
 
-constexpr float SPEED = 1;
-
 const story::Value& QuestionVariable(const char* prefix, const story::StatSentence& question) {
     return story::SessionVariables()->GetValue(prefix + question.questionId);
 }
@@ -165,10 +163,10 @@ void StatsViewController::Reveal() {
         {parts.statImage, 1, 0.6f},
     };
     for (const Entrance& entrance : entrances)
-        FadeTo(entrance.graphic, entrance.alpha, SPEED).Delayed(entrance.delay);
-    FadeTo(parts.closeButton, 1, SPEED);
+        FadeTo(entrance.graphic, entrance.alpha, REVEAL_SECONDS).Delayed(entrance.delay);
+    FadeTo(parts.closeButton, 1, REVEAL_SECONDS);
 
-    constexpr float RULE_SECONDS = SPEED + 0.5f;
+    constexpr float RULE_SECONDS = REVEAL_SECONDS + 0.5f;
     constexpr float RULE_DELAY = 0.3f;
     ScaleTo(parts.lineSeparator, {1, 1}, RULE_SECONDS).Delayed(RULE_DELAY).Eased(Ease::OUT_CUBIC);
 }

@@ -13,27 +13,27 @@ using AnswerShares = std::array<double, MAX_STAT_ANSWERS>;
 /// The shares shown when the server gives none. Those of two or three answers add up to 100.
 AnswerShares CreateDummyPercentages(int totalAnswers);
 
-struct StatsViewParts {
-    Handle<Text> chapterTitle;
-    Handle<Text> statTitle;
-    Handle<Text> firstSentenceText;
-    Handle<Text> secondSentenceText;
-    Handle<Object> loadingImage;
-    std::array<Handle<FeedbackOption>, MAX_STAT_ANSWERS> feedbackOptions;
-    /// The rule under the title, and those between the rows.
-    Handle<Object> lineSeparator;
-    Handle<Image> lineSeparator1;
-    Handle<Image> lineSeparator2;
-    Handle<CanvasGroup> closeButton;
-    Handle<Image> statImage;
-};
-
 /// Closes a chapter with one of the questions that the player answered in it, and how all players answered.
 class StatsViewController : public Singleton<StatsViewController> {
 public:
     static constexpr float MINIMUM_LOADING_TIME = 2;
 
-    explicit StatsViewController(const StatsViewParts& parts) : parts(parts) {}
+    struct Parts {
+        Handle<Text> chapterTitle;
+        Handle<Text> statTitle;
+        Handle<Text> firstSentenceText;
+        Handle<Text> secondSentenceText;
+        Handle<Object> loadingImage;
+        std::array<Handle<FeedbackOption>, MAX_STAT_ANSWERS> feedbackOptions;
+        /// The rule under the title, and those between the rows.
+        Handle<Object> lineSeparator;
+        Handle<Image> lineSeparator1;
+        Handle<Image> lineSeparator2;
+        Handle<CanvasGroup> closeButton;
+        Handle<Image> statImage;
+    };
+
+    explicit StatsViewController(const Parts& parts) : parts(parts) {}
 
     /// With no answered question the view ends at once, and asks the server nothing.
     void PrepareStatsView(const std::string& chapterId);
@@ -52,7 +52,7 @@ private:
     void ShowSentences(double statedShare);
     void Reveal();
 
-    StatsViewParts parts;
+    Parts parts;
     int chapterNumber = 0;
     story::StatSentence question;
     std::optional<story::DBQuestionReturnedEvent> receivedDatabaseEvent;

@@ -4,8 +4,9 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "framework/constants.h"
+#include "framework/ports.h"
 #include "framework/ui/skin.h"
-#include "menus/common/menu_sounds.h"
+#include "menus/common/menu_style.h"
 #include "menus/warnings/quit_to_menu.h"
 #include "menus/warnings/warning_exit.h"
 
@@ -22,6 +23,12 @@ GenericButtonScript& AddAnswer(Object& body, std::string name, Anchor corner, Di
     return key;
 }
 
+/// A resumed game stays in the first of the two chat scenes until the story next leaves the chat.
+bool IsChatScene() {
+    const int scene = Scenes::ActiveIndex();
+    return scene == Constants::SCREEN_VIEW || (scene == Constants::START_VIEW && !LoadingViewPort::IsConnected());
+}
+
 } // namespace
 
 SaveDisconnectPrompt::SaveDisconnectPrompt(Handle<Object> promptParent, Handle<GenericButtonScript> yesButton,
@@ -31,7 +38,7 @@ SaveDisconnectPrompt::SaveDisconnectPrompt(Handle<Object> promptParent, Handle<G
 }
 
 void SaveDisconnectPrompt::OnUpdate() {
-    if (Input::KeyPressed(Key::ESCAPE) && Scenes::ActiveIndex() == Constants::SCREEN_VIEW)
+    if (Input::KeyPressed(Key::ESCAPE) && IsChatScene())
         SaveDisconnectButtonPressed();
 }
 
@@ -65,7 +72,7 @@ void SaveDisconnectPrompt::SetAnswersInteractable(bool interactable) {
 void AddQuitPrompt(GenericButtonScript& powerKey, Object& layer) {
     Object& root = layer.AddChild("SaveDisconnect", Placement::Fill());
     const skin::Dialog dialog = skin::AddDialog(root, "Prompt", {196, 88}, "Exit/[DISCONNECT_TITLE]");
-    skin::AddLabel(dialog.body, "Question", {.anchor = Anchor::TOP_EDGE, .size = {0, 28}},
+    skin::AddLabel(dialog.body, "Question", {.anchor = Anchor::TOP_EDGE, .size = {-8, 28}},
                    "Exit/[DISCONNECT_QUESTION]");
     auto& yes = AddAnswer(dialog.body, "YesButton", Anchor::BOTTOM_LEFT, DisconnectID::DISCONNECT,
                           {.term = "Exit/[SAVE_AND_QUIT]", .style = skin::ButtonStyle::WOOD});

@@ -9,8 +9,7 @@ class GenericButtonScript;
 
 namespace veyla::menus {
 
-/// The chat's question whether to save and quit. The power key opens it, and so does the back key in the scene to
-/// which the story returns.
+/// The chat's question whether to save and quit. The power key opens it, and so does the back key.
 class SaveDisconnectPrompt : public Component, public chat::QuitPromptPort {
 public:
     SaveDisconnectPrompt(Handle<Object> promptParent, Handle<GenericButtonScript> yesButton,

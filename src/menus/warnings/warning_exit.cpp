@@ -5,9 +5,8 @@
 #include "framework/audio/general_audio_holder.h"
 #include "framework/effects/alpha_oscillators.h"
 #include "framework/input/input_controller.h"
+#include "framework/scaling/canvas_scalers.h"
 #include "framework/ui/skin.h"
-#include "menus/common/fading_panel.h"
-#include "menus/common/menu_sounds.h"
 #include "menus/warnings/bypass_puzzle_event.h"
 #include "menus/warnings/quit_to_menu.h"
 
@@ -16,10 +15,32 @@ namespace {
 
 constexpr float MAX_TRIGGER_TIMER = 0.1f;
 
-GenericButtonScript& AddAnswer(Object& body, std::string name, float y, std::string term, skin::ButtonStyle style) {
-    const Placement placement{.anchor = Anchor::BOTTOM, .position = {0, y}, .size = {112, 18}};
-    return skin::AddButton(body, std::move(name), placement,
-                           {.term = std::move(term), .style = style, .sound = SELECT_SOUND});
+constexpr float ANSWER_WIDTH = 112;
+
+/// It hangs from the right edge of its parent.
+GenericButtonScript& AddAnswer(Object& parent, std::string name, float y, std::string term, skin::ButtonStyle style) {
+    const Placement placement{.anchor = Anchor::BOTTOM_RIGHT, .position = {0, y}, .size = {ANSWER_WIDTH, 18}};
+    auto& key = skin::AddButton(parent, std::move(name), placement,
+                                {.term = std::move(term), .style = style, .sound = SELECT_SOUND});
+    ButtonItem::AddTo(key);
+    return key;
+}
+
+/// A canvas of its own, which is sized for a finger rather than with the scene's pixels. Gives its top right corner,
+/// in which a unit is a pixel of the keys' art.
+Object& AddCorner(Object& root) {
+    const CanvasSettings settings{.space = DrawSpace::SCREEN, .sortingOrder = static_cast<int>(CanvasOrder::HUD)};
+    Object& canvas = AddCanvas(root, "Corner", settings).GetObject();
+    canvas.Add<ExitCanvasScalator>();
+    return canvas.AddChild("Keys", {.anchor = Anchor::TOP_RIGHT, .scale = Vec2{1 / MENU_UNIT}});
+}
+
+GenericButtonScript& AddOpenButton(Object& corner) {
+    auto& open = skin::AddButton(corner, "OpenExit", {.anchor = Anchor::TOP},
+                                 {.icon = "power", .style = skin::ButtonStyle::WOOD, .sound = SELECT_SOUND});
+    open.GetObject().Add<CanvasGroup>();
+    skin::AddPadGlyph(open.GetObject(), ControlType::Start, {.anchor = Anchor::BOTTOM, .position = {0, -12}});
+    return open;
 }
 
 } // namespace
@@ -37,7 +58,7 @@ void WarningExit::OnUpdate() {
     if (Input::KeyPressed(Key::ESCAPE))
         OnItemClick(ACCEPT_ID);
     if (InputController::instance->MenuWasPressed()) {
-        if (isShow)
+        if (IsShow())
             Hide(0);
         else
             Show();
@@ -46,7 +67,7 @@ void WarningExit::OnUpdate() {
     rightBumper.Update(ControlType::RightBumper);
     if (leftBumper.isOpen && rightBumper.isOpen && parts.bypassButton->IsActiveSelf())
         OnMercyPuzzleClick();
-    if (isShow)
+    if (IsShow())
         FollowGamepad();
 }
 
@@ -54,35 +75,25 @@ void WarningExit::FollowGamepad() {
     using enum InputController::Direction;
     const InputController& input = *InputController::instance;
     if (input.WasPressedLeftStick()) {
-        if (!currentFocusedButton || input.WasPressedDirection() == Down)
-            currentFocusedButton = parts.acceptButton;
+        if (!Focus() || input.WasPressedDirection() == Down)
+            MoveFocus(parts.acceptButton);
         else if (input.WasPressedDirection() == Up)
-            currentFocusedButton = parts.cancelButton;
-        for (const Handle<GenericButtonScript>& answer : {parts.acceptButton, parts.cancelButton})
-            skin::ShowFocus(answer->GetObject(), answer == currentFocusedButton);
-        PlaySound(ROLL_OVER_SOUND);
+            MoveFocus(parts.cancelButton);
     }
-    if (currentFocusedButton && input.WasPressedInput(ControlType::Action1))
-        currentFocusedButton->Press();
+    MenuItem* answer = FocusedItem();
+    if (answer && input.WasPressedInput(ControlType::Action1))
+        answer->DoClick();
 }
 
 void WarningExit::Show() {
     if (!parts.openWarningButton || !parts.openWarningButton->GetButton().IsInteractableSelf())
         return;
-    isShow = true;
-    parts.canvasGrup->GetObject().SetActive(true);
-    fade.Kill();
-    fade = FadeTo(parts.canvasGrup, 1, SPEED);
+    parts.dialog.Show();
     FadeIcon(false);
 }
 
 void WarningExit::Hide(float delay) {
-    const auto close = [this] {
-        isShow = false;
-        parts.canvasGrup->GetObject().SetActive(false);
-    };
-    fade.Kill();
-    fade = FadeTo(parts.canvasGrup, 0, SPEED).Delayed(delay).OnComplete({this, close});
+    parts.dialog.Hide(delay);
     FadeIcon(true);
 }
 
@@ -125,36 +136,45 @@ void WarningExit::Kill() {
     Hide(0);
 }
 
+void ExitCanvasMobileAdjust::OnStart() {
+    // In menu units.
+    constexpr Vec2 OPEN_EXIT{-115, -13};
+    constexpr Vec2 MERCY_PUZZLE{-11, -80};
+    constexpr Vec2 ICON{-37, -16};
+    constexpr float ANSWERS_X = -15;
+
+    parts.openWarningButton->GetObject().SetAnchoredPosition(OPEN_EXIT * MENU_UNIT);
+    parts.bypassButton->SetAnchoredPosition(MERCY_PUZZLE * MENU_UNIT);
+    parts.icon->GetObject().SetAnchoredPosition(ICON * MENU_UNIT);
+    for (const Handle<Object>& answer : {parts.acceptButton, parts.cancelButton})
+        answer->SetAnchoredPosition({ANSWERS_X * MENU_UNIT, answer->AnchoredPosition().y});
+}
+
 WarningExit& BuildExitCanvas(Object& scene) {
     using skin::ButtonStyle;
-    Object& canvas = AddPixelCanvas(scene, EXIT_CANVAS_NAME, CanvasOrder::DIALOG, DrawSpace::SCREEN).GetObject();
-    Object& root = canvas.AddChild("WarningExit", Placement::Fill());
+    Object& exitCanvas = scene.AddChild(EXIT_CANVAS_NAME);
+    Object& root = AddPixelCanvas(exitCanvas, "WarningExit", CanvasOrder::DIALOG, DrawSpace::SCREEN).GetObject();
 
-    Object& corner = root.AddChild("Corner", Placement::Fill());
-    corner.Add<Canvas>(CanvasSettings{.sortingOrder = static_cast<int>(CanvasOrder::HUD)});
-    auto& open = skin::AddButton(corner, "OpenExit", {.anchor = Anchor::TOP_RIGHT, .position = {-3, -3}},
-                                 {.icon = "power", .style = ButtonStyle::WOOD, .sound = SELECT_SOUND});
-    open.GetObject().Add<CanvasGroup>();
-    skin::AddPadGlyph(open.GetObject(), ControlType::Start, {.anchor = Anchor::BOTTOM, .position = {0, -12}});
-    Image& icon = skin::AddPicture(corner, "Activity", {.anchor = Anchor::TOP_RIGHT, .position = {-23, -4}},
-                                   "screens/keys/puzzle");
+    Object& corner = AddCorner(exitCanvas);
+    GenericButtonScript& open = AddOpenButton(corner);
+    Image& icon = skin::AddPicture(corner, "Activity", {.anchor = Anchor::TOP}, "screens/keys/puzzle");
     icon.GetObject().Add<ImageAlphaOscillator>(Oscillation{.speed = 0.7f});
     root.AddChild("HintsController", Placement::Fill()).SetActive(false);
 
-    const skin::Dialog dialog = skin::AddDialog(root, "Holder", {176, 108}, "Exit/[TITLE]");
-    skin::AddLabel(dialog.body, "Question", {.anchor = Anchor::TOP_EDGE, .size = {0, 26}}, "Exit/[QUESTION]");
+    const skin::Dialog dialog = skin::AddDialog(root, "Holder", {140, 116}, "Exit/[TITLE]");
+    skin::AddLabel(dialog.body, "Question", {.anchor = Anchor::TOP_EDGE, .size = {0, 34}}, "Exit/[QUESTION]");
     auto& cancel = AddAnswer(dialog.body, "NoButton", 23, "Exit/[STAY]", ButtonStyle::BRASS);
     auto& accept = AddAnswer(dialog.body, "YesButton", 2, "Exit/[SAVE_AND_QUIT]", ButtonStyle::WOOD);
-    auto& bypass = AddAnswer(dialog.frame, "MercyPuzzle", -21, "Exit/[SKIP_PUZZLE]", ButtonStyle::WOOD);
-    dialog.group.SetAlpha(0);
-    dialog.root.SetActive(false);
+    auto& bypass = AddAnswer(dialog.frame, "MercyPuzzle", 0, "Exit/[SKIP_PUZZLE]", ButtonStyle::WOOD);
 
-    auto& warning = root.Add<WarningExit>(WarningExitParts{.openWarningButton = open,
-                                                           .canvasGrup = dialog.group,
-                                                           .acceptButton = accept,
-                                                           .cancelButton = cancel,
-                                                           .bypassButton = bypass.GetObject(),
-                                                           .icon = icon});
+    const WarningExit::Parts parts{.openWarningButton = open,
+                                   .dialog = FadingDialog(dialog.group),
+                                   .acceptButton = accept.GetObject(),
+                                   .cancelButton = cancel.GetObject(),
+                                   .bypassButton = bypass.GetObject(),
+                                   .icon = icon};
+    root.Add<ExitCanvasMobileAdjust>(parts);
+    auto& warning = root.Add<WarningExit>(parts);
     open.buttonPressedCallback.Connect(&warning, &WarningExit::Show);
     cancel.buttonPressedCallback.Connect(&warning, [&warning] { warning.OnItemClick(WarningExit::CANCEL_ID); });
     accept.buttonPressedCallback.Connect(&warning, [&warning] { warning.OnItemClick(WarningExit::ACCEPT_ID); });

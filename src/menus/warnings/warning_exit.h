@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/input/gamepad.h"
+#include "menus/common/fading_dialog.h"
+#include "menus/common/menu_item.h"
 
 #include <string>
 #include <string_view>
 
 namespace veyla {
-class CanvasGroup;
-class GenericButtonScript;
+
 class Image;
 } // namespace veyla
 
@@ -16,27 +16,26 @@ namespace veyla::menus {
 
 inline constexpr const char* EXIT_CANVAS_NAME = "ExitCanvas(Clone)";
 
-struct WarningExitParts {
-    Handle<GenericButtonScript> openWarningButton;
-    /// The dialog, on an object that is active only while it shows or fades.
-    Handle<CanvasGroup> canvasGrup;
-    Handle<GenericButtonScript> acceptButton;
-    Handle<GenericButtonScript> cancelButton;
-    Handle<Object> bypassButton;
-    /// Pulses beside the open button while the dialog is closed.
-    Handle<Image> icon;
-};
-
 /// The exit dialog of puzzles and of interludes with a countdown. The back key quits without opening it.
-class WarningExit : public Singleton<WarningExit> {
+class WarningExit : public Singleton<WarningExit, PadFocus> {
 public:
     static constexpr std::string_view CANCEL_ID = "NO";
     static constexpr std::string_view ACCEPT_ID = "SI";
 
-    explicit WarningExit(const WarningExitParts& parts) : parts(parts) {}
+    struct Parts {
+        Handle<GenericButtonScript> openWarningButton;
+        FadingDialog dialog;
+        Handle<Object> acceptButton;
+        Handle<Object> cancelButton;
+        Handle<Object> bypassButton;
+        /// Pulses beside the open button while the dialog is closed.
+        Handle<Image> icon;
+    };
+
+    explicit WarningExit(const Parts& parts) : parts(parts) {}
 
     /// Whether there is a dialog and it is shown. A puzzle ignores its input meanwhile.
-    static bool BlocksInput() { return instance && instance->isShow; }
+    static bool BlocksInput() { return instance && instance->IsShow(); }
 
     /// Sets it up for a puzzle.
     void CheckBypassPuzzle();
@@ -53,7 +52,7 @@ public:
     void OnItemClick(std::string_view id);
 
     /// From Show until the fade of Hide is over.
-    bool isShow = false;
+    bool IsShow() const { return parts.dialog.IsShown(); }
 
 private:
     /// Open for a moment after a press of its bumper.
@@ -68,13 +67,23 @@ private:
     void FollowGamepad();
     void FadeIcon(bool shown);
 
-    WarningExitParts parts;
-    Handle<GenericButtonScript> currentFocusedButton;
-    Tween fade;
+    Parts parts;
+
     Tween iconFade;
     bool mercyClickAllowed = true;
     BumperWindow leftBumper;
     BumperWindow rightBumper;
+};
+
+/// Gives the exit canvas's keys and icon their places on a phone.
+class ExitCanvasMobileAdjust : public Component {
+public:
+    explicit ExitCanvasMobileAdjust(const WarningExit::Parts& parts) : parts(parts) {}
+
+private:
+    void OnStart() override;
+
+    WarningExit::Parts parts;
 };
 
 /// The exit canvas, named EXIT_CANVAS_NAME. Its button and icon take 44 by 24 art pixels of the top right corner.

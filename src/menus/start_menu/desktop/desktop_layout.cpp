@@ -167,6 +167,15 @@ void AddGameCard(Object& holder, const Handle<MenuFader>& fader) {
         .Add<ClearButton>(parts);
 }
 
+/// A way back to English that needs no reading of the tree.
+void AddEnglishKey(Object& holder) {
+    const Placement corner{
+        .anchor = Anchor::TOP_RIGHT, .position = Vec2{-6, -6} * PIXEL, .size = {44, 16}, .scale = Vec2(PIXEL)};
+    auto& key = skin::AddButton(holder, "EnglishKey", corner, {.style = skin::ButtonStyle::WOOD});
+    key.SetButtonText("English");
+    key.GetObject().Add<LanguageButtonScript>("en");
+}
+
 Object& AddBrightnessCard(Object& holder) {
     Object& card = skin::AddPanel(
         holder, "BrightnessPanel",
@@ -206,6 +215,7 @@ void BuildDesktopLayout(Object& scene, StartMenuController::Parts& menu) {
     layout.continueText = foot.Find("Continue/Face/Text")->Get<Text>();
 
     AddGameCard(holder, menu.menuFaderScript);
+    AddEnglishKey(holder);
     menu.brightnessGO = AddBrightnessCard(holder);
 }
 

@@ -1,20 +1,18 @@
 #include "menus/start_menu/phone/gamepad_navigation.h"
 
-#include "engine/physics/collider.h"
 #include "engine/ui/image.h"
-#include "framework/audio/general_audio_holder.h"
+
 #include "framework/constants.h"
 #include "framework/input/input_controller.h"
-#include "framework/input/look_for_collider_2d.h"
+
 #include "framework/scene_change/scene_events.h"
-#include "framework/ui/skin.h"
-#include "menus/common/menu_sounds.h"
-#include "menus/endings/image_credits.h"
+
 #include "menus/settings/brightness_panel.h"
 #include "menus/settings/language_panel.h"
 #include "menus/settings/text_speed_panel.h"
+#include "menus/start_menu/image_credits.h"
 #include "menus/start_menu/phone/start_menu_mobile_controller.h"
-#include "platform/china/panels/edition_panels.h"
+
 #include "platform/platforms_wrapper.h"
 
 namespace veyla::menus {
@@ -23,30 +21,8 @@ namespace {
 using enum ControlType;
 using Direction = InputController::Direction;
 
-/// The pointer may have closed the panel on which the pad left its focus.
-bool IsInView(const Handle<Object>& button) {
-    return button && button->IsActive() && CanvasGroup::EffectOn(*button).blocksPointer;
-}
-
-void FocusOnButton(Object& button, bool focus) {
-    PhoneItem* item = button.Get<PhoneItem>();
-    if (!item) {
-        skin::ShowFocus(button, focus);
-    } else if (focus) {
-        item->DoRollOver();
-        // An entry sounds by itself.
-        if (!button.Get<ItemContentMobile>())
-            PlaySound(ROLL_OVER_SOUND, 1, item->FocusPitch());
-    } else {
-        item->DoRollOut();
-    }
-}
-
-void PressDownOnButton(const Object& button) {
-    if (auto* item = button.Get<PhoneItem>())
-        item->DoPress();
-    else if (auto* policy = button.Get<platform::PrivacyPolicyButton>())
-        policy->OnClickButton();
+bool IsSectionButtonOrEntry(const Object& button) {
+    return button.Get<ItemMobileButton>() || button.Get<ItemContentMobile>();
 }
 
 } // namespace
@@ -73,7 +49,7 @@ void StartMenuScreenInputHandler::OnUpdate() {
         QueueEvent(ChangeSceneEvent(Constants::SPLASH_LOADING));
         platform::PlatformsWrapper::instance->platform->DoRequestLogin();
     }
-    if (Credits2Controller::instance->isShown) {
+    if (Credits2Controller::instance->IsShown()) {
         isActionHeld = false;
         if (screen == Screen::Credits2)
             HandleCredits(input);
@@ -122,25 +98,23 @@ void StartMenuScreenInputHandler::HandleStick(const InputController& input, Scre
         return;
     }
     MoveFocus(input.WasPressedDirection() == Direction::Right ? parts.lighterButton : parts.darkerButton);
-    PressDownOnButton(*currentFocusedButton);
+    Focus()->Get<MenuItem>()->DoPress();
 }
 
 void StartMenuScreenInputHandler::HandleAction(const InputController& input, Screen screen) {
-    const bool isBehindDialog = screen == Screen::WarningChangeLanguage && currentFocusedButton &&
-                                !currentFocusedButton->Get<ItemWarningChangeLanguage>();
-    if (!IsInView(currentFocusedButton) || isBehindDialog)
+    MenuItem* item = FocusedItem();
+    if (!item || (screen == Screen::WarningChangeLanguage && !Focus()->Get<ItemWarningChangeLanguage>()))
         return;
     if (input.WasPressedInput(Action1)) {
         isActionHeld = true;
-        PressDownOnButton(*currentFocusedButton);
+        item->DoPress();
     } else if (input.WasReleasedInput(Action1) && std::exchange(isActionHeld, false)) {
-        PressUpOnButton(*currentFocusedButton);
+        PressUpOnButton(*Focus());
     }
 }
 
 void StartMenuScreenInputHandler::PressUpOnButton(Object& button) {
-    if (auto* item = button.Get<PhoneItem>())
-        item->DoClick();
+    button.Get<MenuItem>()->DoClick();
 
     if (button.Get<ItemMobileButton>()) {
         FollowIntoSection(button);
@@ -161,12 +135,17 @@ void StartMenuScreenInputHandler::FollowIntoSection(const Object& button) {
         MoveFocus(panel->firstFocus, true);
 }
 
-void StartMenuScreenInputHandler::MoveFocus(Handle<Object> button, bool keepOldLook) {
-    if (currentFocusedButton && !keepOldLook)
-        FocusOnButton(*currentFocusedButton, false);
-    currentFocusedButton = button;
-    if (button)
-        FocusOnButton(*button, true);
+void StartMenuScreenInputHandler::FocusOn(Object& button) {
+    if (!IsSectionButtonOrEntry(button))
+        return;
+    Handle<Object>& slot = button.Get<ItemMobileButton>() ? currentMainMenuFocus : currentContentMenuFocus;
+    FocusOut(std::exchange(slot, button));
+    button.Get<MenuItem>()->DoPadRollOver();
+}
+
+void StartMenuScreenInputHandler::FocusOut(const Handle<Object>& button) const {
+    if (button && IsSectionButtonOrEntry(*button) && Focus())
+        Focus()->Get<MenuItem>()->DoRollOut();
 }
 
 void StartMenuScreenInputHandler::LookForNextButtonToFocus(Screen screen) {
@@ -174,36 +153,27 @@ void StartMenuScreenInputHandler::LookForNextButtonToFocus(Screen screen) {
     // A section that is still opening counts as Main, and is left to finish.
     if (!panel && StartMenuMobileController::instance->IsSectionShown())
         return;
-    if (!IsInView(currentFocusedButton) ||
-        (panel && !currentFocusedButton->IsWithin(*panel->group->GetObject().Parent()))) {
+    // The pointer may have closed the panel on which the pad left its focus.
+    if (!FocusedItem() || (panel && !Focus()->IsWithin(*panel->group->GetObject().Parent()))) {
         MoveFocus(panel ? panel->defaultFocus : parts.languagesButton);
         return;
     }
-    EnableButtonColliders(true, screen);
-    const Collider* found = GetObject().Get<LookForCollider2D>()->LookAroundForAPiece(
-        currentFocusedButton, currentFocusedButton->WorldRect().Centre());
-    if (found && MayTakeFocus(found->GetObject(), screen))
-        MoveFocus(found->GetObject());
-    EnableButtonColliders(false, screen);
+    const Handle<Object> found = FindNeighbour([screen](const Object& item) {
+        return screen != Screen::WarningChangeLanguage || item.Get<ItemWarningChangeLanguage>();
+    });
+    if (found && MayTakeFocus(*found, screen))
+        MoveFocus(found);
 }
 
 bool StartMenuScreenInputHandler::MayTakeFocus(const Object& found, Screen screen) const {
-    if (found.Parent() == currentFocusedButton->Parent())
+    if (found.Parent() == Focus()->Parent())
         return true;
     if (screen == Screen::Main)
-        return &found == parts.continueButton.Get() || currentFocusedButton == parts.continueButton;
+        return &found == parts.continueButton.Get() || Focus() == parts.continueButton;
     if (screen == Screen::TextSpeed)
         return found.Get<BrightnessChangeButton>() || found.Get<ItemMobileSpeed>() || found.Get<ItemMobileSocial>();
     // The developers' panel has its achievements in a group of their own.
     return screen == Screen::LoadNodes && found.Get<ItemContentMobile>();
-}
-
-void StartMenuScreenInputHandler::EnableButtonColliders(bool enable, Screen screen) const {
-    for (BoxCollider* collider : GetObject().GetAllBelow<BoxCollider>()) {
-        Object& object = collider->GetObject();
-        const bool isUnderDialog = screen == Screen::WarningChangeLanguage && !object.Get<ItemWarningChangeLanguage>();
-        collider->SetEnabled(enable && IsInView(object) && !isUnderDialog);
-    }
 }
 
 } // namespace veyla::menus

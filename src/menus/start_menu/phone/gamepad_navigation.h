@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "menus/common/menu_item.h"
 
 namespace veyla {
 class CanvasGroup;
@@ -11,9 +11,8 @@ namespace veyla::menus {
 
 class ItemBackMobile;
 
-/// Lets a gamepad drive the phone menu. It finds its way by the LookForCollider2D on its object, among the colliders
-/// below that object.
-class StartMenuScreenInputHandler : public Component {
+/// Lets a gamepad drive the phone menu. Its items are all below its object.
+class StartMenuScreenInputHandler : public PadFocus {
 public:
     enum class Screen {
         Main,
@@ -50,15 +49,21 @@ public:
         Handle<Object> lighterButton;
     };
 
-    explicit StartMenuScreenInputHandler(Parts parts) : parts(std::move(parts)) {}
+    explicit StartMenuScreenInputHandler(Parts parts) : PadFocus(FIRST_REACH), parts(std::move(parts)) {}
 
     Screen GetActiveScreen() const;
-    const Handle<Object>& Focus() const { return currentFocusedButton; }
+    /// Gives an item the look of the focus without moving the pad there. One section button and one entry can have it.
+    void FocusOn(Object& button);
+    /// Takes the look off the pad's focus, if `button` is a section button or an entry.
+    void FocusOut(const Handle<Object>& button) const;
+    void BlockInteraction() { isBlocked = false; }
 
     /// While set, it ignores the pad.
     bool isBlocked = false;
 
 private:
+    static constexpr float FIRST_REACH = 8;
+
     void OnUpdate() override;
     const Panel* PanelOf(Screen screen) const;
     void HandleCredits(const InputController& input) const;
@@ -66,17 +71,15 @@ private:
     void HandleStick(const InputController& input, Screen screen);
     void HandleAction(const InputController& input, Screen screen);
 
-    /// The old focus loses its look unless `keepOldLook` is set.
-    void MoveFocus(Handle<Object> button, bool keepOldLook = false);
     void PressUpOnButton(Object& button);
     void FollowIntoSection(const Object& button);
 
     void LookForNextButtonToFocus(Screen screen);
     bool MayTakeFocus(const Object& found, Screen screen) const;
-    void EnableButtonColliders(bool enable, Screen screen) const;
 
     Parts parts;
-    Handle<Object> currentFocusedButton;
+    Handle<Object> currentMainMenuFocus;
+    Handle<Object> currentContentMenuFocus;
     Handle<Object> lastLangFocusedItem;
     /// A release whose press went to something in front of the menu is not the menu's.
     bool isActionHeld = false;

@@ -6,7 +6,7 @@
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/text.h"
 #include "framework/audio/general_audio_holder.h"
-#include "menus/common/menu_sounds.h"
+#include "menus/common/menu_style.h"
 #include "menus/start_menu/phone/start_menu_mobile_controller.h"
 #include "platform/platforms_wrapper.h"
 
@@ -29,7 +29,12 @@ void GlowingItem::DoMouseRollOver() {
     if (isDisabled)
         return;
     StartMenuMobileController::instance->OnItemRollOver(*this);
-    PlaySound(ROLL_OVER_SOUND, 1, FocusPitch());
+    PlaySound(ROLL_OVER_SOUND, 1, rollOverPitch);
+}
+
+void GlowingItem::DoPadRollOver() {
+    DoRollOver();
+    PlaySound(ROLL_OVER_SOUND, 1, rollOverPitch);
 }
 
 void GlowingItem::DisableItem() {
@@ -74,8 +79,10 @@ void LoginMobileButton::DoPress() {
         PlatformsWrapper::instance->platform->DoRequestLogin();
 }
 
-float LoginMobileButton::FocusPitch() const {
-    return BUTTON_PITCH;
+void LoginMobileButton::SetSize(float width) const {
+    constexpr float GLOW_MARGINS = 32;
+    Object& glow = face.iconImageGLOW->GetObject();
+    glow.SetSize({(width + GLOW_MARGINS) * MENU_UNIT, glow.Size().y});
 }
 
 void ItemContinueMobileButton::DoClick() {
@@ -88,22 +95,18 @@ void ItemContinueMobileButton::DoClick() {
         device.DoRequestLogin();
 }
 
-float ItemContinueMobileButton::FocusPitch() const {
-    return BUTTON_PITCH;
-}
-
 void ItemBackMobile::OnCreate() {
-    // The pad has a button of its own for going back, so its focus never comes here.
+
     PointerTarget& target = PointerTarget::Of(GetObject());
     target.onDown.Connect(this, &ItemBackMobile::DoPress);
     target.onClick.Connect(this, &ItemBackMobile::DoClick);
 }
 
-void ItemBackMobile::DoPress() {
+void ItemBackMobile::DoPress() const {
     PlaySound(UNSELECT_SOUND);
 }
 
-void ItemBackMobile::DoClick() {
+void ItemBackMobile::DoClick() const {
     StartMenuMobileController::instance->OnBackItemMobileClicked();
 }
 

@@ -22,7 +22,7 @@ enum class MobileID {
 
 /// A picture that gives way to a glowing one under the focus, with a caption that changes colour. Its object has a
 /// CanvasGroup.
-class GlowingItem : public Component, public PhoneItem {
+class GlowingItem : public Component, public MenuItem {
 public:
     struct Face {
         Handle<Image> iconImage;
@@ -32,12 +32,14 @@ public:
         Color textColorRollOver;
     };
 
-    explicit GlowingItem(const Face& face) : face(face) {}
+    explicit GlowingItem(const Face& face, float rollOverPitch = BUTTON_PITCH)
+        : face(face), rollOverPitch(rollOverPitch) {}
 
     void DoRollOver() override { ShowGlow(1, face.textColorRollOver); }
     void DoRollOut() override { ShowGlow(0, face.textColorRollOut); }
     void DoPress() override;
     void DoMouseRollOver() override;
+    void DoPadRollOver() override;
 
     /// A disabled item fades away and answers nothing.
     void DisableItem();
@@ -53,13 +55,14 @@ private:
     void ShowGlow(float glow, Color textColor) const;
     void FadeAway(bool away, float delay);
 
+    float rollOverPitch;
     bool isDisabled = false;
 };
 
 /// Opens a section.
 class ItemMobileButton : public GlowingItem {
 public:
-    ItemMobileButton(MobileID itemID, const Face& face) : GlowingItem(face), itemID(itemID) {}
+    ItemMobileButton(MobileID itemID, const Face& face) : GlowingItem(face, 1), itemID(itemID) {}
 
     void DoClick() override;
     /// The open section's button keeps its glow.
@@ -80,7 +83,8 @@ public:
     using GlowingItem::GlowingItem;
 
     void DoPress() override;
-    float FocusPitch() const override;
+    /// Makes its glow a little wider than that, in menu units.
+    void SetSize(float width) const;
 };
 
 /// START or CONTINUE.
@@ -90,16 +94,16 @@ public:
 
     /// With nobody logged in, it asks for the login instead.
     void DoClick() override;
-    float FocusPitch() const override;
+
     void Show() { EnableItem(); }
     void Hide() { DisableItem(); }
 };
 
-/// Closes the open section.
-class ItemBackMobile : public Component, public PhoneItem {
+/// Closes the open section. The pad has a button of its own for that, so its focus never comes here.
+class ItemBackMobile : public Component {
 public:
-    void DoPress() override;
-    void DoClick() override;
+    void DoPress() const;
+    void DoClick() const;
 
 private:
     void OnCreate() override;

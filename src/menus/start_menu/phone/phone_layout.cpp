@@ -7,19 +7,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/effects/faders.h"
-#include "framework/input/look_for_collider_2d.h"
+
 #include "framework/language/text_adapters.h"
-#include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
 #include "framework/utilities/game_compile_properties.h"
-#include "menus/endings/image_credits.h"
+#include "menus/common/clock_plate.h"
+#include "menus/start_menu/image_credits.h"
 #include "menus/start_menu/phone/section_panels.h"
 #include "menus/start_menu/phone/start_menu_mobile_controller.h"
 #include "platform/china/panels/edition_panels.h"
 #include "platform/platform_filters.h"
 #include "platform/xbox/xbox_views.h"
-#include "story/time/clocks/digit_clocks.h"
 
 namespace veyla::menus {
 namespace {
@@ -28,6 +27,7 @@ using Controller = StartMenuMobileController;
 
 constexpr float MARGIN = 6;
 constexpr float MEDALLION = 20;
+constexpr float BACK_WIDTH = 54;
 constexpr Vec2 FROM_LEFT{0, 0.5f};
 constexpr Vec2 START_SIZE{108, 28};
 
@@ -82,7 +82,7 @@ std::vector<Handle<ItemMobileButton>> AddColumn(Object& holder) {
     Object& column = holder.AddChild("Column", {.anchor = Anchor::LEFT_EDGE, .pivot = FROM_LEFT});
 
     std::vector<Handle<ItemMobileButton>> buttons;
-    float y = (hasLoaders ? 26 : 14) + Controller::COLUMN_DROP;
+    float y = (hasLoaders ? 26 : 18) + Controller::COLUMN_DROP;
     for (const Section& section : SECTIONS) {
         const bool isLoader = std::string_view(section.term).empty();
         if (isLoader && !hasLoaders)
@@ -128,22 +128,15 @@ void AddTitle(Object& front) {
     skin::AddPicture(front, "Eaves", {.anchor = Anchor::TOP_EDGE, .size = {0, 40}}, "menus/title/eaves");
     skin::AddPicture(front, "Logo", {.anchor = Anchor::TOP_LEFT, .position = {2, -3}}, "menus/title/logo");
     skin::AddLabel(front, "Tagline", {.anchor = Anchor::TOP_LEFT, .position = {MARGIN + 1, -42}, .size = {112, 9}},
-                   "Menu/[TAGLINE]", {.size = 5.5f, .color = palette::MOON, .shadow = palette::INK});
+                   "Menu/[TAGLINE]",
+                   {.size = 5.5f, .color = palette::MOON, .alignment = Alignment::MIDDLE_LEFT, .shadow = palette::INK});
 }
 
-story::ClockController& AddClock(Object& front, story::TimerType type) {
-    constexpr Vec2 SIZE{53, 24};
-    const bool isStayed = type == story::TimerType::STAY;
-    const Vec2 corner{isStayed ? -MARGIN - START_SIZE.x + SIZE.x : -MARGIN, MARGIN + START_SIZE.y + 2};
-    Object& plate =
-        skin::AddPicture(front, isStayed ? "Stayed" : "Away",
-                         {.anchor = Anchor::BOTTOM_RIGHT, .position = corner, .size = SIZE}, "menus/buttons/clock")
-            .GetObject();
-    skin::AddLabel(plate, "Caption", {.anchor = Anchor::TOP_EDGE, .position = {0, -2}, .size = {-6, 7}},
-                   isStayed ? "Menu/[TIME_STAYED]" : "Menu/[TIME_AWAY]", skin::CAPTION.Colored(palette::PAPER));
-    return story::BuildClock(
-        plate, "Clock", {.anchor = Anchor::BOTTOM, .position = {0, 4}},
-        {.currentType = type, .isClockFreezed = isStayed, .color = isStayed ? palette::GLOW : palette::DANGER});
+void AddClocks(Object& front, StartMenuController::Parts& menu) {
+    constexpr float Y = MARGIN + START_SIZE.y + 2;
+    constexpr float STAYED_X = -MARGIN - START_SIZE.x + CLOCK_PLATE_SIZE.x;
+    menu.clockStayedController = AddClockPlate(front, story::TimerType::STAY, Anchor::BOTTOM_RIGHT, {STAYED_X, Y});
+    menu.clockAwayController = AddClockPlate(front, story::TimerType::AWAY, Anchor::BOTTOM_RIGHT, {-MARGIN, Y});
 }
 
 /// The agreement and the privacy policy, which are all that this layout has of the item tree.
@@ -190,17 +183,16 @@ void AddTopRow(Object& scene, Object& front, Credits2Controller& credits) {
             .GetObject();
     policy.Add<platform::PrivacyPolicyButton>();
     policy.Add<platform::DisplayIfTVBox>();
-    AddPadCollider(policy);
+    policy.Add<ButtonItem>();
 }
 
 ItemBackMobile& AddBackItem(Object& holder) {
-    Object& back =
-        holder.AddChild("BackButton", {.anchor = Anchor::BOTTOM_LEFT, .position = {0, MARGIN}, .size = {32, 34}});
-    Image& picture = skin::AddPicture(back, "Icon", {.anchor = Anchor::TOP, .position = {0, -3}}, "menus/buttons/back");
-    Text& caption =
-        skin::AddLabel(back, "Caption", {.anchor = Anchor::BOTTOM_EDGE, .position = {0, 2}, .size = {-2, 8}},
-                       "UI/[BACK]", skin::BODY.Sized(5));
-    skin::AddPadGlyph(back, ControlType::Action2, {.anchor = Anchor::TOP, .position = {0.5f, 10}});
+    Object& back = holder.AddChild(
+        "BackButton", {.anchor = Anchor::TOP_RIGHT, .position = {-MARGIN, -2}, .size = {BACK_WIDTH, MEDALLION}});
+    Image& picture = skin::AddPicture(back, "Icon", {.anchor = Anchor::RIGHT}, "menus/buttons/back");
+    Text& caption = skin::AddLabel(back, "Caption", {.anchor = Anchor::LEFT, .size = {BACK_WIDTH - MEDALLION - 3, 10}},
+                                   "UI/[BACK]", skin::BODY.Aligned(Alignment::MIDDLE_RIGHT));
+    skin::AddPadGlyph(back, ControlType::Action2, {.anchor = Anchor::BOTTOM_RIGHT, .position = {4, -3}});
     back.Add<FadeInOnEnable>(picture, caption);
     back.SetActive(false);
     return back.Add<ItemBackMobile>();
@@ -208,7 +200,7 @@ ItemBackMobile& AddBackItem(Object& holder) {
 
 /// Gives the room for the panels.
 Object& AddContentArea(Object& holder, MobileContentController::Parts& parts) {
-    constexpr Placement MIDDLE{.position = {9, -11}, .size = PANEL_SIZE};
+    constexpr Placement MIDDLE{.position = {0, -11}, .size = PANEL_SIZE};
     constexpr float TITLE_X = Controller::COLUMN_X + MEDALLION + 6;
 
     Object& sheet = skin::AddPicture(holder, "Sheet", Placement::Fill(), {}, palette::INK.WithAlpha(0.55f)).GetObject();
@@ -217,7 +209,7 @@ Object& AddContentArea(Object& holder, MobileContentController::Parts& parts) {
     parts.textTitle = skin::AddLabel(holder, "Title",
                                      {.anchor = Anchor::TOP_LEFT,
                                       .position = {TITLE_X, 1 - Controller::HEADING_DEPTH},
-                                      .size = {220, 17},
+                                      .size = {162, 17},
                                       .pivot = FROM_LEFT},
                                      "", skin::TITLE.Aligned(Alignment::MIDDLE_LEFT));
     parts.separationImage =
@@ -229,14 +221,13 @@ Object& AddContentArea(Object& holder, MobileContentController::Parts& parts) {
 
 void AddNavigation(Object& holder, StartMenuScreenInputHandler::Parts navigation, const Controller::Parts& parts,
                    const Credits2Controller& credits) {
-    constexpr float FIRST_REACH = 8;
-    navigation.panels.insert(navigation.panels.begin(), {.screen = StartMenuScreenInputHandler::Screen::Credits2,
-                                                         .group = credits.GetObject().Get<CanvasGroup>()});
+
+    navigation.panels.insert(navigation.panels.begin(),
+                             {.screen = StartMenuScreenInputHandler::Screen::Credits2, .group = credits.Group()});
     navigation.languagesButton = parts.items.front()->GetObject();
     navigation.continueButton = parts.continueButton->GetObject();
     navigation.backButton = parts.backItem;
-    holder.Add<LookForCollider2D>(ColliderSearch{
-        .layersMask = PadLayer(), .startRaycastOffcast = FIRST_REACH * static_cast<float>(StandardPixelScale())});
+
     holder.Add<StartMenuScreenInputHandler>(std::move(navigation));
 }
 
@@ -253,8 +244,7 @@ void BuildPhoneLayout(Object& scene, StartMenuController::Parts& menu) {
     parts.clocksCanvasGroup = front.Add<CanvasGroup>();
     AddTitle(front);
     AddTopRow(scene, front, credits);
-    menu.clockStayedController = AddClock(front, story::TimerType::STAY);
-    menu.clockAwayController = AddClock(front, story::TimerType::AWAY);
+    AddClocks(front, menu);
     menu.mobile.items = AddLinks(front);
     parts.versionText =
         skin::AddLabel(front, "Version", {.anchor = Anchor::BOTTOM_LEFT, .position = {MARGIN, 1}, .size = {60, 6}}, "",

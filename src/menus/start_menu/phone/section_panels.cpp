@@ -4,11 +4,11 @@
 #include "engine/ui/text.h"
 #include "framework/ui/skin.h"
 #include "menus/debug/loader_panels.h"
-#include "menus/endings/image_credits.h"
 #include "menus/settings/brightness_panel.h"
 #include "menus/settings/language_panel.h"
 #include "menus/settings/text_speed_panel.h"
 #include "menus/start_menu/clock_texts.h"
+#include "menus/start_menu/image_credits.h"
 #include "menus/stats/stats_mobile_controller.h"
 
 namespace veyla::menus {

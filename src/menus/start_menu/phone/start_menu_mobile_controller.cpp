@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/utilities/game_compile_properties.h"
-#include "menus/endings/image_credits.h"
 #include "menus/settings/language_panel.h"
+#include "menus/start_menu/image_credits.h"
 #include "menus/start_menu/phone/mobile_content_controller.h"
 #include "story/saves/persistent_data_controller.h"
 #include "story/saves/player_prefs_utils.h"
@@ -141,7 +141,7 @@ void AndroidBackButton::OnUpdate() {
         return;
     if (WarningChangeLanguage::instance->IsShown())
         WarningChangeLanguage::instance->OnItemClick(WarningChangeLanguage::NO);
-    else if (Credits2Controller::instance->isShown)
+    else if (Credits2Controller::instance->IsShown())
         Credits2Controller::instance->DoHide();
     else if (StartMenuMobileController::instance->IsSectionShown())
         StartMenuMobileController::instance->OnBackItemMobileClicked();

@@ -1,0 +1,168 @@
+#include "engine/render/renderer.h"
+#include "engine/ui/text.h"
+#include "menu_test.h"
+#include "menus/settings/game_settings.h"
+#include "platform/china/panels/panel.h"
+#include "platform/device/stand_ins.h"
+#include "story/time/time_controller.h"
+
+#include <numeric>
+
+namespace veyla::menus {
+namespace {
+
+using PhoneMenuTest = MenuTest;
+
+double MeanLevel() {
+    const Texture picture = Renderer::Screenshot();
+    return std::accumulate(picture.Pixels().begin(), picture.Pixels().end(), 0.0) /
+           static_cast<double>(picture.Pixels().size());
+}
+
+TEST_F(PhoneMenuTest, OfflineAPlayerLeavesSeesTheAwayClockRunAndComesBack) {
+    Walk("offline\nscene 2\nsee \"START\" 0\nabsent \"CLEAR DATA\"");
+    PlayAndClose();
+    Walk("offline\nscene 2\nsee \"CONTINUE\" 0\nsee \"CLEAR DATA\" 0\ntap \"STATS\"\nsee \"0 / 44\" 2");
+    const int away = story::TimeController::instance->GetTotalAway();
+    EXPECT_GE(away, 60);
+    Walk(fmt::format("see \"000h : 01m : {:02}s\" 4", away - 60 + 3));
+    Walk("key Escape\nenter\nsee \"thank goodness\"");
+}
+
+TEST_F(PhoneMenuTest, AFinishedGameIsWipedBeforeTheMenuShowsIt) {
+    PlayAndClose();
+    Walk("scene 2");
+    Prefs::StoreIsGameFinished(true);
+    Relaunch(60);
+    Walk("scene 2\nsee \"START\" 0\nabsent \"CLEAR DATA\"\nwait 3");
+    EXPECT_EQ(story::TimeController::instance->GetTotalAway(), 0);
+}
+
+TEST_F(PhoneMenuTest, EscapeClosesWhatIsInFrontAndThenQuits) {
+    Walk(R"(
+        scene 2
+        tap "Privacy policy"
+        wait 0.5
+        key Escape
+        wait 0.5
+        tap @CreditsButton
+        wait 1
+        key Escape
+        wait 1
+        tap "LANGUAGE"
+        wait 0.7
+    )");
+    EXPECT_EQ(OpacityOf("LanguagesPanel"), 0);
+    Walk(R"(
+        tap @Language_de
+        see "erases your progress" 1
+        key Escape
+        gone "erases your progress" 1
+        wait 0.2
+    )");
+    EXPECT_EQ(OpacityOf("LanguagesPanel"), 1);
+    Walk("key Escape\nsee \"START\" 1\nwait 2\nkey Escape\nclosed 0.1");
+}
+
+TEST_F(PhoneMenuTest, ASecondSectionCannotBeOpenedOverTheFirst) {
+    Walk("scene 2\ntap @LanguagesButton\npoke @SettingsButton\nwait 2\nabsent \"TEXT SPEED\"");
+    EXPECT_EQ(OpacityOf("LanguagesPanel"), 1);
+}
+
+TEST_F(PhoneMenuTest, BackBeforeThePanelShowsLeavesNothingBehind) {
+    Walk("scene 2");
+    const Vec2 home = World::Find("SettingsButton")->LocalPosition();
+    Walk("tap @SettingsButton\nwait 0.2\nkey Escape\nwait 3\nabsent \"TEXT SPEED\"\nabsent \"BRIGHTNESS\"");
+    EXPECT_EQ(World::Find("MenuMobileHolder")->Find("Title")->Get<Text>()->Alpha(), 0);
+    EXPECT_EQ(World::Find("SettingsButton")->LocalPosition(), home);
+    Walk("tap @StatsButton\nsee \"Endings\" 2");
+}
+
+TEST_F(PhoneMenuTest, SpeedsAreStoredEvenFromOneThatTheMenuDoesNotOffer) {
+    Walk("scene 2");
+    GameSettings::instance->ChangeTextSpeed(story::TextSpeed::FASTEST);
+    Walk("tap \"SETTINGS\"");
+    for (const auto& [name, stored] : {std::pair{"Slow", 3}, {"Normal", 0}, {"Fast", 2}}) {
+        Walk(fmt::format("tap \"{}\"", name));
+        EXPECT_EQ(static_cast<int>(Prefs::RetrieveTextSpeed()), stored) << name;
+    }
+    Kill();
+    Relaunch();
+    Walk("scene 2");
+    EXPECT_EQ(GameSettings::instance->currentTextSpeed, story::TextSpeed::FAST);
+}
+
+TEST_F(PhoneMenuTest, BrightnessChangesThePictureAndLasts) {
+    Walk("scene 2\ntap \"SETTINGS\"\nsee \"50%\"\nwait 2");
+    const double plain = MeanLevel();
+    Walk("tap @Lighter\ntap @Lighter\ntap @Lighter\ntap @Darker\nsee \"70%\" 0");
+    EXPECT_NEAR(Prefs::RetrieveBrightness(), 1.2f, 0.001f);
+    EXPECT_GT(MeanLevel(), plain + 5);
+
+    Relaunch();
+    Walk("scene 2\ntap \"SETTINGS\"\nsee \"70%\"\nwait 2");
+    EXPECT_GT(MeanLevel(), plain + 5);
+    Walk("drag @BrightnessSlider 5 400 0.2\nabsent \"70%\"");
+    EXPECT_FLOAT_EQ(Prefs::RetrieveBrightness(), 0.5f);
+    EXPECT_LT(MeanLevel(), plain - 5);
+}
+
+TEST_F(PhoneMenuTest, ALanguageIsChangedOnlyWithConsentAndWipesTheGame) {
+    PlayAndClose();
+    Walk("scene 2\ntap \"LANGUAGE\"\ntap @Language_de\ntap \"NO\"\nwait 2");
+    EXPECT_EQ(Prefs::RetrieveChapter(), "Chapter1");
+    EXPECT_EQ(Terms::Language(), "en");
+
+    Walk("tap @Language_de\ntap \"YES\"\nwait 2\nsee \"STARTEN\" 0");
+    Kill();
+    Relaunch();
+    Walk("scene 2\nsee \"STARTEN\" 0\nabsent \"DATEN LÖSCHEN\"");
+}
+
+TEST_F(PhoneMenuTest, ClearingAsksFirstAndKeepsTheSettings) {
+    PlayAndClose();
+    Walk("scene 2\ntap \"SETTINGS\"\ntap \"Fast\"\ntap \"BACK\"\ntap \"CLEAR DATA\"\ntap \"NO\"\nsee \"CONTINUE\" 1");
+    Walk("tap @Column/ClearButton\ntap \"YES\"\nwait 2\nsee \"START\" 0\nabsent \"CLEAR DATA\"");
+    EXPECT_EQ(Prefs::RetrieveTextSpeed(), story::TextSpeed::FAST);
+    EXPECT_EQ(story::TimeController::instance->GetTotalAway(), 0);
+    Walk("enter\nsee \"Is anyone there?\"\nabsent \"thank goodness\"");
+}
+
+TEST_F(PhoneMenuTest, CloudEntriesNeedAnAccount) {
+    Walk("scene 2\ntap \"SETTINGS\"\ntap \"Cloud load\"\nwait 2\nsee \"TEXT SPEED\" 0\nabsent \"LOADING\"");
+    platform::StandInGameService::instance->account = {"7", "Ann"};
+    Walk("key Escape\ntap \"Sign in\"\nwait 2\ntap \"SETTINGS\"\ntap \"Cloud load\"\nwait 2\nabsent \"TEXT SPEED\"");
+}
+
+TEST_F(PhoneMenuTest, TheKeysReachThePagesAndTheStart) {
+    Walk("scene 2\nkey Return\nkey Left\nkey Up");
+    for (int opening = 0; opening < 2; ++opening) {
+        Walk("tap \"User agreement\"\nwait 0.2");
+        EXPECT_TRUE(platform::IsPanelOpen());
+        Walk("key Return\nwait 0.2");
+        EXPECT_FALSE(platform::IsPanelOpen());
+    }
+    Walk("key Down\nkey Down\nkey Return");
+    EXPECT_TRUE(platform::IsPanelOpen());
+    Walk("key Escape\nkey Right\nkey Return\nscene 3 1");
+}
+
+TEST_F(PhoneMenuTest, TheExitSectionIsHiddenUntilTheDevelopersKeysShowIt) {
+    Walk("scene 2\nabsent \"EXIT\"");
+    Player().Send({input::KeyChanged{Key::DIGIT_8, true}});
+    Walk("key P\ntap \"EXIT\"\ntap \"YES\"\nclosed 0.1");
+}
+
+TEST_F(PhoneMenuTest, OnlyADebugBuildHearsThePuzzleBypass) {
+    for (const bool debug : {false, true}) {
+        options.debug = debug;
+        Relaunch();
+        Walk("pad-down LeftBumper\npad-down RightTrigger\npad-down Action1");
+        EXPECT_EQ(GameSettings::CheckBaypassPuzzle(), debug);
+        Walk("pad-up Action1\npad-down RightBumper\npad-down Action1");
+        EXPECT_FALSE(GameSettings::CheckBaypassPuzzle());
+    }
+}
+
+} // namespace
+} // namespace veyla::menus
