@@ -14,7 +14,10 @@ namespace {
 /// On the narrowest screen: 256 by 160 art pixels.
 class FitTest : public MenuTest {
 protected:
-    FitTest() { options.size = {1280, 800}; }
+    FitTest() {
+        options.width = 1280;
+        options.height = 800;
+    }
 
     static void ExpectTextsFit() {
         constexpr float SMALLEST_LEGIBLE = 3.9f;
