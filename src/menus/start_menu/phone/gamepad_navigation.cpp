@@ -158,10 +158,7 @@ void StartMenuScreenInputHandler::LookForNextButtonToFocus(Screen screen) {
         MoveFocus(panel ? panel->defaultFocus : parts.languagesButton);
         return;
     }
-    const Handle<Object> found = FindNeighbour([screen](const Object& item) {
-        return screen != Screen::WarningChangeLanguage || item.Get<ItemWarningChangeLanguage>();
-    });
-    if (found && MayTakeFocus(*found, screen))
+    if (const Handle<Object> found = FindNeighbour([&](const Object& item) { return MayTakeFocus(item, screen); }))
         MoveFocus(found);
 }
 
