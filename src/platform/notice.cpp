@@ -40,4 +40,9 @@ Image& AddMovingPicture(Object& parent, std::string name, const Placement& place
     return image;
 }
 
+void AddDoorstep(Object& body) {
+    Object& frame = skin::AddPanel(body, "Frame", {.anchor = Anchor::LEFT, .size = {88, 136}}, skin::INSET);
+    AddMovingPicture(frame, "Doorstep", {}, "platform/doorstep", 3);
+}
+
 } // namespace veyla::platform

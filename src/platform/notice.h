@@ -27,4 +27,7 @@ GenericButtonScript& AddDialogButton(Object& body, std::string name, std::string
 Image& AddMovingPicture(Object& parent, std::string name, const Placement& placement, std::string_view sprite,
                         float framesPerSecond);
 
+/// The front door of the house, framed, at the left of a dialog that asks who is coming in. It is 88 by 136.
+void AddDoorstep(Object& body);
+
 } // namespace veyla::platform

@@ -8,7 +8,9 @@
 #include "platform/china/sdk/sdk_callback.h"
 #include "platform/china/sdk/sdk_manager.h"
 #include "platform/device/stand_ins.h"
+#include "platform/ios/ios_platform.h"
 #include "platform/notice.h"
+#include "platform/platform_filters.h"
 #include "platform/platforms_wrapper.h"
 #include "platform/xbox/xbox_views.h"
 
@@ -57,6 +59,7 @@ class PlatformPorts : public Component,
     OnlineState GetOnlineState() const override { return CurrentPlatform().GetOnlineState(); }
     bool CheckUserLoggedIn() const override { return CurrentPlatform().CheckUserLoggedIn(); }
     int CurrentUserId() const override { return CurrentPlatform().GetCurrentUser().value_or(User{}).Id; }
+    void PerformAsync(const Callback<>& action) override { Start(PlatformsWrapper::PerformAsync(action)); }
     void DoLogOut() override {
         if (auto* android = dynamic_cast<AndroidPlatform*>(&CurrentPlatform()))
             android->DoLogOut();
@@ -93,12 +96,13 @@ void BuildPlatform(Object& scene, const PlatformSettings& settings) {
 
     scene.AddChild("FirstIn").Add<FirstIn>();
     BuildAgeCheck(scene);
-    if (settings.type == Platform::ANDROID)
-        BuildPermissionPanels(scene);
-    else if (settings.type == Platform::iOS)
+    BuildPermissionPanels(scene).Add<PlatformActivator>(std::vector{Platform::ANDROID});
+    if (settings.type == Platform::iOS) {
         scene.AddChild(IosOmbrelCallBack::OBJECT_NAME).Add<IosOmbrelCallBack>();
-    else if (settings.type == Platform::XBOX)
+        scene.AddChild("GameCenterManager").Add<GameCenterManager>();
+    } else if (settings.type == Platform::XBOX) {
         BuildXboxWarning(scene);
+    }
 }
 
 } // namespace veyla::platform

@@ -60,6 +60,11 @@ Routine PlatformsWrapper::LoadSceneAfterSeconds() {
     LoadInitialScene();
 }
 
+Routine PlatformsWrapper::PerformAsync(Callback<> action) {
+    action();
+    co_await NextFrame();
+}
+
 void PlatformsWrapper::DoShowCursor(bool visible) const {
     Application::SetCursorVisible(visible && !IsXBOX());
 }
@@ -92,7 +97,8 @@ void PlatformsWrapper::OnRetrievedSavedData() {
     story::PlayerPrefsUtils::StoreFlagIsPlaying(false);
     isDataRetrieved = true;
     QueueEvent(story::UserDataRetrievedEvent{});
-    LoadInitialScene();
+    if (!IsXBOX() || isUserLoggedIn())
+        LoadInitialScene();
 }
 
 void InternetConnectionStatus::OnUpdate() {

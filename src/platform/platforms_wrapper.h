@@ -14,7 +14,8 @@ class PlatformsWrapper : public Singleton<PlatformsWrapper>, public MenuHookPort
 public:
     /// Called by the splash when it has faded out.
     void Initialize();
-    /// Retrieves the saved data and then, whatever the answer, loads scene 1.
+    /// Retrieves the saved data and then, whatever the answer, loads scene 1. Only a console on which nobody is signed
+    /// in stays in the first scene, where a user is chosen.
     void DoInitialGameLoading();
     void LoadInitialScene();
     /// Retrieves the saved data again, and so runs the rest of the start-up road again.
@@ -23,6 +24,8 @@ public:
     void OnSavedDataFromCloud(bool fromCloud);
     void OnPermissionCallback() { LoadInitialScene(); }
     Routine LoadSceneAfterSeconds();
+    /// Runs the action at once, and ends a frame later.
+    static Routine PerformAsync(Callback<> action);
     void OnMenuStartedLoading() override { platform->OnMenuFinishedLoading(); }
 
     bool isUserLoggedIn() const { return platform->CheckUserLoggedIn(); }

@@ -1,4 +1,7 @@
+#include "engine/core/scenes.h"
 #include "engine/resources/preferences.h"
+#include "framework/constants.h"
+#include "platform/china/age/vertify_manager.h"
 #include "platform/device/stand_ins.h"
 #include "support/game_test.h"
 #include "support/http_test_server.h"
@@ -38,7 +41,8 @@ TEST_F(AgeCheckTest, AnAdultIsAskedOnceAndLeavesNoTrace) {
         see "Before you come in"
         wait 0.5
         type "Annabel"
-        key Tab
+        key Return
+        absent "Please check"
         type "00000019900101000X"
         key Return
         see "Checking"
@@ -78,6 +82,23 @@ TEST_F(AgeCheckTest, BadEntriesGetTheirTipAndStoreNothing) {
     }
 }
 
+TEST_F(AgeCheckTest, ARefusedEntryGetsTheCaretBack) {
+    Walk(R"(
+        scene 2
+        type "Ann!"
+        key Tab
+        type "00000019900101000"
+        key Return
+        type "X"
+        key Return
+        see "check the name" 1
+        key Backspace
+        key Return
+        key Return
+        see "Checking" 1
+    )");
+}
+
 TEST_F(AgeCheckTest, AMinorIsSentAwayOnAWorkingDay) {
     FillIn("Bo", MINOR);
     Walk(R"(
@@ -90,16 +111,19 @@ TEST_F(AgeCheckTest, AMinorIsSentAwayOnAWorkingDay) {
     Walk("see \"Time to rest\" 1");
 }
 
-TEST_F(AgeCheckTest, AMinorGetsAnHourAtTheWeekend) {
-    AsVerifiedMinor();
+TEST_F(AgeCheckTest, AMinorGetsAnHourAtTheWeekendAndIsStoppedInTheStory) {
+    Script("Chapter1", "== E_0\nHello?\n@option E_0 Hi&Hi.");
     options.now = std::chrono::sys_days(2030y / 1 / 5) + 10h;
+    FillIn("Bo", MINOR);
+    Walk("tap \"OK\"\nenter\nsee \"Hello?\"");
+    Walk(fmt::format("away {}", 3570 - VertifyManager::Instance().GetTime()));
     Walk(R"(
-        wait 1
-        away 3570
         wait 28
         absent "Time to rest"
-        see "Time to rest" 11.1
+        see "Time to rest" 12.1
     )");
+    EXPECT_GE(Scenes::ActiveIndex(), Constants::START_VIEW);
+    EXPECT_THAT(VertifyManager::Instance().GetTime(), testing::AllOf(testing::Ge(3600), testing::Le(3610)));
 }
 
 TEST_F(AgeCheckTest, OnlyTheServicesExactAnswersMakeAHoliday) {

@@ -33,7 +33,9 @@ TEST_F(FrontTest, EveryPlatformGetsFromTheSplashToTheChatWithoutANetwork) {
     for (const app::PlatformChoice platform : {ANDROID, IOS, GENERIC, XBOX}) {
         options.platform = platform;
         Relaunch();
-        Walk("offline\nwait 3.9\nabsent \"Privacy policy\"\nscene 2 1\nenter\nsee \"Hello?\"");
+        Walk("offline\nwait 3.9\nabsent \"Privacy policy\"");
+        Walk(platform == XBOX ? "see \"Choose a user\" 1" : "scene 2 1");
+        Walk("enter\nsee \"Hello?\"");
     }
 }
 

@@ -16,7 +16,7 @@ class TrophiesTest : public GameTest {
 protected:
     void PlayThrough(const std::string& statements) {
         Script("Chapter1", "== E_0\n" + statements + "\nDone.\n@option E_0 Again&Again.");
-        Walk("enter\nsee \"Done.\"");
+        Walk("enter\nplay 60 \"Done.\"");
     }
 
     static int Count(std::string_view category) {
@@ -28,12 +28,17 @@ protected:
 };
 
 TEST_F(TrophiesTest, TheMenusCountOutlastsARestartAndAWipe) {
-    PlayThrough("@do GiveTrophy Commands ROOMS 3\n@do GiveTrophy Commands ROOMS 3\n@do GiveTrophy Commands ROOMS 18");
+    constexpr const char* COUNTS = "scene 2\ntap \"STATS\"\nsee \"2 / 19\" 2\nsee \"1 / 44\" 0.1";
+    PlayThrough(R"(
+        @do PlayGiveRoom Inventory 3
+        @do PlayGiveRoom Inventory 3
+        @do PlayGiveRoom Inventory 18
+        @do PauseGiveItem Inventory 2)");
     Relaunch();
-    Walk("scene 2\ntap \"STATS\"\nsee \"2 / 19\" 2");
+    Walk(COUNTS);
     PersistencePort::Get().ClearAllPersistentData();
     Relaunch();
-    Walk("scene 2\ntap \"STATS\"\nsee \"2 / 19\" 2");
+    Walk(COUNTS);
 }
 
 TEST_F(TrophiesTest, AnUnknownTrophyIsRefusedBeforeAnythingIsStored) {

@@ -20,7 +20,19 @@ protected:
 
     static StandInConsole& Box() { return *StandInConsole::instance; }
 
-    void SignInAndEnter() { Walk("wait 1\npad Action4\nscene 2\nsee \"Guest\" 1\nenter\nsee \"Hello?\""); }
+    void SignInAndEnter() {
+        Walk(R"(
+            see "Choose a user"
+            pad Action1
+            wait 2
+            scene 0 0.1
+            pad Action4
+            scene 2
+            see "Guest" 1
+            enter
+            see "Hello?"
+        )");
+    }
 };
 
 TEST_F(ConsoleTest, UnpluggingThePadInTheChatLeadsToTheMenu) {
@@ -49,7 +61,7 @@ TEST_F(ConsoleTest, SigningOutSavesAndReturnsToTheFirstScene) {
     Box().signOutStarted.Emit(Box().onlyUser.Id + 1);
     Walk("wait 1\nsee \"Hello?\" 0.1");
     Box().signOutStarted.Emit(Box().onlyUser.Id);
-    Walk("scene 0 2");
+    Walk("scene 0 2\nwait 10\nsee \"Choose a user\" 0.1");
     EXPECT_FALSE(PlatformsWrapper::instance->isUserLoggedIn());
     Walk("pad Action4\nscene 2\nsee \"CONTINUE\" 1\nenter\nsee \"Hello?\" 2");
 }
@@ -77,6 +89,10 @@ TEST_F(ConsoleTest, ARefusedCollectAllIsTriedOnceALogin) {
     Box().refusesAchievements = true;
     Walk("pad Action4\nwait 2");
     EXPECT_EQ(Box().achievementUpdates, 1);
+
+    Box().usersChanged.Emit(Box().onlyUser.Id, false);
+    Walk("scene 0 2\npad Action4\nwait 2");
+    EXPECT_EQ(Box().achievementUpdates, 2);
 }
 
 } // namespace

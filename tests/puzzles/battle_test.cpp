@@ -113,18 +113,25 @@ TEST_F(BattlePadTest, ThePadChoosesNothingWithoutAHighlightOrBehindTheExitDialog
     EXPECT_EQ(FinalBattleController::instance->Choices().Highlighted(), std::nullopt);
 }
 
-TEST_F(GameTest, TheBattleIsWrittenInEnglishAndChinese) {
+TEST_F(GameTest, TheBattleIsWrittenInEveryLanguage) {
     Launch([](Object&) {});
-    std::set<std::string> texts;
-    for (const char* language : {"en", "zh"}) {
+    const auto textsIn = [](const char* language) {
         Terms::SetLanguage(language);
+        std::set<std::string> texts;
         for (const BattleStep& step : LoadBattleSteps()) {
             texts.insert(step.lines.begin(), step.lines.end());
             texts.insert(step.options.begin(), step.options.end());
         }
+        return texts;
+    };
+    const std::set<std::string> english = textsIn("en");
+    EXPECT_THAT(english,
+                testing::AllOf(testing::SizeIs(31), testing::Each(testing::Not(testing::StartsWith("[Error")))));
+    for (const char* language : {"ja", "es", "ca", "pt", "ko", "ru", "zh", "fr", "de", "zh-tw", "it"}) {
+        EXPECT_THAT(textsIn(language),
+                    testing::AllOf(testing::SizeIs(31), testing::Each(testing::Not(testing::AnyOfArray(english)))))
+            << language;
     }
-    EXPECT_EQ(texts.size(), 2 * 31);
-    EXPECT_THAT(texts, testing::Each(testing::Not(testing::StartsWith("[Error"))));
 }
 
 } // namespace

@@ -1,9 +1,16 @@
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "framework/managers.h"
+#include "framework/scene_change/fade_controller.h"
+#include "framework/ui/stage.h"
+#include "puzzles/common/basic_drag_interaction.h"
 #include "puzzles/common/hint_image_slider.h"
+#include "puzzles/common/puzzle_events.h"
 #include "puzzles/common/show_hint.h"
 #include "puzzles/puzzle_fixture.h"
+#include "puzzles/puzzle_scenes.h"
 
 namespace veyla::puzzles {
 namespace {
@@ -92,6 +99,14 @@ TEST_F(PuzzleTest, TwoWinsGiveOneReport) {
     EXPECT_EQ(Interstitials(), 1);
 }
 
+TEST_F(GameTest, TheStoryGoesOnPastAPuzzleWithoutAScene) {
+    if (IsBuilt("puzzle_16"))
+        GTEST_SKIP() << "name a puzzle that is not built yet, if one is left";
+    Script("Chapter1", "== E_0\nReady.\n@do PlayPuzzleScene Flow puzzle_16\nOnwards.\n@option E_0 Again&Again");
+    Walk("enter\nsee \"Onwards.\"");
+    EXPECT_EQ(errors.Take("puzzle_16"), 1U);
+}
+
 TEST_F(PuzzleTest, TheGamepadHintShowsOnlyWithAPadAndBlinks) {
     Open("puzzle_01");
     Walk("wait 3");
@@ -111,6 +126,23 @@ TEST_F(GameTest, AnEmptyListOfHintsShowsNothing) {
     slider.OnClickArrow(1);
     Walk("wait 1.1");
     EXPECT_FALSE(image.IsEnabled());
+}
+
+TEST_F(GameTest, ABoardAnnouncesItsPressesAndReleases) {
+    Launch([](Object& scene) {
+        BuildManagers(scene);
+        AddPixelCamera(scene);
+        Object& board = scene.AddChild("Board");
+        board.Add<BoxCollider>(Vec2{200, 200});
+        board.Add<BasicDragInteraction>();
+        scene.AddChild("FadeIn").Add<FadeInOnStart>();
+    });
+    Walk("wait 1");
+    const Heard<BrickInteractionEvent> heard;
+    Walk("tap 10 10\npress 640 360\nwait 0.1");
+    EXPECT_EQ(heard.times.size(), 1);
+    Walk("release\nwait 0.1");
+    EXPECT_EQ(heard.times.size(), 2);
 }
 
 TEST_F(GameTest, AHiddenMarkerFlashesOnce) {

@@ -13,6 +13,7 @@ namespace {
 constexpr double ROAD_SECONDS = 60;
 constexpr const char* NAME_FIELD = "NameInputField";
 constexpr const char* VERIFIED_BUTTON = "CloseBtn_verifiedtip";
+constexpr const char* CONSOLE_USER_BUTTON = "ChooseUser";
 constexpr const char* START_BUTTON = "ContinueButton";
 
 bool CanTap(const char* object) {
@@ -25,6 +26,10 @@ bool IsShown(int scene) {
 
 bool HasArrived() {
     return Scenes::ActiveIndex() >= Constants::START_VIEW && !LoadingViewPort::IsConnected() && IsFadedIn();
+}
+
+bool IsConsoleUserAsked() {
+    return CanTap(CONSOLE_USER_BUTTON) && Look(ObjectPlace{CONSOLE_USER_BUTTON}).opacity == 1;
 }
 
 bool IsMenuWaiting() {
@@ -57,12 +62,16 @@ void WaitToLeave(Walker& walker, int scene) {
 
 void Enter(Walker& walker) {
     const auto isPlayersTurn = [] {
-        return HasArrived() || CanTap(NAME_FIELD) || IsMenuWaiting() || IsShown(Constants::LOADING_VIEW);
+        return HasArrived() || CanTap(NAME_FIELD) || IsConsoleUserAsked() || IsMenuWaiting() ||
+               IsShown(Constants::LOADING_VIEW);
     };
     while (!HasArrived()) {
         walker.Require(isPlayersTurn, ROAD_SECONDS, "the story has not begun");
         if (CanTap(NAME_FIELD)) {
             Verify(walker);
+        } else if (IsConsoleUserAsked()) {
+            walker.Tap(ObjectPlace{CONSOLE_USER_BUTTON});
+            WaitToLeave(walker, Constants::SPLASH_LOADING);
         } else if (IsMenuWaiting()) {
             if (Walker::HoldsPad())
                 FocusStartButton(walker);

@@ -13,6 +13,8 @@ using story::Achievement;
 
 /// How each platform's service knows an achievement.
 struct AchievementIds {
+    /// For the log.
+    const char* name;
     const char* iosSuffix;
     const char* xbox;
     std::uint8_t androidByte;

@@ -27,16 +27,4 @@ void LeaderboardsWrapper::UpdateAchievement(Leaderboard leaderboard, int score) 
         current->UpdateLeaderboard(leaderboard, score);
 }
 
-void StatsWrapper::UpdateStat(std::string_view statId, int total) {
-    Log::Debug("Stat {} is {}", statId, total);
-}
-
-void StatsWrapper::GetUserStats() {
-    Log::Debug("Stats asked for");
-}
-
-void StatsWrapper::OnCurrentUserLoggedOut(int currentUserId) {
-    Log::Debug("Stats of user {} closed", currentUserId);
-}
-
 } // namespace veyla::platform

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace veyla::platform {
 
@@ -25,15 +24,6 @@ public:
 
 private:
     std::unique_ptr<ILeaderboardPlatform> current;
-};
-
-/// Where a platform's statistics service would be told of the trophy counts and of its user. No platform has one, so
-/// the calls only show in the debug log.
-class StatsWrapper : public GlobalObject<StatsWrapper> {
-public:
-    void UpdateStat(std::string_view statId, int total);
-    void GetUserStats();
-    void OnCurrentUserLoggedOut(int currentUserId);
 };
 
 } // namespace veyla::platform

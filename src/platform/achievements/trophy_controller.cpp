@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "platform/achievements/achievements.h"
-#include "platform/achievements/leaderboards.h"
+#include "platform/achievements/stats.h"
 #include "story/saves/player_prefs_utils.h"
 
 #include <algorithm>
@@ -92,20 +92,18 @@ void TrophyController::OnStart() {
 
 void TrophyController::OnGiveTrophy(const story::GiveTrophyEvent& event) {
     const std::string& category = event.trophyCategoryId;
-    if (!SaveThrophy(category, event.trophyNumber)) {
+    if (event.trophyNumber < 0 || event.trophyNumber >= std::ssize(GetTrophiesForCategory(category))) {
         Log::Error("There is no trophy {} in the category \"{}\"", event.trophyNumber, category);
         return;
     }
+    SaveThrophy(category, event.trophyNumber);
     StatsWrapper::Instance().UpdateStat(category, GetTotalTrophiesAchievedForCategory(category));
     CheckAchievementCompleted(category);
 }
 
 bool TrophyController::SaveThrophy(std::string_view trophyCategoryId, int trophyNumber) {
-    if (trophyNumber < 0 || trophyNumber >= std::ssize(GetTrophiesForCategory(trophyCategoryId)))
-        return false;
     story::PlayerPrefsUtils::StoreTrophy(KeyOf(trophyCategoryId, trophyNumber));
-    trophies[IndexOf(trophyCategoryId)][trophyNumber].isAchieved = true;
-    return true;
+    return std::exchange(trophies[IndexOf(trophyCategoryId)][trophyNumber].isAchieved, true);
 }
 
 void TrophyController::CheckAchievementCompleted(std::string_view categoryId) const {

@@ -50,7 +50,7 @@ private:
 
     void OnStart() override;
     void OnGiveTrophy(const story::GiveTrophyEvent& event);
-    /// False, with nothing stored, when there is no such trophy.
+    /// The trophy must exist. True if it had been won before.
     bool SaveThrophy(std::string_view trophyCategoryId, int trophyNumber);
     void CheckAchievementCompleted(std::string_view categoryId) const;
 

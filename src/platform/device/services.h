@@ -85,6 +85,8 @@ public:
                                       AchievementsAnswer answer) = 0;
     virtual void UpdateAchievementAsync(const ConsoleUser& user, const std::string& achievementId, unsigned percent,
                                         Callback<> done) = 0;
+    /// The users plug-in's function for the thread that draws.
+    virtual void RunRenderThreadEvent(int eventId) = 0;
 
     Signal<int> userSignedIn;
     /// A result code and the user's number.
@@ -95,6 +97,8 @@ public:
     Signal<ConsoleOnlineState> onlineStateChanged;
     /// Whether the player completed the entry, and the text.
     Signal<bool, const std::string&> keyboardClosed;
+    /// The users plug-in wants RunRenderThreadEvent called with this number.
+    Signal<int> renderThreadEventRequired;
 
 protected:
     ~Console() = default;

@@ -137,8 +137,13 @@ ConsoleUser StandInConsole::FindUserById(int userId) {
 }
 
 void StandInConsole::GetGamerPictureAsync(int, Callback<int, const std::string&> answer) {
-    ++pictureRequests;
-    AnswerLater(answer, pictureResult, std::string("platform/emblems/guest"));
+    pictureAnswer = std::move(answer);
+    renderThreadEventRequired.Emit(++pictureRequests);
+}
+
+void StandInConsole::RunRenderThreadEvent(int eventId) {
+    if (eventId == pictureRequests)
+        pictureAnswer(pictureResult, "platform/emblems/guest");
 }
 
 void StandInConsole::SetPresenceAsync(int userId, const std::string&, std::string_view presenceKey) {

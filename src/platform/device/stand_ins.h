@@ -83,6 +83,8 @@ public:
     void GetAchievementsAsync(const ConsoleUser& user, int titleId, int maxItems, AchievementsAnswer answer) override;
     void UpdateAchievementAsync(const ConsoleUser& user, const std::string& achievementId, unsigned percent,
                                 Callback<> done) override;
+    /// Uploads the picture that was asked for, which answers the request.
+    void RunRenderThreadEvent(int eventId) override;
 
     void SetOnlineState(ConsoleOnlineState state);
 
@@ -96,6 +98,7 @@ public:
 
 private:
     ConsoleOnlineState onlineState = ConsoleOnlineState::ONLINE;
+    Callback<int, const std::string&> pictureAnswer;
 };
 
 } // namespace veyla::platform

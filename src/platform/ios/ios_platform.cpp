@@ -40,7 +40,8 @@ std::string iOSAchievements::GetAchievementId(Achievement achievement) const {
 }
 
 void iOSAchievements::UpdateAchievement(Achievement achievement, unsigned) {
-    Log::Info("[iOSAchievements] UpdateAchievement, achievement {}", static_cast<int>(achievement));
+    const AchievementIds* ids = IdsOf(achievement);
+    Log::Info("[iOSAchievements] UpdateAchievement, achievement {}", ids ? ids->name : NO_ACHIEVEMENT_ID);
     ReportAchievement(GetAchievementId(achievement), AchievementsWrapper::ACHIEVEMENT_COMPLETE_PERCENTAGE);
 }
 

@@ -1,11 +1,12 @@
 #include "platform/xbox/xbox_platform.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/ui/text_field.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/constants.h"
 #include "framework/scene_change/scene_events.h"
-#include "platform/achievements/leaderboards.h"
+#include "platform/achievements/stats.h"
 #include "platform/platform_events.h"
 #include "platform/platforms_wrapper.h"
 #include "story/saves/persistence_wrapper.h"
@@ -34,6 +35,7 @@ XboxPlatform::XboxPlatform(Handle<Console> console) : console(console) {
     console->usersChanged.Connect(this, &XboxPlatform::OnUsersChanged);
     console->onlineStateChanged.Connect(this, &XboxPlatform::OnOnlineStateChanged);
     console->keyboardClosed.Connect(this, &XboxPlatform::OnVirtualKeyboardInput);
+    console->renderThreadEventRequired.Connect(this, &XboxPlatform::UsersManager_OnRenderThreadEventRequestRequired);
 }
 
 OnlineState XboxPlatform::CreateOnlineState(ConsoleOnlineState state) {
@@ -85,6 +87,11 @@ void XboxPlatform::OnVirtualKeyboardInput(bool completed, const std::string& res
     QueueEvent(VirtualKeyboardEnterTextEvent{
         .inputField = inputField, .cancelled = !completed, .text = completed ? resultData : ""});
     QueueEvent(VirtualKeyboardStatusChangedEvent{.opened = false});
+}
+
+// The engine draws on the main thread, and has no drawing under way between frames.
+void XboxPlatform::UsersManager_OnRenderThreadEventRequestRequired(int eventId) {
+    Application::Post({this, [this, eventId] { console->RunRenderThreadEvent(eventId); }});
 }
 
 void XboxPlatform::DoLoginUser(int userId) {

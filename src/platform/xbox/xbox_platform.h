@@ -30,6 +30,7 @@ private:
     void OnUsersChanged(int id, bool wasAdded);
     void OnOnlineStateChanged(ConsoleOnlineState state);
     void OnVirtualKeyboardInput(bool completed, const std::string& resultData);
+    void UsersManager_OnRenderThreadEventRequestRequired(int eventId);
 
     bool IsCurrentUser(int id) const { return currentUser && currentUser->Id == id; }
     void DoLoginUser(int userId);

@@ -41,11 +41,11 @@ UserCard AddUserCard(Object& parent, Anchor anchor, Vec2 position) {
     return {card, name, picture};
 }
 
-void AddPadHint(Object& card, float x, ControlType control, std::string term) {
-    Object& hint = card.AddChild("Hint", {.anchor = Anchor::BOTTOM, .position = {x, -14}, .size = {64, 11}});
-    skin::AddPadGlyph(hint, control, {.anchor = Anchor::LEFT});
-    skin::AddLabel(hint, "Label", {.anchor = Anchor::RIGHT, .size = {51, 11}}, std::move(term),
-                   skin::BODY.Aligned(Alignment::MIDDLE_LEFT));
+GenericButtonScript& AddPadKey(Object& parent, std::string name, float y, ControlType control, std::string term) {
+    GenericButtonScript& key =
+        skin::AddButton(parent, std::move(name), {.position = {0, y}, .size = {92, 18}}, {.term = std::move(term)});
+    skin::AddPadGlyph(key.GetObject(), control, {.anchor = Anchor::LEFT, .position = {-14, 0}});
+    return key;
 }
 
 } // namespace
@@ -151,18 +151,27 @@ void XboxUserInfoView::OnUpdate() {
         ShowUser();
 }
 
+void XboxUserSelectionComponent::OnStart() {
+    chooseKey->buttonPressedCallback.Connect(this, [] { Xbox().DoRequestLogin(); });
+    startKey->buttonPressedCallback.Connect(this, &XboxUserSelectionComponent::StartGame);
+}
+
 void XboxUserSelectionComponent::OnUpdate() {
     const bool ready = Xbox().GetCurrentUser() && story::PersistenceWrapper::instance->IsDataLoaded();
     ready ? ShowUser() : ShowNobody();
+    startKey->SetInteractable(ready);
     if (std::exchange(wasReadyToStart, ready) && !ready)
         showLoadingText();
 
-    if (InputController::instance->WasPressedInput(ControlType::Action4)) {
+    if (InputController::instance->WasPressedInput(ControlType::Action4))
         Xbox().DoRequestLogin();
-    } else if (ready && InputController::instance->WasPressedInput(ControlType::Action1)) {
-        showLoadingText();
-        PlatformsWrapper::instance->LoadInitialScene();
-    }
+    else if (ready && InputController::instance->WasPressedInput(ControlType::Action1))
+        StartGame();
+}
+
+void XboxUserSelectionComponent::StartGame() const {
+    showLoadingText();
+    PlatformsWrapper::instance->LoadInitialScene();
 }
 
 void BuildXboxWarning(Object& scene) {
@@ -175,15 +184,18 @@ void BuildXboxWarning(Object& scene) {
 
 void BuildXboxUserInfo(Object& parent, Anchor corner, Vec2 position) {
     const UserCard card = AddUserCard(parent, corner, position);
-    card.name.SetText(Localize("Console/[CHANGE_USER]"));
     card.object.Add<XboxUserInfoView>(card.name, card.picture);
 }
 
 void BuildXboxUserSelection(Object& parent, Callback<> showLoadingText) {
-    const UserCard card = AddUserCard(parent, Anchor::CENTRE, {0, 0});
-    AddPadHint(card.object, -36, ControlType::Action4, "Console/[CHANGE_USER]");
-    AddPadHint(card.object, 44, ControlType::Action1, "Console/[START]");
-    card.object.Add<XboxUserSelectionComponent>(card.name, card.picture, std::move(showLoadingText));
+    const skin::Dialog dialog = skin::AddDialog(parent, "XboxUserSelection", {236, 154});
+    AddDoorstep(dialog.body);
+    Object& column = dialog.body.AddChild("Column", {.anchor = Anchor::RIGHT_EDGE, .size = {124, 0}});
+    skin::AddLabel(column, "Title", {.position = {0, 50}, .size = {116, 14}}, "Console/[WHO]", skin::TITLE.Sized(9));
+    const UserCard card = AddUserCard(column, Anchor::CENTRE, {0, 18});
+    dialog.root.Add<XboxUserSelectionComponent>(
+        card.name, card.picture, AddPadKey(column, "ChooseUser", -20, ControlType::Action4, "Console/[CHANGE_USER]"),
+        AddPadKey(column, "StartAsUser", -44, ControlType::Action1, "Console/[START]"), std::move(showLoadingText));
 }
 
 } // namespace veyla::platform

@@ -7,6 +7,7 @@
 
 namespace veyla {
 class CanvasGroup;
+class GenericButtonScript;
 class Image;
 class Text;
 } // namespace veyla
@@ -62,12 +63,19 @@ private:
 /// The first scene's screen on the console: one button picks a user, another starts.
 class XboxUserSelectionComponent : public XboxUserInfoView {
 public:
-    XboxUserSelectionComponent(Handle<Text> usernameText, Handle<Image> userImage, Callback<> showLoadingText)
-        : XboxUserInfoView(usernameText, userImage), showLoadingText(std::move(showLoadingText)) {}
+    XboxUserSelectionComponent(Handle<Text> usernameText, Handle<Image> userImage,
+                               Handle<GenericButtonScript> chooseKey, Handle<GenericButtonScript> startKey,
+                               Callback<> showLoadingText)
+        : XboxUserInfoView(usernameText, userImage), chooseKey(chooseKey), startKey(startKey),
+          showLoadingText(std::move(showLoadingText)) {}
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
+    void StartGame() const;
 
+    Handle<GenericButtonScript> chooseKey;
+    Handle<GenericButtonScript> startKey;
     Callback<> showLoadingText;
     bool wasReadyToStart = false;
 };

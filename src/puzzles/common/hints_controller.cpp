@@ -75,7 +75,7 @@ HintImageSlider& AddSlider(Object& body) {
 } // namespace
 
 void HintsController::OnCreate() {
-    SetUsable(*parts.adsButton, true);
+    CheckIfThereIsVideoRewardsAvailable();
     SetUsable(*parts.hintsButton, false);
     SetUsable(*parts.bypassPuzzleButton, false);
     ShowCounter();
@@ -109,12 +109,19 @@ void HintsController::OnClickAdsButton() {
 void HintsController::OnRewarded() {
     ++adsShown;
     ShowCounter();
-    if (adsShown == VIDEOS_FOR_HINTS) {
+    CheckIfThereIsVideoRewardsAvailable();
+    if (adsShown == VIDEOS_FOR_HINTS)
         SetUsable(*parts.hintsButton, true);
-    } else if (adsShown == VIDEOS_FOR_BYPASS) {
+    else if (adsShown == VIDEOS_FOR_BYPASS)
         SetUsable(*parts.bypassPuzzleButton, true);
-        SetUsable(*parts.adsButton, false);
-    }
+}
+
+void HintsController::CheckIfThereIsVideoRewardsAvailable() {
+    SetUsable(*parts.adsButton, adsShown < VIDEOS_FOR_BYPASS);
+}
+
+void HintsController::SetPositionY(Object& element, float y) {
+    element.SetAnchoredPosition({element.AnchoredPosition().x, y});
 }
 
 void HintsController::ShowCounter() {

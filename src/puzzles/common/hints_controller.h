@@ -34,6 +34,7 @@ public:
     void OnClickShowHintButton();
     void OnClickCloseHint() { SetHintShown(false); }
     void OnClickBypassPuzzleButton();
+    static void SetPositionY(Object& element, float y);
 
 private:
     static constexpr float FADE_SECONDS = 0.5f;
@@ -43,6 +44,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnRewarded();
+    /// Videos are offered for as long as they unlock something.
+    void CheckIfThereIsVideoRewardsAvailable();
     void ShowCounter();
     void SetHintShown(bool shown);
 

@@ -1,8 +1,11 @@
 #include "puzzles/finalbattle/battle_steps.h"
 
+#include "engine/core/random.h"
 #include "engine/resources/terms.h"
 
 #include <fmt/core.h>
+
+#include <array>
 
 namespace veyla::puzzles {
 namespace {
@@ -21,12 +24,15 @@ struct StepRow {
     std::string_view deathAttack;
 };
 
+constexpr std::array<std::string_view, 3> DEATH_ATTACKS{"MonsterDeathAttack", "MonsterDeathAttack2",
+                                                        "MonsterDeathAttack3"};
+
 constexpr StepRow STEPS[] = {
-    {.lines = {12, 1, 6}, .options = {13, 3}, .rightOption = 2, .deathAttack = "MonsterDeathAttack"},
-    {.lines = {14, 4}, .options = {15, 3}, .rightOption = 2, .deathAttack = "MonsterDeathAttack2"},
-    {.lines = {16, 4}, .options = {17, 3}, .rightOption = 2, .deathAttack = "MonsterDeathAttack3"},
-    {.lines = {18, 3}, .options = {19, 3}, .rightOption = 2, .deathAttack = "MonsterDeathAttack"},
-    {.lines = {22, 5}, .options = {21, 2}, .rightOption = 1, .deathAttack = "MonsterDeathAttack2"},
+    {.lines = {12, 1, 6}, .options = {13, 3}, .rightOption = 2, .deathAttack = DEATH_ATTACKS[0]},
+    {.lines = {14, 4}, .options = {15, 3}, .rightOption = 2, .deathAttack = DEATH_ATTACKS[1]},
+    {.lines = {16, 4}, .options = {17, 3}, .rightOption = 2, .deathAttack = DEATH_ATTACKS[2]},
+    {.lines = {18, 3}, .options = {19, 3}, .rightOption = 2, .deathAttack = DEATH_ATTACKS[0]},
+    {.lines = {22, 5}, .options = {21, 2}, .rightOption = 1, .deathAttack = DEATH_ATTACKS[1]},
 };
 
 constexpr Evasion EVASIONS[] = {
@@ -51,6 +57,10 @@ std::vector<BattleStep> LoadBattleSteps() {
     for (const StepRow& row : STEPS)
         steps.push_back({Translate(row.lines, ""), Translate(row.options, "_but"), row.rightOption, row.deathAttack});
     return steps;
+}
+
+std::string_view GetRandomMonsterAttack() {
+    return Random::Pick(DEATH_ATTACKS);
 }
 
 const Evasion& EvasionOfStep(int step) {

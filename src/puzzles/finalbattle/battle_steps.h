@@ -19,6 +19,9 @@ struct BattleStep {
 /// All five, in the current language.
 std::vector<BattleStep> LoadBattleSteps();
 
+/// The clip of one of the deadly attacks.
+std::string_view GetRandomMonsterAttack();
+
 /// An attack that she dodges.
 struct Evasion {
     std::string_view monsterClip;

@@ -38,8 +38,8 @@ void FinalBattleBubbleText::DoRemove() {
     FadeTo(canvasGroup, 0, SECONDS);
 }
 
-void FinalBattleBubbleText::Rise(float amount, float alpha) {
-    MoveYTo(GetObject(), yShow + amount, SECONDS);
+void FinalBattleBubbleText::MoveAndFade(float y, float alpha) {
+    MoveYTo(GetObject(), y, SECONDS);
     FadeTo(canvasGroup, alpha, SECONDS);
 }
 

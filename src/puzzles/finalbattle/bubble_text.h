@@ -24,9 +24,9 @@ public:
     /// Rises into place as it fades in.
     void DoShow(float delay);
     /// Rises by `amount` and fades to a half.
-    void DoHide(float amount) { Rise(amount, HALF_HIDDEN_ALPHA); }
-    /// Rises by `amount` and fades out.
-    void DoHideUpwards(float amount) { Rise(amount, 0); }
+    void DoHide(float amount) { MoveAndFade(yShow + amount, HALF_HIDDEN_ALPHA); }
+    /// Moves to that height and fades out.
+    void DoHideY(float yDest) { MoveAndFade(yDest, 0); }
     /// Fades out where it is.
     void DoRemove();
 
@@ -36,7 +36,7 @@ private:
     static constexpr float SHOW_RISE = 15;
     static constexpr float HALF_HIDDEN_ALPHA = 0.5f;
 
-    void Rise(float amount, float alpha);
+    void MoveAndFade(float y, float alpha);
 
     Handle<Text> text;
     Handle<CanvasGroup> canvasGroup;

@@ -3,6 +3,7 @@
 #include "chat/chat_events.h"
 #include "chat/conversation/typing.h"
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/light.h"
 #include "framework/audio/general_audio_holder.h"
@@ -50,6 +51,12 @@ Routine PlayTypingSounds(std::string line) {
     co_await Seconds(seconds * timing.readingFactor);
 }
 
+void PlayDeathMusic() {
+    platform::SDKManager::Instance().ShowInters2();
+    GeneralAudioHolder::instance->PlayMusic("BLIND_SPOT", DEFAULT_VOLUME, true, MusicTransitionTypes::FADE_IN_FADE_OUT,
+                                            DEATH_MUSIC_TRANSITION_SECONDS);
+}
+
 } // namespace
 
 void FinalBattleController::SetUp() {
@@ -57,13 +64,21 @@ void FinalBattleController::SetUp() {
     Listen(&FinalBattleController::OnMonsterAnimationFinishedEvent);
     Listen(&FinalBattleController::OnMonsterTakesVeylaEvent);
     parts.userChoices->chosen.Connect(this, &FinalBattleController::OnUserMakesChoice);
-    After(BEFORE_BATTLE_SECONDS, &FinalBattleController::StartStep);
+    After(BEFORE_BATTLE_SECONDS, &FinalBattleController::SetVeylaText);
 }
 
-void FinalBattleController::StartStep() {
+const std::string& FinalBattleController::GetRandomText() const {
+    return Random::Pick(Step().options);
+}
+
+void FinalBattleController::SetVeylaText() {
+    AddSilentVeylaSentences();
+    Start(ShowVeylaTexts());
+}
+
+void FinalBattleController::AddSilentVeylaSentences() const {
     for (const std::string& line : Step().lines)
         QueueEvent(chat::SentenceAddSilentlyEvent{.sentence = line, .sentenceID = "xxxx"});
-    Start(ShowVeylaTexts());
 }
 
 Routine FinalBattleController::ShowVeylaTexts() {
@@ -76,19 +91,19 @@ Routine FinalBattleController::ShowVeylaTexts() {
         bubble.SetText(line);
         bubble.DoShow(0);
         if (previous)
-            previous->DoHideUpwards(bubble.GetBubbleHeight());
+            previous->DoHideY(VEYLA_TEXT_POSITION.y + bubble.GetBubbleHeight());
         previous = bubble;
         if (&line == &Step().lines.back())
             parts.veylaAnimator->Play("TypingFinish");
         co_await Seconds(AFTER_LINE_SECONDS);
     }
-    previous->DoHideUpwards(previous->GetBubbleHeight());
+    previous->DoHideY(VEYLA_TEXT_POSITION.y + previous->GetBubbleHeight());
     co_await Seconds(BEFORE_OPTIONS_SECONDS);
     SetUserChoices();
 }
 
 void FinalBattleController::SetUserChoices() {
-    isWaitingForChoice = true;
+    isGamepadAllowed = true;
     parts.veylaText->SetText(Step().lines.back());
     parts.veylaText->DoShow(0);
     parts.userChoices->SetUserChoices(Step().options);
@@ -96,21 +111,21 @@ void FinalBattleController::SetUserChoices() {
 }
 
 void FinalBattleController::HandleGamepad() {
-    if (!isWaitingForChoice)
+    if (!isGamepadAllowed)
         return;
     const InputController& pad = *InputController::instance;
     FinalBattleUserChoices& choices = *parts.userChoices;
     if (pad.WasPressedLeftStick()) {
         const int down = -RoundToInt(UnitVector(pad.WasPressedDirection()).y);
         currentSelected = currentSelected ? std::clamp(*currentSelected + down, 0, choices.Count() - 1) : 0;
-        choices.OnRollOverChoice(choices.ChoiceInSlot(*currentSelected));
+        choices.OnRollOverChoice(choices.GetShuffledOptionForGamepadChoide(*currentSelected));
     }
     if (pad.WasPressedInput(ControlType::Action1) && currentSelected)
-        choices.OnUserMakesChoice(choices.ChoiceInSlot(*currentSelected));
+        choices.OnUserMakesChoice(choices.GetShuffledOptionForGamepadChoide(*currentSelected));
 }
 
 void FinalBattleController::OnUserMakesChoice(int choiceID) {
-    isWaitingForChoice = false;
+    isGamepadAllowed = false;
     currentSelected.reset();
     const std::string& option = Step().options.at(choiceID);
     QueueEvent(chat::SentenceUserAddSilentlyEvent{.sentence = option, .sentenceID = "xxxxxx"});
@@ -119,10 +134,10 @@ void FinalBattleController::OnUserMakesChoice(int choiceID) {
     parts.graffitiTextsController->OnUserSentenceChosen();
     parts.veylaText->DoHide(ANSWERED_TEXT_RISE);
     PlaySound("itemMenu_Select");
-    Start(PlayAnswer(choiceID == Step().rightOption));
+    Start(DoFadeTexts(choiceID == Step().rightOption));
 }
 
-Routine FinalBattleController::PlayAnswer(bool isRight) {
+Routine FinalBattleController::DoFadeTexts(bool isRight) {
     co_await Seconds(USER_TEXT_SECONDS);
     parts.userText->DoRemove();
     parts.veylaText->DoRemove();
@@ -161,14 +176,12 @@ void FinalBattleController::Evade() {
 
 void FinalBattleController::Strike() {
     parts.monsterAnimator->Play(Step().deathAttack);
-    platform::SDKManager::Instance().ShowInters2();
-    GeneralAudioHolder::instance->PlayMusic("BLIND_SPOT", DEFAULT_VOLUME, true, MusicTransitionTypes::FADE_IN_FADE_OUT,
-                                            DEATH_MUSIC_TRANSITION_SECONDS);
+    PlayDeathMusic();
 }
 
 void FinalBattleController::Advance() {
     if (++currentStep < std::ssize(steps))
-        return StartStep();
+        return SetVeylaText();
     PlaySound(ATTACK_SOUND);
     parts.monsterAnimator->Play("MonsterRetreat");
     After(RETREAT_SECONDS, &FinalBattleController::DoWin);

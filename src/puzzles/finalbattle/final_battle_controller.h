@@ -42,9 +42,11 @@ public:
 
     explicit FinalBattleController(const BattleParts& parts) : Singleton(PUZZLE_ID), parts(parts) {}
 
-    bool IsWaitingForChoice() const { return isWaitingForChoice; }
+    bool IsWaitingForChoice() const { return isGamepadAllowed; }
     const BattleStep& Step() const { return steps.at(currentStep); }
     const FinalBattleUserChoices& Choices() const { return *parts.userChoices; }
+    /// One of the current step's options.
+    const std::string& GetRandomText() const;
 
     void OnMonsterHitsGround();
 
@@ -57,11 +59,14 @@ private:
     void OnMonsterAnimationFinishedEvent(const MonsterAnimationFinishedEvent&) { monsterAnimationFinished = true; }
     void OnMonsterTakesVeylaEvent(const MonsterTakesVeylaEvent&);
 
-    void StartStep();
+    /// Starts the current step.
+    void SetVeylaText();
+    void AddSilentVeylaSentences() const;
     Routine ShowVeylaTexts();
     void SetUserChoices();
     void OnUserMakesChoice(int choiceID);
-    Routine PlayAnswer(bool isRight);
+    /// Plays the answer: she reads it, and the monster attacks.
+    Routine DoFadeTexts(bool isRight);
     void FlashRoomLight();
     void Evade();
     void Strike();
@@ -71,7 +76,7 @@ private:
     BattleParts parts;
     std::vector<BattleStep> steps;
     int currentStep = 0;
-    bool isWaitingForChoice = false;
+    bool isGamepadAllowed = false;
     bool monsterAnimationFinished = false;
     /// The gamepad's slot.
     std::optional<int> currentSelected;

@@ -62,14 +62,14 @@ FinalBattleUserChoices::FinalBattleUserChoices(std::vector<Handle<FinalBattleUse
 }
 
 void FinalBattleUserChoices::SetUserChoices(const std::vector<std::string>& options) {
-    slotOfChoice.resize(std::min(options.size(), choices.size()));
-    std::iota(slotOfChoice.begin(), slotOfChoice.end(), 0);
-    ArrayHelpers::Shuffle(slotOfChoice);
+    positionsArray.resize(std::min(options.size(), choices.size()));
+    std::iota(positionsArray.begin(), positionsArray.end(), 0);
+    ArrayHelpers::Shuffle(positionsArray);
 
-    const float drop = slotOfChoice.size() < choices.size() ? PAIR_DROP : 0;
+    const float drop = positionsArray.size() < choices.size() ? PAIR_DROP : 0;
     for (std::size_t id = 0; id < choices.size(); ++id) {
-        if (id < slotOfChoice.size()) {
-            choices[id]->SetY(initialYPositions.at(slotOfChoice[id]) - drop);
+        if (id < positionsArray.size()) {
+            choices[id]->SetY(initialYPositions.at(positionsArray[id]) - drop);
             choices[id]->DoShow(options[id]);
         } else {
             choices[id]->SetY(OUT_OF_VIEW_Y);
@@ -96,8 +96,8 @@ void FinalBattleUserChoices::OnUserMakesChoice(int id) {
         choice->DoFade(choice == choices[id] ? CHOSEN_LINGER_SECONDS : 0);
 }
 
-int FinalBattleUserChoices::ChoiceInSlot(int slot) const {
-    return static_cast<int>(std::ranges::find(slotOfChoice, currentChoice ? slot : 0) - slotOfChoice.begin());
+int FinalBattleUserChoices::GetShuffledOptionForGamepadChoide(int slot) const {
+    return static_cast<int>(std::ranges::find(positionsArray, currentChoice ? slot : 0) - positionsArray.begin());
 }
 
 FinalBattleUserChoices& BuildUserChoices(Object& canvas) {

@@ -50,15 +50,15 @@ public:
     Signal<int> chosen;
 
     void SetUserChoices(const std::vector<std::string>& options);
-    int Count() const { return static_cast<int>(slotOfChoice.size()); }
+    int Count() const { return static_cast<int>(positionsArray.size()); }
     std::optional<int> Highlighted() const { return currentChoice; }
 
     void OnRollOverChoice(int id);
     void OnRollOutChoice();
     /// Does nothing while that button is blocked.
     void OnUserMakesChoice(int id);
-    /// While nothing is highlighted, any slot gives the topmost option.
-    int ChoiceInSlot(int slot) const;
+    /// The id of the option in that slot. While nothing is highlighted, any slot gives the topmost option.
+    int GetShuffledOptionForGamepadChoide(int slot) const;
 
 private:
     static constexpr float OUT_OF_VIEW_Y = 1000;
@@ -67,7 +67,8 @@ private:
 
     std::vector<Handle<FinalBattleUserChoice>> choices;
     std::vector<float> initialYPositions;
-    std::vector<int> slotOfChoice;
+    /// The slot of each option that shows, by its id.
+    std::vector<int> positionsArray;
     std::optional<int> currentChoice;
 };
 

@@ -44,7 +44,8 @@ void PersistenceWrapper::RetrieveSavedData(OnRetrieveSavedDataCallback callback)
     queuedSavingOperation.Stop();
     saveData.reset();
     restHandedOver.clear();
-    current->RetrieveSavedData(AnswerTo(std::move(callback)));
+    SavePlatformPort::Get().PerformAsync(
+        {this, [this, answer = AnswerTo(std::move(callback))] { current->RetrieveSavedData(answer); }});
 }
 
 void PersistenceWrapper::RetrieveChapterBaselineFiles(int chapterNumber, OnRetrieveSavedDataCallback callback) {

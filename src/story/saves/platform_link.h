@@ -17,6 +17,8 @@ public:
     virtual OnlineState GetOnlineState() const { return OnlineState::Unknown; }
     virtual bool CheckUserLoggedIn() const { return false; }
     virtual int CurrentUserId() const { return 0; }
+    /// Retrievals run on the front's object. The action begins at once.
+    virtual void PerformAsync(const Callback<>& action) { action(); }
     /// Asked on Android when the connection is lost.
     virtual void DoLogOut() {}
 };

@@ -81,8 +81,11 @@ InterruptionCard& BuildInterruptionCard(Object& chatScreen) {
     auto& subTitle =
         BuildTypedText(body, "SubTitle", SUBTITLE_LINE, {.size = 8, .color = palette::GLOW, .bestFit = true});
     auto& card = canvas.Add<InterruptionCard>(canvas.Add<ShowChapterTitle>(title, subTitle));
-    skin::AddButton(body, "ContinueADbutton", VIDEO_BUTTON, {.term = "UI/[WATCH_TO_RECONNECT]", .icon = "video"})
-        .buttonPressedCallback.Connect(&card, &InterruptionCard::RequestVideo);
+    GenericButtonScript& button =
+        skin::AddButton(body, "ContinueADbutton", VIDEO_BUTTON, {.term = "UI/[WATCH_TO_RECONNECT]", .icon = "video"});
+    button.buttonPressedCallback.Connect(&card, &InterruptionCard::RequestVideo);
+    // The chat's gamepad handler presses it.
+    skin::AddPadGlyph(button.GetObject(), ControlType::Action1, {.anchor = Anchor::LEFT, .position = {-14, 0}});
     return card;
 }
 

@@ -32,8 +32,7 @@ TextField& AddEntry(Object& form, float top, const std::string& name, std::strin
 
 void AddForm(Object& canvas) {
     const skin::Dialog dialog = skin::AddDialog(canvas, "Verified", {256, 154});
-    Object& frame = skin::AddPanel(dialog.body, "Frame", {.anchor = Anchor::LEFT, .size = {88, 136}}, skin::INSET);
-    AddMovingPicture(frame, "Doorstep", {}, "platform/doorstep", 3);
+    AddDoorstep(dialog.body);
 
     Object& form = dialog.body.AddChild("Form", {.anchor = Anchor::RIGHT_EDGE, .position = {-1, 0}, .size = {140, 0}});
     const skin::TextLook caption = skin::CAPTION.Aligned(Alignment::MIDDLE_LEFT);
@@ -81,9 +80,9 @@ void UiCanvas_Verified::Confirm() {
     const std::string& id = parts.mIDInputField->GetText();
     const std::optional<int> age = Verification(id) ? CalculateAgeCorrect(id, Clock::LocalNow()) : std::nullopt;
     if (!age)
-        return ShowTip("身份证号码不合法,请检查！", "Verify/[BAD_ID]");
+        return Refuse(*parts.mIDInputField, "身份证号码不合法,请检查！", "Verify/[BAD_ID]");
     if (!CheckName(parts.mNameInputField->GetText()))
-        return ShowTip("姓名不合法,请检查！", "Verify/[BAD_NAME]");
+        return Refuse(*parts.mNameInputField, "姓名不合法,请检查！", "Verify/[BAD_NAME]");
 
     SDKManager::Instance().UmEvent("name03");
     if (*age <= VertifyTool::OLDEST_MINOR)
@@ -98,7 +97,8 @@ void UiCanvas_Verified::Confirm() {
     Close();
 }
 
-void UiCanvas_Verified::ShowTip(std::string tip, std::string glossTerm) {
+void UiCanvas_Verified::Refuse(TextField& entry, std::string tip, std::string glossTerm) {
+    entry.Focus();
     parts.mTipTxt->SetText(std::move(tip));
     SetTerm(*parts.gloss, std::move(glossTerm));
 }

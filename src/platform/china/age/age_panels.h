@@ -30,7 +30,7 @@ private:
     void Prepare() override;
     void OnOpened() override;
     void Confirm();
-    void ShowTip(std::string tip, std::string glossTerm);
+    void Refuse(TextField& entry, std::string tip, std::string glossTerm);
 
     Parts parts;
 };

@@ -7,6 +7,7 @@
 #include "platform/china/panels/edition_panels.h"
 #include "platform/device/device.h"
 #include "platform/notice.h"
+#include "platform/platform_filters.h"
 
 namespace veyla::platform {
 namespace {
@@ -103,7 +104,10 @@ void AddSettingPanel(Object& scene, Panel& rating, EventPanel& coins) {
     };
     addRow("Rate", "Edition/[RATE_TITLE]").buttonPressedCallback.Connect(&rating, &Panel::Open);
     addRow("Coins", "Edition/[COINS_TITLE]").buttonPressedCallback.Connect(&coins, &EventPanel::send);
-    addRow("MoreGame", "Edition/[MORE_GAMES]").GetObject().Add<MoreGame>();
+    Object& moreGames = addRow("MoreGame", "Edition/[MORE_GAMES]").GetObject();
+    moreGames.Add<MoreGame>();
+    // Only the Android SDK has such a page.
+    moreGames.Add<DisplayIfPlatform>(std::vector{Platform::ANDROID});
 
     GenericButtonScript& close = AddDialogButton(body, "CloseButton_SettingPanel", CLOSE);
     canvas.Add<UiCanvas_SettingPanel>(Panel::Buttons{close, close});
