@@ -71,7 +71,7 @@ public:
     /// the argument as a `const Json&`. A cue that has no handler is an error.
     template <class T, class Function>
     void OnCue(std::string_view name, T* owner, Function function) {
-        cueHandlers[std::string(name)].Connect(owner, [owner, function](const Json& argument) {
+        cueHandlers[std::string(name)].Connect(owner, [=](const Json& argument) {
             if constexpr (std::is_member_function_pointer_v<Function>)
                 CallWith(std::bind_front(function, owner), argument);
             else
