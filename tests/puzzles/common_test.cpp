@@ -104,7 +104,7 @@ TEST_F(GameTest, TheStoryGoesOnPastAPuzzleWithoutAScene) {
         GTEST_SKIP() << "name a puzzle that is not built yet, if one is left";
     Script("Chapter1", "== E_0\nReady.\n@do PlayPuzzleScene Flow puzzle_16\nOnwards.\n@option E_0 Again&Again");
     Walk("enter\nsee \"Onwards.\"");
-    EXPECT_EQ(errors.Take("puzzle_16"), 1U);
+    EXPECT_EQ(errors.Take("scene 22, which does not exist"), 1U);
 }
 
 TEST_F(PuzzleTest, TheGamepadHintShowsOnlyWithAPadAndBlinks) {
