@@ -56,13 +56,6 @@ InputPanel FillInputPanel(const Cabinet& cabinet) {
     return {answers, send, name};
 }
 
-/// Her view, the gauges and the inventory.
-void AddInstruments(const ChatRegions& regions) {
-    BuildCharacterView(regions.view);
-    BuildGauges(regions);
-    BuildInventory(regions);
-}
-
 } // namespace
 
 void BuildPlaySession(Object& scene, const ChatSceneSettings& settings) {
@@ -88,7 +81,9 @@ void BuildPlaySession(Object& scene, const ChatSceneSettings& settings) {
     const InputPanel input = FillInputPanel(cabinet);
     screen.Add<UserInterfaceController>(UserInterfaceController::Parts{
         .screen = canvas, .scrollRect = list, .dialogueUI = dialogueUI, .nameInput = input.name.GetObject()});
-    AddInstruments(cabinet.regions);
+    BuildCharacterView(cabinet.regions.view);
+    BuildGauges(cabinet.regions);
+    BuildInventory(cabinet.regions);
 
     GenericButtonScript& power = skin::AddButton(cabinet.keys, "PowerButton", POWER,
                                                  {.icon = "power", .style = skin::ButtonStyle::WOOD, .sound = ""});

@@ -11,7 +11,7 @@ struct Sentence {
         K_CHARACTER_SENTENCE = 1,
         K_PLAYER_SENTENCE = 2,
         K_HACKER_SENTENCE = 3,
-        K_CHAPTER_SENTENCE = 4,
+        K_CHAPTER_TITLE = 4,
         K_ITEM_SENTENCE = 5,
     };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "menus/settings/game_settings.h"
+#include "platform/device/stand_ins.h"
 #include "story/flow/flow_controller.h"
 #include "story/titles/interruption_card.h"
 #include "support/heard_sounds.h"
@@ -95,16 +96,26 @@ TEST_F(ConversationTest, KeysThatComeBackDuringTheirFadeOutStay) {
 }
 
 TEST_P(EitherHands, ANameNeedsOneCharacter) {
+    // Only a console has a keyboard that a pad can work. Its stand-in types the user's name.
+    if (GetParam() == Hands::GAMEPAD)
+        options.platform = app::PlatformChoice::XBOX;
+    const auto write = [this](const std::string& name) {
+        if (GetParam() == Hands::GAMEPAD)
+            platform::StandInConsole::instance->onlyUser.GameDisplayName = name;
+        Act("tap @NameField\n" + (name.empty() ? "key Backspace" : "type \"" + name + '"'), "pad Action1");
+        Walk("wait 0.5");
+    };
     Begin(NAME_SCRIPT);
     Walk("see \"Type your name\"");
     Send();
-    Walk("tap @NameField\ntype \"x\"\nkey Backspace\nwait 0.1");
+    write("x");
+    write("");
     Send();
     Walk("wait 2");
     EXPECT_THAT(Chat(), testing::IsEmpty());
-    Walk("tap @NameField\ntype \"安\"\nwait 0.1");
+    write("安");
     Send();
-    Walk("see \"安 it is\"");
+    Walk("see \"安 it is\"\nabsent \"KEYBOARD\"");
 }
 
 class OddNames : public ConversationTest, public testing::WithParamInterface<std::pair<std::string, std::string>> {};
@@ -136,22 +147,6 @@ const std::pair<std::string, std::string> ODD_NAMES[] = {{"a{9}b{", "a{9}b{"},
                                                          {"<color=#ff0000>", "<color=#ff0000>"}};
 INSTANTIATE_TEST_SUITE_P(Chat, OddNames, testing::ValuesIn(ODD_NAMES),
                          [](const auto& name) { return std::to_string(name.index); });
-
-TEST_F(ConversationTest, OnAConsoleThePadTypesTheNameOnTheSystemKeyboard) {
-    options.platform = app::PlatformChoice::XBOX;
-    Script("Chapter1", NAME_SCRIPT);
-    Walk(R"(
-        plug
-        enter
-        see "KEYBOARD"
-        pad Action1
-        see "Guest" 1
-        wait 0.1
-        pad Action2
-        see "Guest it is"
-        absent "KEYBOARD"
-    )");
-}
 
 class PhoneKeyboard : public Component, public OnScreenKeyboardPort {
     void OnCreate() override { Connect(this); }

@@ -20,16 +20,22 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 
-class CharacterTest : public ConversationTest {
-protected:
-    static std::string StateOf(std::string_view layer) {
-        return std::string(OnScreen(layer).Get<Animator>()->StateName());
-    }
-    static std::string PictureOf(std::string_view layer) {
-        return OnScreen("CharacterView").Find(layer)->Get<Image>()->GetSprite().Name();
-    }
-    static bool IsAsking() { return !walk::OfferedAnswers().empty(); }
+using CharacterTest = ConversationTest;
 
+std::string StateOf(std::string_view layer) {
+    return std::string(CharacterTest::OnScreen(layer).Get<Animator>()->StateName());
+}
+
+std::string PictureOf(std::string_view layer) {
+    return CharacterTest::OnScreen("CharacterView").Find(layer)->Get<Image>()->GetSprite().Name();
+}
+
+bool IsAsking() {
+    return !walk::OfferedAnswers().empty();
+}
+
+class CharacterWalk : public EitherHands {
+protected:
     /// Her states from now until the condition holds, with the variations of idling and writing taken as one.
     std::vector<std::string> StatesUntil(const std::function<bool()>& condition) {
         std::vector<std::string> states;
@@ -44,16 +50,20 @@ protected:
     }
 };
 
-TEST_F(CharacterTest, SheLooksDownToTypeAndUpAtTheAnswersAndIdlesInHerMood) {
+INSTANTIATE_TEST_SUITE_P(Chat, CharacterWalk, BOTH_HANDS, NameOfHands);
+
+TEST_P(CharacterWalk, SheLooksDownToTypeAndUpAtTheAnswersAndIdlesInHerMood) {
     // In this set she makes no pauses.
     Begin(R"(
         == E_0
         @do SetCharacterAnimationSet Flow angry
         @do SetAnimationMood Flow HAPPY
-        @do PlaySoundWithPause Commands knock 3
+        @option Talk Go
+        == Talk
         Hello
-        @option E_0 Hello
+        @option Talk Hello
     )");
+    Answer("Go");
     EXPECT_THAT(StatesUntil([] { return IsAsking() && StateOf("Character").starts_with("Idle"); }),
                 ElementsAre("Idle", "LookDown", "Writing", "LookUp", "Idle"));
 
@@ -66,18 +76,21 @@ TEST_F(CharacterTest, SheLooksDownToTypeAndUpAtTheAnswersAndIdlesInHerMood) {
     EXPECT_THAT(PictureOf("Character"), StartsWith("portrait/angry/"));
 }
 
-TEST_F(CharacterTest, AnAnimationHoldsTheStoryAndCanLeaveOutTheLookDown) {
+TEST_P(CharacterWalk, AnAnimationHoldsTheStoryAndCanLeaveOutTheLookDown) {
     Begin(R"(
         == E_0
         @do SetCharacterAnimationSet Flow Sad
+        @option Talk Go
+        == Talk
         One
         @do PlayAnimationExtended Flow Standing 0 1 1 1
         @do PlayAnimationExtended Flow Seating 0 0.3 0 0
         Two
         @option E_0 Again
     )");
+    Answer("Go");
     Walk("see \"One\"");
-    EXPECT_THAT(StatesUntil([] { return Chat().size() == 2; }),
+    EXPECT_THAT(StatesUntil([] { return Chat().size() == 3; }),
                 ElementsAre("Writing", "LookUp", "Standing", "EmptyChair", "Seating", "Idle", "Writing"));
 }
 
@@ -121,7 +134,7 @@ TEST_F(CharacterTest, AnInitialAnimationStaysUntilTheStoryPlaysAnother) {
     Walk("answer \"Come back\"\nsee \"Here\"");
 }
 
-TEST_F(CharacterTest, TheSignalBreaksUpEveryThirtyToFortyFiveSeconds) {
+TEST_P(CharacterWalk, TheSignalBreaksUpEveryThirtyToFortyFiveSeconds) {
     BeginAtAChoice();
     const HeardSounds sounds;
     SecondsUntil([&] { return sounds.Count("signal_interference_v3") == 1; });

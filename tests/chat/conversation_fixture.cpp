@@ -51,6 +51,11 @@ bool ConversationTest::IsTyping() {
     return UserInterfaceController::instance->addedCellIndex != UserInterfaceController::NO_CELL;
 }
 
+void EitherHands::Begin(std::string_view script) {
+    Script("Chapter1", script);
+    Enter();
+}
+
 void EitherHands::Act(std::string_view byFinger, std::string_view byGamepad) {
     Walk(GetParam() == Hands::FINGER ? byFinger : byGamepad);
 }
@@ -75,7 +80,10 @@ void EitherHands::Answer(std::string_view caption) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chat, EitherHands, testing::Values(Hands::FINGER, Hands::GAMEPAD),
-                         [](const auto& hands) { return hands.param == Hands::FINGER ? "Finger" : "Gamepad"; });
+std::string NameOfHands(const testing::TestParamInfo<Hands>& hands) {
+    return hands.param == Hands::FINGER ? "Finger" : "Gamepad";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chat, EitherHands, BOTH_HANDS, NameOfHands);
 
 } // namespace veyla::chat

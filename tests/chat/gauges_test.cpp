@@ -102,7 +102,7 @@ TEST_F(GaugesTest, TheGraphStartsLowClampsItsStepsAndScrolls) {
     EXPECT_TRUE(OnScreen("Lines").Parent()->Get<Mask>()->IsEnabled());
 }
 
-TEST_F(GaugesTest, IconsAndTheBannerComeAndGo) {
+TEST_P(EitherHands, IconsAndTheBannerComeAndGo) {
     Begin(R"(
         == E_0
         @option Change Go
@@ -114,7 +114,8 @@ TEST_F(GaugesTest, IconsAndTheBannerComeAndGo) {
     )");
     const Image& trust = *OnScreen("TrustWarning").Find("Icon")->Get<Image>();
     const Image& bonding = *OnScreen("BondingWarning").Find("Icon")->Get<Image>();
-    Walk("absent \"KEY DECISION\"\nanswer \"Go\"");
+    Walk("absent \"KEY DECISION\"");
+    Answer("Go");
     SecondsUntil([&] { return trust.Alpha() == 1 && bonding.Alpha() == 1; });
     EXPECT_THAT(trust.GetSprite().Name(), EndsWith("trust_negative"));
     EXPECT_THAT(bonding.GetSprite().Name(), EndsWith("bonding_positive"));

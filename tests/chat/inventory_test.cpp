@@ -1,8 +1,11 @@
 #include "chat/conversation_fixture.h"
 #include "chat/inventory/inventory_controller.h"
 #include "chat/list/recycling_scroll_rect.h"
+#include "engine/resources/terms.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/events/framework_events.h"
+#include "framework/language/languages.h"
 #include "story/saves/player_prefs_utils.h"
 #include "story/variables/flow_variable_storage.h"
 #include "support/heard_sounds.h"
@@ -67,7 +70,7 @@ TEST_P(EitherHands, TheGridListsTheNewestFirstAndOpensAnObject) {
     Walk("see \"Glad\"");
 
     Relaunch();
-    Walk("enter");
+    Enter();
     Act("tap @InventoryTab", "pad RightBumper");
     Walk("wait 0.2");
     EXPECT_THAT(Thumbnails(OnScreen("Grid")), ElementsAre(9, 4, 2));
@@ -106,6 +109,25 @@ TEST_F(ConversationTest, EveryObjectHasItsWordsAndPictures) {
     for (int item = 0; item < ITEM_COUNT; ++item) {
         EXPECT_NE(ItemName(item), ItemDescription(item));
         EXPECT_EQ(ItemThumbnail(item).Size() * 3.0f, ItemPicture(item).Size());
+    }
+}
+
+TEST_F(ConversationTest, EveryObjectIsDescribedLegiblyInEveryLanguage) {
+    constexpr float SMALLEST_SIZE = 5.5f;
+    options.width = 1024;
+    options.height = 768;
+    BeginAtAChoice();
+    const Text& description = *OnScreen("ItemDescription").Find("Frame/Description")->Get<Text>();
+    for (int item = 0; item < ITEM_COUNT; ++item) {
+        std::set<std::string> texts;
+        for (const auto& language : LANGUAGES) {
+            Terms::SetLanguage(std::string(language.code));
+            InventoryController::instance->ShowItemDescription(item);
+            texts.insert(description.GetText());
+            EXPECT_GE(description.FittedSize(), SMALLEST_SIZE) << description.GetText();
+            EXPECT_FALSE(description.HasMissingGlyphs()) << description.GetText();
+        }
+        EXPECT_EQ(texts.size(), std::size(LANGUAGES)) << item;
     }
 }
 

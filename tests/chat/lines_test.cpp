@@ -43,7 +43,8 @@ TEST_P(EitherHands, LinesAreTranslatedAndNamedAndOutlastARestart) {
     EXPECT_EQ(Chat(), expected);
 
     Relaunch(60);
-    Walk("enter\nsee \"WAIT\"\nsee \"一把钥匙\" 1");
+    Enter();
+    Walk("see \"WAIT\"\nsee \"一把钥匙\" 1");
     EXPECT_EQ(Chat(), expected);
     EXPECT_THAT(data.Read("CURRENT_SCRIPT.txt").value(),
                 testing::HasSubstr("<<请稍候###HACKER>Hold\n++一把钥匙###ITEM>A key\n>>我是Ann。###ITEM>A key\n"));
@@ -94,7 +95,7 @@ TEST_F(ConversationTest, OnlyTheFirstVariableIsFilledIn) {
     EXPECT_EQ(model.feedbackTexts[1].sentence, "$a");
 }
 
-TEST_F(ConversationTest, TypingFollowsEachTextSpeed) {
+TEST_P(EitherHands, TypingFollowsEachTextSpeed) {
     struct Row {
         story::TextSpeed speed;
         double typing, spinner, untilNext;
@@ -110,7 +111,7 @@ TEST_F(ConversationTest, TypingFollowsEachTextSpeed) {
     Begin(fmt::format("== E_0\n@option Talk Go\n== Talk\nHACKER>{}\nHACKER>.\n@goto E_0", std::string(60, 'x')));
     for (const Row& row : rows) {
         story::PlayerPrefsUtils::StoreTextSpeed(row.speed);
-        Walk("answer \"Go\"");
+        Answer("Go");
         SecondsUntil(IsTyping);
         const HeardSounds sounds;
         const double typing = SecondsUntil([&] { return sounds.Count("tecla_enter") > 0; });
@@ -188,7 +189,8 @@ TEST_P(EitherHands, ALongTranscriptOpensAtItsEndAndScrollsBackWithFewCells) {
             fmt::format("{}Line {}.{}###id\n", line % 3 ? "" : ">>", line, std::string(line % 7 ? 0 : 70, 'm'));
     data.Write("CURRENT_SCRIPT.txt", transcript);
     Relaunch();
-    Walk("enter\nsee \"Line 2000.\" 0\nabsent \"Line 1990.\"");
+    Enter();
+    Walk("see \"Line 2000.\" 0\nabsent \"Line 1990.\"");
 
     const Object& cells = OnScreen("ChatScroll").Get<RecyclingScrollRect>()->Content();
     int mostCells = 0;
@@ -201,6 +203,41 @@ TEST_P(EitherHands, ALongTranscriptOpensAtItsEndAndScrollsBackWithFewCells) {
 
     Answer("Yes");
     Walk("see \"quite clearly\" 1\nabsent \"Line 1.\"");
+}
+
+TEST_F(ConversationTest, TheListComesToRestOnEachNewLine) {
+    Begin(fmt::format("== E_0\nShort\nHACKER>{}\nITEM>A key\n@option E_0 Again", std::string(150, 'm')));
+    RecyclingScrollRect& list = *OnScreen("ChatScroll").Get<RecyclingScrollRect>();
+    for (std::size_t lines = 1; lines <= 3; ++lines) {
+        SecondsUntil([&] { return Chat().size() == lines; });
+        Walk("wait 1");
+        EXPECT_NEAR(list.DistanceToEnd(), 0, 0.1) << lines;
+    }
+    UserInterfaceController::instance->AddChapterToChat("Chapter 2");
+    Walk("wait 1");
+    EXPECT_NEAR(list.DistanceToEnd(), 0, 0.1);
+}
+
+TEST_F(ConversationTest, TypingIsHeardBehindOneCutSceneWhenTheScriptAsks) {
+    Begin(R"(
+        == E_0
+        @option Dream Go
+        == Dream
+        @set $doWriteSoundFX = true
+        @do PlayCutScene Flow CS_4_1_b
+        @do PlayScreenScene Flow
+        @option Quiet Again
+        == Quiet
+        @do PlayCutScene Flow CS_4_1_b
+    )");
+    const auto keysDuringTheScene = [this](std::string_view answer) {
+        Walk(fmt::format("answer \"{}\"\nscene {}", answer, Constants::CUT_SCENE_VIEW));
+        const HeardSounds sounds;
+        Walk("wait 2");
+        return std::ranges::count_if(sounds.names, [](auto& name) { return name.starts_with("key_"); });
+    };
+    EXPECT_THAT(keysDuringTheScene("Go"), testing::AllOf(testing::Gt(18), testing::Lt(40)));
+    EXPECT_EQ(keysDuringTheScene("Again"), 0);
 }
 
 TEST_F(ConversationTest, NoTextIsClippedInAnyLanguageOnAnyScreen) {

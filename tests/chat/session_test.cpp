@@ -22,7 +22,10 @@ TEST_P(EitherHands, AnIdlePlayerIsWarnedAndThenSavedOut) {
 
     Act("finger 0 \"Yes\"\nlift 0", "pad DPadUp");
     Walk("gone \"still there\" 0.5\nwait 895\nabsent \"still there\"\nabsent \"I can hear\"\nscene 2 20");
-    Walk("enter\nsee \"Anyone there?\" 0\nanswer \"Yes\"\nsee \"Glad\"");
+    Enter();
+    Walk("see \"Anyone there?\" 0");
+    Answer("Yes");
+    Walk("see \"Glad\"");
 }
 
 TEST_F(ConversationTest, TheWatchdogRestsWhileSheTalks) {
@@ -73,6 +76,11 @@ TEST_F(ConversationTest, WhateverLiesInFrontHasThePadToItself) {
     Walk("pad Action1\npad LeftBumper\npad Action4\nsee \"STRANGER\" 1\npad Action1\nwait 3\nabsent \"Certainly\"");
     EXPECT_FALSE(BondingPanelPort::Get().IsBondingShown());
     Walk("pad Action1\nsee \"Certainly.\" 3");
+}
+
+TEST_F(ConversationTest, PlayingOnClosesWhateverCoversTheAnswers) {
+    Begin("== E_0\n@do PauseGiveItem Inventory 0\n@option Next Yes\n== Next\nArrived");
+    Walk("play 30 \"YES\"\ntap @InventoryTab\ntap @BondingButton\nplay 30 \"Arrived\"");
 }
 
 TEST_F(ConversationTest, TheControlsCardKeepsThePadToItself) {

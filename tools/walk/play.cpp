@@ -1,5 +1,6 @@
 #include "walk/play.h"
 
+#include "chat/ports.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
@@ -62,8 +63,26 @@ bool TapWayOn(Walker& walker) {
     return false;
 }
 
+/// Closes one of the things that an earlier step may have left lying over the answers.
+bool UncoverConversation(Walker& walker) {
+    if (!IsNameAsked() && OfferedAnswers().empty())
+        return false;
+    const std::pair<bool, const char*> covers[] = {
+        {chat::QuitPromptPort::Get().IsPromptShown(), "NoButton"},
+        {chat::BondingPanelPort::Get().IsBondingShown(), "BondingPanel"},
+        {chat::InventoryTabPort::Get().IsInventoryShown(), "ChatTab"},
+    };
+    for (const auto& [isShown, closer] : covers) {
+        if (isShown) {
+            walker.Tap(ObjectPlace{closer});
+            return true;
+        }
+    }
+    return false;
+}
+
 void TakeTurn(Walker& walker) {
-    if (!IsFadedIn() || TapWayOn(walker) || MakePuzzleMove(walker))
+    if (!IsFadedIn() || TapWayOn(walker) || UncoverConversation(walker) || MakePuzzleMove(walker))
         return;
     if (IsNameAsked())
         SendName(walker, PLAYER_NAME);

@@ -20,6 +20,11 @@ constexpr float FLICKER_ALPHA = 0.25f;
 constexpr float FLICKER_SECONDS = 0.5f;
 constexpr float TICK_SECONDS = 1;
 constexpr float HIDDEN_SECONDS = 3.5f;
+/// Keeps a whole number of lines from being rounded down to one less.
+constexpr float LINE_TOLERANCE = 0.01f;
+// As shares of the font's size.
+constexpr Vec2 CARET_SIZE{0.15f, 1.1f};
+constexpr Vec2 CARET_OFFSET{0.1f, -0.12f};
 
 } // namespace
 
@@ -27,11 +32,12 @@ UpdateInputTextHeight::UpdateInputTextHeight(Object& inputPanel, Object& chatFra
     : inputPanel(inputPanel), chatFrame(chatFrame), inputPanelOriginalHeight(inputPanel.Size().y),
       chatFrameOriginalHeight(chatFrame.Size().y) {}
 
-void UpdateInputTextHeight::ScaleInputTextBox(int lines, float lineHeight) {
+void UpdateInputTextHeight::ScaleInputTextBox(int lines) {
     if (std::exchange(currentLines, lines) == lines)
         return;
     const auto furtherLines = static_cast<float>(lines - 1);
     const float scaler = lines == 1 ? 1 : metrics.initialScaler + furtherLines * metrics.scalerDelta;
+    const float lineHeight = metrics.answerFontSize * LINE_HEIGHT;
     const float target =
         std::ceil(std::max(inputPanelOriginalHeight * scaler, inputPanelOriginalHeight + furtherLines * lineHeight));
     scaling.Kill();
@@ -87,8 +93,8 @@ void InputTextController::OnSentenceUpdateEvent(const SentenceUpdateEvent& event
 }
 
 void InputTextController::FitPanel() {
-    const Text& text = *sentenceWriter->myText;
-    height->ScaleInputTextBox(text.LineCount(), text.FontSize() * LINE_HEIGHT);
+    const float lines = sentenceWriter->myText->PreferredHeight() / baseSizeForCurrentLanguage;
+    height->ScaleInputTextBox(static_cast<int>(lines + LINE_TOLERANCE));
 }
 
 void MarkerController::OnCreate() {
@@ -126,15 +132,26 @@ Routine MarkerController::Tick() {
 
 story::SentenceWriter& BuildAnswerLine(Object& field, UpdateInputTextHeight& height) {
     constexpr Placement PROMPT{.anchor = Anchor::TOP_LEFT, .position = {3, -4}};
-    constexpr Placement TEXT{.anchor = Anchor::FILL, .position = {9, -3}, .size = {-12, -3}, .pivot = Vec2(0, 1)};
-    constexpr Placement CARET{.anchor = Anchor::TOP_LEFT, .size = {0.75f, 5.5f}, .pivot = Vec2(0, 1)};
-    constexpr Vec2 CARET_OFFSET{0.5f, -0.6f};
+    constexpr float TEXT_LEFT = 9;
+    constexpr float TEXT_RIGHT = 3;
+
+    // The text has small units of its own, in which a line is as high as the language's base size.
+    const ChatMetrics metrics = ChatMetrics::Current();
+    const float fontSize = metrics.baseSizeForCurrentLanguage / LINE_HEIGHT;
+    const float unit = metrics.answerFontSize / fontSize;
+    const float top = (field.Size().y - metrics.answerFontSize * LINE_HEIGHT) / 2;
+    const Placement textPlace{.anchor = Anchor::TOP_LEFT,
+                              .position = {TEXT_LEFT, -top},
+                              .size = {(field.Size().x - TEXT_LEFT - TEXT_RIGHT) / unit, 0},
+                              .scale = Vec2(unit)};
+    const Placement caretPlace{.anchor = Anchor::TOP_LEFT, .size = CARET_SIZE * fontSize};
 
     Image& prompt = skin::AddPicture(field, "Marker", PROMPT, "chat/console/prompt");
-    Text& text = AddText(field, "AnswerText", TEXT,
-                         {.color = palette::MOON, .alignment = Alignment::UPPER_LEFT, .colorTags = false});
-    Image& caret = skin::AddPicture(text.GetObject(), "Caret", CARET, {}, palette::GLOW);
-    auto& marker = caret.GetObject().Add<story::PositionMarker>(caret, text, CARET_OFFSET);
+    Text& text =
+        AddText(field, "AnswerText", textPlace,
+                {.size = fontSize, .color = palette::MOON, .alignment = Alignment::UPPER_LEFT, .colorTags = false});
+    Image& caret = skin::AddPicture(text.GetObject(), "Caret", caretPlace, {}, palette::GLOW);
+    auto& marker = caret.GetObject().Add<story::PositionMarker>(caret, text, CARET_OFFSET * fontSize);
     auto& writer = text.GetObject().Add<story::SentenceWriter>(text, marker);
     prompt.GetObject().Add<MarkerController>(prompt, writer);
     field.Add<InputTextController>(writer, height);

@@ -4,8 +4,6 @@
 #include "chat/chat_metrics.h"
 #include "engine/core/component.h"
 
-#include <optional>
-
 namespace veyla {
 class Image;
 }
@@ -24,7 +22,7 @@ public:
     UpdateInputTextHeight(Object& inputPanel, Object& chatFrame);
 
     /// The panel always gains at least the height of the lines after the first.
-    void ScaleInputTextBox(int lines, float lineHeight);
+    void ScaleInputTextBox(int lines);
 
 private:
     void UpdateChatSize(float inputHeight);
@@ -57,6 +55,7 @@ private:
     Handle<story::SentenceWriter> sentenceWriter;
     Handle<UpdateInputTextHeight> height;
     story::SentenceModel sentenceModel;
+    float baseSizeForCurrentLanguage = ChatMetrics::Current().baseSizeForCurrentLanguage;
     bool areOptionsPending = false;
 };
 

@@ -14,7 +14,8 @@
 namespace veyla::chat {
 namespace {
 
-constexpr float SHOWN_AFTER_SECONDS = 0.35f;
+constexpr float K_FADE_DURATION = 0.3f;
+constexpr float K_WAIT_AFTER_ANSWER_OFFSET = 0.05f;
 constexpr const char* ARROW = "Arrow";
 
 } // namespace
@@ -66,7 +67,7 @@ void SendButtonController::SendName() {
 
 template <class Shown>
 void SendButtonController::AnnounceLater() {
-    After(SHOWN_AFTER_SECONDS, [] {
+    After(K_FADE_DURATION + K_WAIT_AFTER_ANSWER_OFFSET, [] {
         PlaySound("Yorv_User_response");
         QueueEvent(Shown{});
     });

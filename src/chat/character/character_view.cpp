@@ -4,6 +4,7 @@
 #include "chat/character/webcam_effects.h"
 #include "chat/character/webcam_firefly.h"
 #include "chat/chat_layout.h"
+#include "chat/fine_picture.h"
 #include "engine/animation/animator.h"
 #include "engine/resources/content.h"
 #include "framework/ui/skin.h"
@@ -14,9 +15,10 @@ namespace {
 constexpr const char* HABITS = "chat/habits.json";
 /// An image without a sprite is a filled rectangle, so layers begin with this one.
 constexpr const char* NOTHING = "portrait/effects/None";
+constexpr Placement LAYER{.size = VIEW_SIZE};
 
-Image& AddLayer(Object& view, std::string name, Sprite sprite = NOTHING) {
-    return skin::AddPicture(view, std::move(name), {.size = VIEW_SIZE}, sprite);
+Image& AddLayer(Object& view, std::string name) {
+    return skin::AddPicture(view, std::move(name), LAYER, NOTHING);
 }
 
 Animator& AddAnimatedLayer(Object& view, std::string name, std::string_view controller) {
@@ -34,11 +36,12 @@ CharacterAnimationSelector& BuildCharacterView(Object& region) {
 
     Image& background = AddLayer(view, "Background");
     Animator& back = AddAnimatedLayer(view, "BackEffect", "portrait/back_effects");
-    Animator& character = AddAnimatedLayer(view, "Character", ControllerOf(CharacterAnimationSet::BASE));
+    Object& figure = AddFinePicture(view, "Character", LAYER, NOTHING).GetObject();
+    auto& character = figure.Add<Animator>(ControllerOf(CharacterAnimationSet::BASE));
     BuildWebcamFirefly(view);
     Animator& fore = AddAnimatedLayer(view, "ForeEffect", "portrait/fore_effects");
     Animator& noise = AddAnimatedLayer(view, "Noise", "portrait/noise");
-    Image& cracks = AddLayer(view, "BrokenGlass", "portrait/effects/BrokenGlass");
+    Image& cracks = AddFinePicture(view, "BrokenGlass", LAYER, "portrait/effects/BrokenGlass");
 
     view.Add<BackgroundWebcamImageController>(background);
     view.Add<BrokenGlassWebcamController>(cracks);

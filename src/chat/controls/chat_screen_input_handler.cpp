@@ -145,6 +145,7 @@ void ChatScreenInputHandler::HandleSendAndFastForward() {
             fastForward.ButtonDown();
         else
             targets.send->ButtonUp();
+        Focus({});
     } else if (WasReleased({Action2}) && targets.fastForward->IsButtonActive()) {
         fastForward.ButtonUp();
     }
@@ -181,10 +182,11 @@ void ChatScreenInputHandler::MoveFocus(std::span<const Handle<Object>> row) {
 void ChatScreenInputHandler::Focus(Handle<Object> key) {
     if (const Handle<Object> previous = std::exchange(currentFocusedButton, key))
         ShowHover(*previous, false);
-    if (key) {
-        ShowHover(*key, true);
+    if (!key)
+        return;
+    ShowHover(*key, true);
+    if (key->Get<InputButtonScript>())
         PlaySound("itemMenu_Select", FOCUS_VOLUME, FOCUS_PITCH);
-    }
 }
 
 } // namespace veyla::chat

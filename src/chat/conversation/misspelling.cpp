@@ -10,9 +10,9 @@
 namespace veyla::chat {
 namespace {
 
-constexpr int SHORTEST_WORD = 4;
-constexpr std::size_t FEWEST_WORDS = 4;
-constexpr int LINES_BETWEEN_SLIPS = 5;
+constexpr int K_MIN_WORD_LENGHT_FOR_MISSMATCHED_WORD = 4;
+constexpr std::size_t K_MIN_WORDS_IN_SENTENCE_LENGHT_FOR_MISSMATCHED_WORD = 3;
+constexpr int MAX_SPAN_COUNTER = 5;
 constexpr std::u32string_view PUNCTUATION = U"*&#,.!?:…";
 
 /// From Chapter1 on. Her fingers are worst on the first night and whenever she is being hunted.
@@ -31,7 +31,8 @@ std::string Scramble(const std::string& word) {
 
 bool CanBeScrambled(const std::string& word) {
     const std::u32string letters = unicode::ToCodePoints(word);
-    return std::ssize(letters) >= SHORTEST_WORD && letters.find_first_of(PUNCTUATION) == std::u32string::npos;
+    return std::ssize(letters) >= K_MIN_WORD_LENGHT_FOR_MISSMATCHED_WORD &&
+           letters.find_first_of(PUNCTUATION) == std::u32string::npos;
 }
 
 } // namespace
@@ -63,15 +64,16 @@ float PercentMisspellingPerChapter(std::string_view chapterName) {
 }
 
 std::optional<MispelledSentence> VeylaMisspellingController::Misspell(std::string_view sentence, float chance) {
-    if (linesToSpare > 0) {
-        --linesToSpare;
+    if (!isMisspellingAllowed) {
+        spanCounter = (spanCounter + 1) % MAX_SPAN_COUNTER;
+        isMisspellingAllowed = spanCounter == 0;
         return std::nullopt;
     }
-    if (Random::Value() > chance || unicode::Split(sentence, ' ').size() < FEWEST_WORDS)
+    if (Random::Value() > chance ||
+        unicode::Split(sentence, ' ').size() <= K_MIN_WORDS_IN_SENTENCE_LENGHT_FOR_MISSMATCHED_WORD)
         return std::nullopt;
     std::optional<MispelledSentence> slip = MismatchWordInSentence(sentence);
-    if (slip)
-        linesToSpare = LINES_BETWEEN_SLIPS;
+    isMisspellingAllowed = !slip;
     return slip;
 }
 

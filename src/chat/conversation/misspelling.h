@@ -25,7 +25,9 @@ public:
     std::optional<MispelledSentence> Misspell(std::string_view sentence, float chance);
 
 private:
-    int linesToSpare = 0;
+    bool isMisspellingAllowed = true;
+    /// The lines since the last slip.
+    int spanCounter = 0;
 };
 
 } // namespace veyla::chat

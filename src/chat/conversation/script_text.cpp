@@ -11,9 +11,11 @@ using story::Sentence;
 using story::SentenceModel;
 
 constexpr std::u32string_view END_VARIABLE_CHARS = U" ,.!?&，？。…！・、";
+constexpr std::string_view HACKER_STORY_MARKER = "HACKER>";
+constexpr std::string_view ITEM_STORY_MARKER = "ITEM>";
 constexpr std::pair<std::string_view, Sentence::Owner> STORY_MARKERS[] = {
-    {"HACKER>", Sentence::K_HACKER_SENTENCE},
-    {"ITEM>", Sentence::K_ITEM_SENTENCE},
+    {HACKER_STORY_MARKER, Sentence::K_HACKER_SENTENCE},
+    {ITEM_STORY_MARKER, Sentence::K_ITEM_SENTENCE},
 };
 constexpr std::string_view CAT_NAME = "Derover";
 constexpr std::string_view RUSSIAN_CAT_NAME = "Варежки";

@@ -70,7 +70,7 @@ void UserInterfaceController::StoreLastSentenceInChat() {
 }
 
 void UserInterfaceController::AddChapterToChat(const std::string& chapterLabel) {
-    Append(chapterLabel, Sentence::K_CHAPTER_SENTENCE, false);
+    Append(chapterLabel, Sentence::K_CHAPTER_TITLE, false);
 }
 
 void UserInterfaceController::AddNotificationToChat(const std::string& sentence) {
@@ -104,6 +104,7 @@ void UserInterfaceController::OnSentenceShowEvent(const SentenceShowEvent& event
 
 void UserInterfaceController::OnSentenceAddSilentlyEvent(const SentenceAddSilentlyEvent& event) {
     currentSentenceID = event.sentenceID;
+    ClampScroll();
     Store({event.sentence, event.owner, event.sentenceID});
     Append(event.sentence, event.owner, false);
 }
@@ -189,6 +190,7 @@ void UserInterfaceController::OnAnswerShownEvent(const AnswerShownEvent&) {
 }
 
 void UserInterfaceController::OnSentenceUserAddSilentlyEvent(const SentenceUserAddSilentlyEvent& event) {
+    ClampScroll();
     AddPlayerSentence(event.sentence);
 }
 
@@ -212,6 +214,7 @@ void UserInterfaceController::Append(std::string text, Sentence::Owner owner, bo
     RecyclingScrollRect& list = *parts.scrollRect;
     const int index = static_cast<int>(sentenceList.size());
     const bool isAtNewest = index == 0 || list.CellOf(index - 1);
+    const float distanceBefore = list.DistanceToEnd();
     sentenceList.push_back({std::move(text), owner, currentSentenceID});
     if (hidden)
         addedCellIndex = index;
@@ -222,20 +225,30 @@ void UserInterfaceController::Append(std::string text, Sentence::Owner owner, bo
     if (!list.IsRunning() || isCatchingUp || (!isAtNewest && owner == Sentence::K_PLAYER_SENTENCE))
         RefillChat();
     else if (isAtNewest && !list.IsDragging())
-        ScrollDown();
+        ScrollToNewSentence(distanceBefore);
 }
 
-void UserInterfaceController::ScrollDown() {
+void UserInterfaceController::ScrollToNewSentence(float distanceBefore) {
+    RecyclingScrollRect& list = *parts.scrollRect;
+    const float distanceNow = list.DistanceToEnd();
+    const Handle<Object> newest = list.CellOf(list.totalCount - 1);
+    const auto furtherLines = static_cast<float>(newest ? newest->Get<SentenceIndexCallback>()->LineCount() - 1 : 0);
+    // It goes a little too far and springs back. Only a chapter's title is higher than this allows for.
+    const float height = metrics.sentenceHeight + furtherLines * metrics.sentenceHeightDelta;
+    ScrollDown(std::max(distanceBefore + height, distanceNow),
+               K_SCROLL_TIME_ONELINE + furtherLines * K_SCROLL_TIME_DELTA);
+}
+
+void UserInterfaceController::ScrollDown(float scrollingDelta, float scrollingTime) {
     RecyclingScrollRect& list = *parts.scrollRect;
     list.StopMovement();
-    const float distance = list.DistanceToEnd();
-    const Handle<Object> newest = list.CellOf(list.totalCount - 1);
-    const int lines = newest ? newest->Get<SentenceIndexCallback>()->LineCount() : 1;
-    const float seconds = K_SCROLL_TIME_ONELINE + static_cast<float>(lines - 1) * K_SCROLL_TIME_DELTA;
-    // The end is measured anew each time: it moves when cells are added, and when the input line shrinks.
-    const auto leave = [&list](float remaining) { list.OnForcedScroll(list.DistanceToEnd() - remaining); };
+    scrolledDistance = 0;
+    const auto advance = [this, &list](float distance) {
+        list.OnForcedScroll(distance - scrolledDistance);
+        scrolledDistance = distance;
+    };
     scrolling.Kill();
-    scrolling = TweenValue(&list, distance, 0.0f, seconds, leave).Eased(Ease::OUT_SINE);
+    scrolling = TweenValue(&list, 0.0f, scrollingDelta, scrollingTime, advance).Eased(Ease::OUT_SINE);
     scrolling.OnComplete({this, &UserInterfaceController::EnableScroll});
 }
 
@@ -243,6 +256,11 @@ void UserInterfaceController::EnableScroll() {
     // The defaults are elastic, with a glide.
     parts.scrollRect->settings = {.content = parts.scrollRect->settings.content};
     parts.scrollRect->shouldBounce = true;
+}
+
+void UserInterfaceController::ClampScroll() {
+    parts.scrollRect->SetInteractable(true);
+    parts.scrollRect->settings.movementType = MovementType::CLAMPED;
 }
 
 void UserInterfaceController::StopScrolling() {

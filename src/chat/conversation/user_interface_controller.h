@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chat/chat_events.h"
+#include "chat/chat_metrics.h"
 #include "chat/conversation/misspelling.h"
 #include "engine/core/component.h"
 #include "story/ports.h"
@@ -85,11 +86,15 @@ private:
     void AddPlayerSentence(const std::string& text);
 
     void Append(std::string text, story::Sentence::Owner owner, bool hidden);
-    void ScrollDown();
+    /// `distanceBefore` is how far the list was from its end without that sentence.
+    void ScrollToNewSentence(float distanceBefore);
+    void ScrollDown(float scrollingDelta, float scrollingTime);
     void EnableScroll();
+    void ClampScroll();
     void AllowBrowsing();
 
     Parts parts;
+    ChatMetrics metrics = ChatMetrics::Current();
     VeylaMisspellingController misspelling;
     /// The script's last line.
     std::string currentSentenceID;
@@ -104,6 +109,7 @@ private:
     std::optional<int> currentOption;
     RoutineHandle showing;
     Tween scrolling;
+    float scrolledDistance = 0;
 };
 
 } // namespace veyla::chat

@@ -1,6 +1,7 @@
 #include "chat/gauges/gauges_builder.h"
 
 #include "chat/chat_layout.h"
+#include "chat/fine_picture.h"
 #include "chat/gauges/bonding_controller.h"
 #include "chat/gauges/liquids_controller.h"
 #include "chat/gauges/status_readouts.h"
@@ -23,7 +24,7 @@ Text& AddWellCaption(Object& well, std::string term, float height = 9) {
 }
 
 void AddHands(Object& parent, const Placement& placement) {
-    Object& hands = skin::AddPicture(parent, "Hands", placement, "gauges/hands/reach").GetObject();
+    Object& hands = AddFinePicture(parent, "Hands", placement, "gauges/hands/reach").GetObject();
     hands.Add<HandsEvents>(hands.Add<Animator>("gauges/hands"));
 }
 

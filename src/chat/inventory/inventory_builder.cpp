@@ -20,13 +20,13 @@ constexpr float RAY_START = 17;
 
 Button& AddTab(Object& plate, std::string name, float y, const std::string& icon, std::string term,
                ControlType control) {
-    Button& tab = AddButton(plate, std::move(name), {.position = {0, y}, .size = TAB_SIZE}, {.sprite = skin::PLATE},
+    Button& tab = AddButton(plate, std::move(name), {.position = {0, y}, .size = TAB_SIZE}, {},
                             {.pressed = {.tint = palette::MIST}});
     Object& face = tab.GetObject();
     skin::AddPicture(face, "Icon", {.anchor = Anchor::LEFT, .position = {3, 0}}, "inventory/cabinet/" + icon);
     skin::AddPadGlyph(face, control, {.anchor = Anchor::LEFT, .position = {3, 0}});
-    Text& label = skin::AddLabel(face, "Label", {.position = {6, 0}, .size = {38, 11}}, std::move(term),
-                                 skin::ENGRAVED.Sized(5.5f).Colored(palette::PAPER));
+    Text& label = skin::AddLabel(face, "Label", {.position = {4, 0}, .size = {35, 11}}, std::move(term),
+                                 skin::ENGRAVED.Sized(5.5f));
     label.GetObject().Add<AdaptInventoryTextToLanguage>();
     return tab;
 }

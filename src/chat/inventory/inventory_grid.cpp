@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace veyla::chat {
 namespace {
 
@@ -15,10 +17,15 @@ namespace {
 constexpr float K_COLUMN_WIDTH = 17.5f;
 constexpr float CELL_SIZE = 34;
 constexpr float CELL_SPACING = 2 * K_COLUMN_WIDTH - CELL_SIZE;
+constexpr float PADDING = 2;
 constexpr Vec2 COLLIDER_SIZE{30, 30};
 constexpr float MANUAL_SCROLL_SPEED = 10;
 constexpr float UNOWNED_ALPHA = 0.25f;
 constexpr float ROLL_OVER_PITCH = 1.5f;
+
+int ColumnsOf(const Object& list) {
+    return static_cast<int>(-list.LocalRect().min.x / K_COLUMN_WIDTH);
+}
 
 class UpdateInventoryOnEnable : public Component {
 public:
@@ -35,10 +42,20 @@ public:
     explicit InventoryColumnAdaptation(Handle<GridLayout> grid) : grid(grid) {}
 
 private:
-    void OnCreate() override { grid->SetColumns(static_cast<int>(-GetObject().LocalRect().min.x / K_COLUMN_WIDTH)); }
+    void OnCreate() override { grid->SetColumns(ColumnsOf(GetObject())); }
 
     Handle<GridLayout> grid;
 };
+
+/// Behind the cells, in the places that they take while the list is at rest.
+void AddVacantPigeonholes(Object& list) {
+    constexpr float PITCH = 2 * K_COLUMN_WIDTH;
+    const Vec2 places(ColumnsOf(list), std::ceil(list.Size().y / PITCH));
+    const Placement placement{.anchor = Anchor::TOP, .position = {CELL_SPACING / 2, -PADDING}, .size = places * PITCH};
+    Image& vacant = skin::AddPicture(list, "Vacant", placement, "inventory/cabinet/vacant");
+    vacant.SetType(ImageType::TILED);
+    vacant.GetObject().SetSiblingIndex(0);
+}
 
 Object& BuildCell(Object& parent) {
     Image& background = AddImage(parent, "Item", {.size = Vec2{CELL_SIZE}}, {.sprite = "inventory/cabinet/pigeonhole"});
@@ -104,10 +121,11 @@ void InventoryItemIndexCallback::ItemButtonPressed() {
 RecyclingScrollRect& BuildInventoryGrid(Object& panel) {
     const GridSettings grid{.cellSize = Vec2{CELL_SIZE},
                             .spacing = Vec2{CELL_SPACING},
-                            .padding = {.top = 2, .bottom = 2},
+                            .padding = {.top = PADDING, .bottom = PADDING},
                             .alignment = Alignment::UPPER_CENTRE};
     RecyclingScrollRect& list = BuildRecyclingList(
         panel, "Grid", Placement::Fill(1), {.cell = BuildCell, .grid = grid, .manualScrollSpeed = MANUAL_SCROLL_SPEED});
+    AddVacantPigeonholes(list.GetObject());
     list.GetObject().Add<InventoryColumnAdaptation>(list.Content().Get<GridLayout>());
     list.GetObject().Add<UpdateInventoryOnEnable>(list);
     return list;

@@ -28,6 +28,10 @@ constexpr float DESCRIPTION_HEIGHT = 80;
 constexpr float SEPARATOR_GAP = 5;
 constexpr float MARGIN_TO_SUBSTRACT = 40;
 
+/// As strong as can be, since it shows at half strength.
+constexpr skin::TextLook DESCRIPTION_LOOK{
+    .size = 8.5f, .color = WHITE, .bold = true, .alignment = Alignment::UPPER_LEFT};
+
 constexpr int NARROW_SCREEN_WIDTH = 960;
 constexpr float NARROW_PICTURE_X = -60;
 constexpr float PICTURE_INSET = 10;
@@ -106,8 +110,7 @@ ItemDescriptionController& BuildItemDescription(Object& parent) {
     auto& controller = popup.Add<ItemDescriptionController>(ItemDescriptionController::Parts{
         .name =
             AddColumnText(frame, "Name", NAME_Y, NAME_HEIGHT, skin::TITLE.Sized(10).Aligned(Alignment::MIDDLE_LEFT)),
-        .description = AddColumnText(frame, "Description", DESCRIPTION_Y, DESCRIPTION_HEIGHT,
-                                     skin::BODY.Sized(8.5f).Colored(WHITE).Aligned(Alignment::UPPER_LEFT)),
+        .description = AddColumnText(frame, "Description", DESCRIPTION_Y, DESCRIPTION_HEIGHT, DESCRIPTION_LOOK),
         .picture = skin::AddPicture(cushion, "Picture", {.size = {96, 96}}, {}),
         .lineSeparator = AddImage(frame, "Separator", {.pivot = Vec2{0, 1}}, {.color = palette::BRASS}).GetObject(),
     });

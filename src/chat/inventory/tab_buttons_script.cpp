@@ -3,6 +3,7 @@
 #include "chat/inventory/inventory_grid.h"
 #include "chat/inventory/item_description_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/text.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/ui/skin.h"
@@ -17,7 +18,10 @@ void PlayTabSound() {
 
 void ShowTab(Button& tab, bool selected) {
     tab.SetInteractable(true);
-    tab.GetObject().Get<Image>()->SetSprite(selected ? skin::PLATE_SELECTED : skin::PLATE);
+    const Object& face = tab.GetObject();
+    face.Get<Image>()->SetSprite(selected ? "inventory/cabinet/tab_lit" : "inventory/cabinet/tab");
+    face.Find("Icon")->Get<Image>()->SetColor(selected ? palette::ENGRAVING : palette::MIST);
+    face.Find("Label")->Get<Text>()->SetColor(selected ? palette::ENGRAVING : palette::MIST);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "framework/language/text_adapters.h"
 #include "framework/scaling/perfect_pixel.h"
-#include "framework/ui/localized_text.h"
 #include "framework/ui/skin.h"
 
 #include <cmath>
@@ -22,15 +21,17 @@ constexpr float CLOSE_LINE_SPACING = 0.9f;
 constexpr float TITLE_SIZE = 6;
 constexpr Color TITLE_COLOR{0.35f, 0.67f, 0.62f, 1};
 
-/// From the list's side to a bubble's tail. The far side keeps more free, which shows who is speaking.
-constexpr float NEAR_MARGIN = 2;
-constexpr float FAR_MARGIN = NEAR_MARGIN + 12;
+/// A bubble has a lane that is this much narrower than the list, and this far off its middle towards the speaker.
+constexpr float LANE_MARGINS = 16;
+constexpr float BUBBLE_X = 6;
+constexpr float NEAR_MARGIN = LANE_MARGINS / 2 - BUBBLE_X;
 /// From a bubble's edges to its text.
 constexpr float TAIL_PADDING = 8;
 constexpr float END_PADDING = 5;
+/// Between the text and a badge, where there is room.
+constexpr float BADGE_GAP = 2;
 /// The share of a one-line cell that stays free below its bubble.
 constexpr float GAP_SHARE = 0.16f;
-constexpr Vec2 BADGE_PADDING{5, 7};
 
 struct BubbleLook {
     const char* sprite;
@@ -68,14 +69,11 @@ private:
 };
 
 Object& AddBadge(Object& bubble) {
-    constexpr float TEXT_SIZE = 3.5f;
-    Object& badge =
-        skin::AddPicture(bubble, "Badge", {.anchor = Anchor::RIGHT, .position = {-3, 0}}, "chat/bubbles/badge")
-            .GetObject();
-    const Text& label =
-        AddText(badge, "Label", {},
-                {.text = Localize("UI/[NEW_ITEM]"), .size = TEXT_SIZE, .color = palette::PAPER, .font = BOLD_FONT});
-    badge.SetSize({std::ceil(label.PreferredWidth()) + BADGE_PADDING.x, BADGE_PADDING.y});
+    constexpr skin::TextLook LABEL{.size = 4.5f, .color = palette::PAPER, .bold = true};
+    const Placement place{
+        .anchor = Anchor::RIGHT, .position = {-1.5f, 0.5f}, .size = ChatMetrics::Current().itemMarker.size};
+    Object& badge = skin::AddPicture(bubble, "Badge", place, "chat/bubbles/badge").GetObject();
+    skin::AddLabel(badge, "Label", Placement::Fill(1), "UI/[NEW_ITEM]", LABEL);
     return badge;
 }
 
@@ -113,11 +111,11 @@ void SentenceIndexCallback::ScrollCellIndex(int index) {
         return;
 
     const Sentence& sentence = chat.sentenceList[index];
-    const bool isTitle = sentence.owner == Sentence::K_CHAPTER_SENTENCE;
+    const bool isTitle = sentence.owner == Sentence::K_CHAPTER_TITLE;
     parts.text->SetText(isTitle ? unicode::ToUpper(sentence.text) : sentence.text);
     parts.text->SetFontSize(isTitle ? TITLE_SIZE : fontSize);
     parts.text->SetBestFit(isTitle);
-    parts.text->SetAlignment(isTitle ? Alignment::MIDDLE_CENTRE : Alignment::MIDDLE_LEFT);
+    parts.text->SetAlignment(isTitle ? Alignment::LOWER_CENTRE : Alignment::MIDDLE_LEFT);
     parts.newItemMarker->SetActive(sentence.owner == Sentence::K_ITEM_SENTENCE);
     if (isTitle)
         LayOutTitle();
@@ -132,9 +130,9 @@ int SentenceIndexCallback::LineCount() const {
 
 void SentenceIndexCallback::LayOutSentence(Sentence::Owner owner) {
     const BubbleLook look = LookOf(owner);
-    const float badgeWidth = parts.newItemMarker->IsActiveSelf() ? parts.newItemMarker->Size().x + 1 : 0;
-    const float padding = TAIL_PADDING + END_PADDING + badgeWidth;
-    const float room = ChatWidthController::instance->GetPanelWidth() - NEAR_MARGIN - FAR_MARGIN - padding;
+    const bool hasBadge = parts.newItemMarker->IsActiveSelf();
+    const float padding = TAIL_PADDING + (hasBadge ? metrics.itemMarker.textInset : END_PADDING);
+    const float room = ChatWidthController::instance->GetPanelWidth() - LANE_MARGINS - padding;
     Text& text = *parts.text;
     text.SetColor(look.letters);
     text.GetObject().Place({.anchor = Anchor::LEFT,
@@ -143,7 +141,8 @@ void SentenceIndexCallback::LayOutSentence(Sentence::Owner owner) {
 
     const float height = metrics.cellHeight + metrics.lineHeight * static_cast<float>(text.LineCount() - 1);
     parts.cellLayout->SetPreferredHeight(height);
-    const Vec2 size(std::ceil(text.Bounds().Size().x) + padding, height - Round(metrics.cellHeight * GAP_SHARE));
+    const float textWidth = std::min(std::ceil(text.Bounds().Size().x) + (hasBadge ? BADGE_GAP : 0), room);
+    const Vec2 size(textWidth + padding, height - Round(metrics.cellHeight * GAP_SHARE));
     text.GetObject().SetSize({room, size.y});
     parts.bubble->SetSprite(look.sprite);
     parts.bubble->GetObject().Place({.anchor = look.isOnTheRight ? Anchor::TOP_RIGHT : Anchor::TOP_LEFT,
@@ -153,12 +152,12 @@ void SentenceIndexCallback::LayOutSentence(Sentence::Owner owner) {
 
 void SentenceIndexCallback::LayOutTitle() {
     constexpr Vec2 PLAQUE{150, 19};
-    constexpr Vec2 RIM{20, 6};
+    constexpr Placement TEXT{.position = {0, 2.5f}, .size = {130, 13}};
     parts.cellLayout->SetPreferredHeight(2 * metrics.cellHeight);
     parts.bubble->SetSprite("chat/bubbles/chapter");
     parts.bubble->GetObject().Place({.position = {0, 0.5f}, .size = PLAQUE});
     parts.text->SetColor(TITLE_COLOR);
-    parts.text->GetObject().Place({.size = PLAQUE - RIM});
+    parts.text->GetObject().Place(TEXT);
 }
 
 void SentenceIndexCallback::SetTyping(bool isTyping) {

@@ -11,14 +11,18 @@ namespace {
 
 /// The heights are those of lines of that size in the chat's bubbles.
 constexpr FontGroupConfiguration GroupOf(FontRegion region, int size) {
+    const auto letters = static_cast<float>(size);
     const FontConfiguration standard{.Font = {region},
                                      .FONT_SIZE = size,
                                      .SENTENCE_BASE_PREFERRED_HEIGHT = size + 8,
-                                     .SENTENCE_DELTA_PREFERRED_HEIGHT = size + 1};
+                                     .SENTENCE_DELTA_PREFERRED_HEIGHT = size + 1,
+                                     .SENTENCE_HEIGHT_ONELINE = letters + 8.5f,
+                                     .SENTENCE_HEIGHT_DELTA = letters + 1};
     FontConfiguration phone = standard;
     phone.INITIAL_SCALER = DeviceDetector::K_PHONE_INITIAL_SCALER;
     phone.SCALER_DELTA = DeviceDetector::K_PHONE_SCALER_DELTA;
     phone.SENTENCE_BASE_PREFERRED_HEIGHT = DeviceDetector::K_PHONE_SENTENCE_BASE_PREFERRED_HEIGHT;
+    phone.SENTENCE_HEIGHT_ONELINE = DeviceDetector::K_PHONE_SENTENCE_HEIGHT_ONELINE;
     return {standard, phone};
 }
 

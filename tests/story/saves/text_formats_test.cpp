@@ -41,7 +41,7 @@ TEST(Transcript, EachKindOfSentenceHasItsLine) {
         {">>Hi###b", {"Hi", Sentence::K_PLAYER_SENTENCE, "b"}},
         {"<<Run###c", {"Run", Sentence::K_HACKER_SENTENCE, "c"}},
         {"++A key###d", {"A key", Sentence::K_ITEM_SENTENCE, "d"}},
-        {"**CHAPTER 1: Awake", {"CHAPTER 1: Awake", Sentence::K_CHAPTER_SENTENCE, "[]"}},
+        {"**CHAPTER 1: Awake", {"CHAPTER 1: Awake", Sentence::K_CHAPTER_TITLE, "[]"}},
     };
     for (const auto& [line, sentence] : cases) {
         EXPECT_EQ(FormatSentence(sentence), line);

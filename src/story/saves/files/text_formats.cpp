@@ -17,7 +17,7 @@ struct Marker {
 constexpr std::array<Marker, 4> MARKERS{{
     {PLAYER_SENTENCE_MARKER, Sentence::K_PLAYER_SENTENCE},
     {HACKER_SENTENCE_MARKER, Sentence::K_HACKER_SENTENCE},
-    {CHAPTER_SENTENCE_MARKER, Sentence::K_CHAPTER_SENTENCE},
+    {CHAPTER_SENTENCE_MARKER, Sentence::K_CHAPTER_TITLE},
     {ITEM_SENTENCE_MARKER, Sentence::K_ITEM_SENTENCE},
 }};
 
@@ -102,7 +102,7 @@ std::string FormatSentence(const Sentence& sentence) {
     } else if (MarkerOf(line) != nullptr) {
         line.insert(0, " ");
     }
-    if (sentence.owner == Sentence::K_CHAPTER_SENTENCE) {
+    if (sentence.owner == Sentence::K_CHAPTER_TITLE) {
         return line;
     }
     if (line.ends_with('#')) {
