@@ -110,11 +110,14 @@ void CameraGuided::OnLateUpdate() {
     }
 }
 
+void CameraBoundary::OnStart() {
+    extent = GetObject().Get<Camera>()->WorldBounds().Size() / 2.0f;
+}
+
 void CameraBoundary::OnLateUpdate() {
     if (!cameraBoundary)
         return;
     const Rect bounds = cameraBoundary->WorldRect();
-    const Vec2 extent = GetObject().Get<Camera>()->WorldBounds().Size() / 2.0f;
     Vec2 position = GetObject().WorldPosition();
     for (const int axis : {0, 1})
         if (bounds.Size()[axis] > Screen::Size()[axis])

@@ -86,7 +86,11 @@ public:
     Handle<Object> cameraBoundary;
 
 private:
+    void OnStart() override;
     void OnLateUpdate() override;
+
+    /// Half the view as the scene began, so that zooming does not shift it.
+    Vec2 extent{0, 0};
 };
 
 /// Holds the camera still while the chat covers an interlude.

@@ -33,8 +33,8 @@ std::string PersistentVariable(std::string_view propName) {
 
 } // namespace
 
-ElementsController::ElementsController(Props props, Handle<SpriteRenderer> monitorOnly)
-    : monitorOnly(monitorOnly), props(std::move(props)) {}
+ElementsController::ElementsController(Props props, Handle<SpriteRenderer> monitorOnly, Handle<SpriteRenderer> drawnCurtains)
+    : monitorOnly(monitorOnly), drawnCurtains(drawnCurtains), props(std::move(props)) {}
 
 void ElementsController::OnCreate() {
     Listen(&ElementsController::OnElementsEvent);
@@ -75,6 +75,7 @@ void ElementsController::ShowAllElements() {
 void ElementsController::ConfigureElementsForHouseConfiguration(HouseId configuration) {
     ShowCompanions(false, false);
     monitorOnly->SetEnabled(false);
+    drawnCurtains->SetEnabled(configuration != HouseId::HOUSE_MENU);
     Apply(Rules()["base"]);
     for (const Json& row : Rules()["houses"].Items())
         for (const Json& house : row["houses"].Items())
@@ -114,6 +115,8 @@ void ElementsController::ConfigureElementsForSequenceID(std::string_view actionS
     Apply(row);
     if (row["monitorOnly"].Bool())
         monitorOnly->SetEnabled(true);
+    if (row["opensCurtains"].Bool())
+        drawnCurtains->SetEnabled(false);
     if (row.Has("skyDelay"))
         ShowMoonAndSky(row["skyDelay"].Float());
     if (actionSequenceId == "RS_AtticToGreenhouse")

@@ -49,7 +49,7 @@ class ElementsController : public Singleton<ElementsController> {
 public:
     using Props = std::map<ElementsID, Handle<SpriteRenderer>>;
 
-    ElementsController(Props props, Handle<SpriteRenderer> monitorOnly);
+    ElementsController(Props props, Handle<SpriteRenderer> monitorOnly, Handle<SpriteRenderer> drawnCurtains);
 
     void ConfigureElementsForHouseConfiguration(HouseId configuration);
     /// Comes after the house's configuration. Most ids change nothing.
@@ -63,8 +63,10 @@ public:
     /// Empty for FIREFLY and CAT, which are no props.
     Handle<SpriteRenderer> Prop(ElementsID elementID) const;
 
-    /// The terminal alone, in front of the actors.
+    /// The terminal alone, in front of the other props.
     const Handle<SpriteRenderer> monitorOnly;
+    /// Over the main room's window, which the story keeps covered.
+    const Handle<SpriteRenderer> drawnCurtains;
     /// Set by the scene's builder; a scene may have neither.
     Handle<Object> firefly;
     Handle<Object> cat;

@@ -70,7 +70,8 @@ ElementsController& BuildProps(Object& root, const Floors& floors) {
     for (const auto& [name, row] : table["props"].Members())
         props[ReadEnum<ElementsID>(Json(name))] = &AddScenery(floors, row, SceneryKind::PROP);
     SpriteRenderer& monitorOnly = AddScenery(floors, table.Require("monitorOnly"), SceneryKind::PROP);
-    return root.AddChild("Elements").Add<ElementsController>(std::move(props), &monitorOnly);
+    SpriteRenderer& drawnCurtains = AddScenery(floors, table.Require("drawnCurtains"), SceneryKind::PROP);
+    return root.AddChild("Elements").Add<ElementsController>(std::move(props), &monitorOnly, &drawnCurtains);
 }
 
 NodeConfiguration ReadNode(const Object& root, const Json& row) {

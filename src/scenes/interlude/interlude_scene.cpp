@@ -1,5 +1,6 @@
 #include "scenes/interlude/interlude_scene.h"
 
+#include "scenes/camera/camera_tools.h"
 #include "scenes/camera/scene_camera.h"
 #include "scenes/cat/cat_builder.h"
 #include "scenes/character/character_builder.h"
@@ -30,7 +31,7 @@ Object& AddComputer(Object& houseRoot) {
 void BuildInterludeScene(Object& scene) {
     const House house = BuildHouse(scene);
     const Character character = BuildCharacter(house);
-    BuildSceneCamera(scene, house, *character.object, character.cameraFocus);
+    AddCameraTools(BuildSceneCamera(scene, house, *character.object, character.cameraFocus));
     Object& canvas = BuildInterludeCanvas(scene, AddComputer(*house.root));
     BuildSetPieces(house, *character.movement);
     const Cat cat = BuildCat(house, *character.object);

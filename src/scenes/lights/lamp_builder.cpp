@@ -77,7 +77,10 @@ Light& AddLamp(const Floors& floors, std::string name, const Json& row) {
         glow->GetObject().Add<LampGlow>(&light, glow, row["glow"]["full"].Float(1));
     }
     AddHabit(lamp, row, glow);
-    lamp.Add<LightScaler>();
+    if (row["fitsScreen"].Bool())
+        lamp.Add<LightRangeScalator>();
+    else
+        lamp.Add<LightScaler>();
     return light;
 }
 

@@ -1,8 +1,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/resources/content.h"
 #include "engine/ui/image.h"
+#include "framework/utilities/game_compile_properties.h"
+#include "scenes/camera/camera_tools.h"
+#include "scenes/camera/parallax.h"
 #include "scenes/camera/skip_scene_on_tap.h"
 #include "scenes/camera/view_watchers.h"
 #include "scenes/house/floor_plan.h"
@@ -152,6 +156,73 @@ TEST_F(SceneCamera, AShakeLastsASecondAndLeavesItWhereItWas) {
     EXPECT_LE(glm::distance(View(), rest) * SCALE, 25);
     Wait(0.2);
     EXPECT_EQ(View(), rest);
+}
+
+TEST_F(SceneCamera, AClipSteersItAtOnceOrByCreepingAndThenGivesItBack) {
+    Begin("RS_WC", {0, -22});
+    TriggerEvent(CameraFocusControlledEvent{.isEased = CameraFocusControlledEase::NO_EASE});
+    Stand({100, -22});
+    Player().Frame();
+    EXPECT_EQ(View().x, 100);
+
+    TriggerEvent(CameraFocusControlledEvent{.isEased = CameraFocusControlledEase::EASE});
+    TriggerEvent(CharacterStartedMovingEvent{});
+    Stand({200, -22});
+    Wait(1);
+    EXPECT_NEAR(View().x, 138, 3);
+
+    TriggerEvent(CameraFocusControlledEndEvent{});
+    Wait(8);
+    EXPECT_NEAR(View().x, 200, 10);
+}
+
+TEST_F(SceneCamera, TheCinematicVisitsTheOfficeAndReturnsToFollowHer) {
+    class Director : public Component {
+        void OnStart() override {
+            Start(SimpleCameraEventsController::instance->CinematicCamera(CinematicId::OFFICE_AND_BACK));
+        }
+    };
+    Begin("INTERLUDE_MENU", {10, -22});
+    World::SceneRoot().AddChild("Director").Add<Director>();
+    Wait(1.9);
+    EXPECT_EQ(View().x, 10);
+    Wait(2.6);
+    EXPECT_EQ(View() * SCALE, camera->PositionOf(TargetId::OFFICE));
+    Wait(3);
+    EXPECT_EQ(View().x, 10);
+    WalkTo({-100, -22});
+    EXPECT_NEAR(View().x, -100, 10);
+}
+
+TEST_F(SceneCamera, TheToolsZoomPanAndTravelInDebugBuildsOnly) {
+    const auto halfHeightAfter = [this](const char* steps) {
+        Walk(steps);
+        Wait(2);
+        return Camera::Main()->HalfHeight();
+    };
+    Begin("RS_WC", {0, -22});
+    AddCameraTools(*camera);
+    EXPECT_EQ(halfHeightAfter("key Down"), 360);
+
+    GameCompileProperties::instance->isDebugBuild = true;
+    AddCameraTools(*camera);
+    EXPECT_EQ(halfHeightAfter("key Down"), 440);
+    EXPECT_EQ(halfHeightAfter("key Up\nkey Up\nkey Up\nkey Up\nkey Up"), 80);
+    EXPECT_EQ(halfHeightAfter("key Space"), 360);
+
+    Walk("key X\nwait 5.1");
+    EXPECT_EQ(View().x * SCALE, 1136);
+    Input::Inject(input::KeyChanged{Key::CONTROL, true});
+    Walk("press 600 300\nmove 400 300\nwait 1\nrelease");
+    EXPECT_EQ(View().x * SCALE, 1336);
+}
+
+TEST_F(SceneCamera, ThePinesLagBehindTheHouse) {
+    const Object& pines = *house.root->GetAllBelow<ParallaxObject>().front()->imageTransform;
+    Begin("RS_WC", {0, -22});
+    const float before = pines.WorldPosition().x;
+    Begin("RS_WC", {160, -22});
+    EXPECT_THAT((pines.WorldPosition().x - before) / SCALE, testing::AllOf(testing::Gt(0), testing::Lt(160)));
 }
 
 TEST_F(SceneCamera, AnAreaReportsOnceThatItHasComeIntoView) {

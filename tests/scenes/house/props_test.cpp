@@ -25,6 +25,16 @@ TEST_F(Props, EveryCueButTheSkysSwitchesAProp) {
     }
 }
 
+TEST_F(Props, TheCurtainsAreShutExceptInTheMenuAndWhenSheOpensThem) {
+    const SpriteRenderer& curtains = *house.elements->drawnCurtains;
+    Configure(HouseId::HOUSE_MENU);
+    EXPECT_FALSE(curtains.IsEnabled());
+    Configure(HouseId::HOUSE_FULL_LIGHTS_WITH_DESK);
+    EXPECT_TRUE(curtains.IsEnabled());
+    house.elements->ConfigureElementsForSequenceID("RS_OpenCurtains");
+    EXPECT_FALSE(curtains.IsEnabled());
+}
+
 TEST_F(Props, TheStoryDecidesWhatASceneStartsWithButNotInTheMenu) {
     house.elements->cat = &house.root->AddChild("Cat");
     for (const char* variable : {"$cat", "$mainRoomRightDoor", "$wallCrumbled"})

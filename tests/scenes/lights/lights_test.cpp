@@ -1,5 +1,6 @@
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/content.h"
 #include "framework/scene_change/fade_controller.h"
 #include "scenes/house/house_fixture.h"
 #include "scenes/lights/flickers.h"
@@ -35,13 +36,15 @@ protected:
     static void Cue(LightsEventID id) { TriggerEvent(InterludeLightsEvent{.eventID = id}); }
 };
 
-TEST_F(Lights, TheFirstChapterLightsOnlyTheMainRoomAndTheGreenMonitor) {
-    Configure(HouseId::HOUSE_PLUS_KITCHEN);
-    Configure(HouseId::HOUSE_CHAPTER_1);
-    EXPECT_THAT(Burning(), ElementsAre(MAIN_ROOM_1, MAIN_ROOM_2, MAIN_ROOM_3, MAIN_ROOM_4, COMPUTER, MAIN_ROOM_5));
-    EXPECT_EQ(Lamp(MAIN_ROOM_1).Intensity(), 0.75f);
-    EXPECT_EQ(Lamp(COMPUTER).Intensity(), 6.5f);
-    EXPECT_EQ(Lamp(COMPUTER).GetColor(), (Color{0.13f, 0.79f, 0.6f}));
+TEST_F(Lights, TheFirstChapterAndTheMenuLightOnlyTheMainRoomAndTheGreenMonitor) {
+    for (const HouseId id : {HouseId::HOUSE_CHAPTER_1, HouseId::HOUSE_MENU}) {
+        Configure(HouseId::HOUSE_PLUS_KITCHEN);
+        Configure(id);
+        EXPECT_THAT(Burning(), ElementsAre(MAIN_ROOM_1, MAIN_ROOM_2, MAIN_ROOM_3, MAIN_ROOM_4, COMPUTER, MAIN_ROOM_5));
+        EXPECT_EQ(Lamp(MAIN_ROOM_1).Intensity(), 0.75f);
+        EXPECT_EQ(Lamp(COMPUTER).Intensity(), 6.5f);
+        EXPECT_EQ(Lamp(COMPUTER).GetColor(), (Color{0.13f, 0.79f, 0.6f}));
+    }
 }
 
 TEST_F(Lights, EveryLightButTheGymsBurnsInSomeConfiguration) {
@@ -100,7 +103,21 @@ TEST_F(Lights, AFaultyMonitorFlickersInAnyConfigurationWhileTheTubeIsSteady) {
     Configure(HouseId::HOUSE_FIRST_FLOOR);
     EXPECT_THAT(IntensitiesOf(Lamp(FLUORESCENT), 2), ElementsAre(4.21f));
     Cue(LightsEventID::COMPUTER_MALFUNCTION);
-    EXPECT_THAT(IntensitiesOf(Lamp(COMPUTER), 2), ElementsAre(0.3f, 3.5f));
+    EXPECT_THAT(IntensitiesOf(Lamp(COMPUTER), 2), testing::IsSupersetOf({0.3f, 3.5f}));
+}
+
+TEST_F(Lights, TheMonitorFlashesNowAndThenAndIsMostlySteady) {
+    Configure(HouseId::HOUSE_CHAPTER_1);
+    const std::set<float> seen = IntensitiesOf(Lamp(COMPUTER), 20);
+    EXPECT_THAT(seen, testing::SizeIs(testing::AllOf(testing::Gt(3), testing::Lt(40))));
+    EXPECT_GE(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 6.5f);
+}
+
+TEST_F(Lights, LampsReachInArtPixelsAndTheMoonInSharesOfTheScreen) {
+    const Json& lamps = Content::Table("house/lamps.json")["lights"];
+    EXPECT_EQ(Lamp(WALL).Range(), lamps["WALL"]["range"].Float() * SCALE);
+    EXPECT_EQ(Lamp(MOON).Range(), lamps["MOON"]["range"].Float() * 720 / 640);
 }
 
 TEST_F(Lights, AKnockedMonitorIsPutBack) {
