@@ -33,7 +33,8 @@ std::string PersistentVariable(std::string_view propName) {
 
 } // namespace
 
-ElementsController::ElementsController(Props props, Handle<SpriteRenderer> monitorOnly, Handle<SpriteRenderer> drawnCurtains)
+ElementsController::ElementsController(Props props, Handle<SpriteRenderer> monitorOnly,
+                                       Handle<SpriteRenderer> drawnCurtains)
     : monitorOnly(monitorOnly), drawnCurtains(drawnCurtains), props(std::move(props)) {}
 
 void ElementsController::OnCreate() {
