@@ -110,8 +110,7 @@ void Compositor::PaintBox(const Stage& stage, const PixelBox& damage, const Stag
     painter.Begin(stage.target, damage);
     int layer = 0;
     for (const Quad* quad : stage.layers) {
-        const PixelBox part = stage.tiles.Exposed(layer++, Intersection(quad->box, damage));
-        if (!part.IsEmpty()) {
+        for (const PixelBox& part : stage.tiles.Exposed(layer++, Intersection(quad->box, damage))) {
             painter.Paint(*quad, part, source && quad == &stage.effectQuad ? &source->target.Picture() : nullptr);
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/tile_map.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace veyla {
 namespace {
@@ -43,6 +44,18 @@ void Merge(std::vector<PixelBox>& boxes, PixelBox box) {
         }
         box = Union(box, *partner);
         boxes.erase(partner);
+    }
+}
+
+/// Adds `strip`, as a continuation of the box right below it if that is just as wide.
+void Stack(std::vector<PixelBox>& boxes, const PixelBox& strip) {
+    const auto below = std::ranges::find_if(boxes, [&](const PixelBox& other) {
+        return other.top == strip.bottom && other.left == strip.left && other.right == strip.right;
+    });
+    if (below != boxes.end()) {
+        below->top = strip.top;
+    } else {
+        boxes.push_back(strip);
     }
 }
 
@@ -97,17 +110,20 @@ std::vector<PixelBox> TileMap::Damage() const {
     return boxes;
 }
 
-PixelBox TileMap::Exposed(int layer, const PixelBox& box) const {
-    PixelBox exposed;
+std::vector<PixelBox> TileMap::Exposed(int layer, const PixelBox& box) const {
+    std::vector<PixelBox> parts;
     const PixelBox tiles = TilesUnder(Intersection(box, screen));
     for (int row = tiles.bottom; row < tiles.top; ++row) {
-        for (int column = tiles.left; column < tiles.right; ++column) {
-            if (firstShown[IndexOf(column, row)] <= layer) {
-                exposed = Union(exposed, PixelsOf(column, row));
+        PixelBox run;
+        for (int column = tiles.left; column <= tiles.right; ++column) {
+            if (column < tiles.right && firstShown[IndexOf(column, row)] <= layer) {
+                run = Union(run, PixelsOf(column, row));
+            } else if (!run.IsEmpty()) {
+                Stack(parts, Intersection(std::exchange(run, {}), box));
             }
         }
     }
-    return Intersection(exposed, box);
+    return parts;
 }
 
 PixelBox TileMap::PixelsOf(int column, int row) const {

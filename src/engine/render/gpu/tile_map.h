@@ -55,8 +55,8 @@ public:
     Signature Whole() const;
     /// Boxes round all that differs from the frame before. They do not overlap.
     std::vector<PixelBox> Damage() const;
-    /// `box` cut to the bounds of the squares in which no later layer hides `layer`.
-    PixelBox Exposed(int layer, const PixelBox& box) const;
+    /// The parts of `box` in whose squares no later layer hides `layer`. They do not overlap.
+    std::vector<PixelBox> Exposed(int layer, const PixelBox& box) const;
 
 private:
     PixelBox PixelsOf(int column, int row) const;
