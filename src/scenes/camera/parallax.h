@@ -4,7 +4,7 @@
 
 namespace veyla::scenes {
 
-enum class PARALLAX_DISTANCE { FAR, NORMAL, CLOSE };
+enum class PARALLAX_DISTANCE { FAR, NORMAL, CLOSE }; // NOLINT(readability-identifier-naming)
 
 /// A layer whose child image slides sideways as the camera moves.
 class ParallaxObject : public Component {

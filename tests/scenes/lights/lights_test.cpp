@@ -144,6 +144,16 @@ TEST_F(Lights, TheLightBehindTheDoorFlashesForOneSceneOnly) {
     EXPECT_THAT(IntensitiesOf(newScene(), 1), ElementsAre(7.3f));
 }
 
+TEST_F(Lights, ALooseBulbGoesOutForMomentsOnly) {
+    Object& lamp = World::SceneRoot().AddChild("Lamp");
+    SpriteRenderer& glow = lamp.Add<SpriteRenderer>(SpriteSettings{});
+    lamp.Add<BulblightBlink>(&glow);
+    for (int blink = 0; blink < 10; ++blink) {
+        Player().Require([&] { return !glow.IsEnabled(); }, 5.1, "it stays on");
+        Player().Require([&] { return glow.IsEnabled(); }, 0.55, "it stays off");
+    }
+}
+
 TEST_F(Lights, APulseKeepsWithinItsEdges) {
     Object& lamp = World::SceneRoot().AddChild("Lamp");
     const Light& light = lamp.Add<Light>(LightSettings{.intensity = 4});
