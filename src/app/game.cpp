@@ -3,13 +3,13 @@
 #include "app/scene_table.h"
 #include "engine/core/scenes.h"
 #include "engine/text/fonts.h"
+#include "framework/constants.h"
 
 #include <random>
 
 namespace veyla::app {
 namespace {
 
-constexpr int FIRST_SCENE = 0;
 /// Unless told otherwise, the game takes its picture for the screen of a phone of this size.
 constexpr float PHONE_DIAGONAL_INCHES = 6;
 
@@ -38,9 +38,7 @@ EngineSettings SetUp(const Options& options) {
 Game::Game(Options options) : options(std::move(options)), engine(SetUp(this->options)) {
     Fonts::Require();
     DefineScenes(this->options);
-    if (Scenes::IsDefined(FIRST_SCENE)) {
-        Scenes::Load(FIRST_SCENE);
-    }
+    Scenes::Load(Constants::SPLASH_LOADING);
 }
 
 } // namespace veyla::app

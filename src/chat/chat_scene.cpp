@@ -70,7 +70,7 @@ void BuildPlaySession(Object& scene, const ChatSceneSettings& settings) {
     Object& screen = scene.AddChild("ScreenController");
     screen.SetTag(tags::SCREEN_CONTROLLER);
     screen.KeepAcrossScenes();
-    Object& canvas = AddPixelCanvas(screen, "ScreenCanvas", CanvasOrder::CHAT, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(screen, "ScreenCanvas", CanvasOrder::CHAT).GetObject();
     auto& dialogueUI = gameController.Add<DialogueUIController>();
     story::BuildStorySession(gameController, dialogueUI, {.screenCanvasObject = canvas});
 

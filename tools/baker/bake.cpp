@@ -36,7 +36,7 @@ void CopySource(Workspace& workspace, const std::string& source) {
 // The slowest kinds come first, so that the threads finish together.
 constexpr std::array KINDS = {
     Kind{"Sound/Music", ".abc", ".ogg", 2, BakeMusic}, Kind{"Sound/Effects", ".sox", "", 1, BakeEffects},
-    Kind{"art", ".svg", ".png", 2, BakePicture},       Kind{"art", ".png", "", 1, BakePicture},
+    Kind{"art", ".svg", ".png", 3, BakePicture},       Kind{"art", ".png", "", 2, BakePicture},
     Kind{"Sound", ".ogg", "", 1, CopySource},
 };
 

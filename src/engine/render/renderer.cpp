@@ -6,6 +6,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/gpu/compositor.h"
 #include "engine/render/light.h"
+#include "engine/render/sprite_library.h"
 #include "engine/window/window.h"
 
 namespace veyla {
@@ -78,6 +79,7 @@ const Frame& Renderer::Gather() {
     GatherDrawables();
     GatherLights(camera);
     GatherEffects(camera);
+    SpriteLibrary::Current().Trim();
     return *frame;
 }
 

@@ -1,7 +1,10 @@
 #include "engine/render/sprite_library.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/resources/content.h"
+
+#include <algorithm>
 
 namespace veyla {
 namespace {
@@ -17,10 +20,13 @@ std::string IndexFile(std::string_view name) {
 } // namespace
 
 const Texture* AtlasPage::Pixels() {
+    lastUsed = Clock::Frame();
     if (!wasRead) {
         wasRead = true;
         texture = Texture::FromPng(Content::Read(file).value_or(""));
-        if (!texture) {
+        if (texture) {
+            SpriteLibrary::Current().pagesRead.push_back(this);
+        } else {
             Log::Error("{}: the picture is missing or is not a PNG file", file);
         }
     }
@@ -58,6 +64,19 @@ Sprite SpriteLibrary::Add(const std::string& name, Texture pixels, SpriteBorder 
         frame.page = &(self.pages[name] = {.file = name, .wasRead = true, .texture = std::move(pixels)});
     }
     return Sprite(frames.front());
+}
+
+void SpriteLibrary::Trim() {
+    std::ranges::sort(pagesRead, std::greater(), &AtlasPage::lastUsed);
+    std::size_t bytes = 0;
+    for (AtlasPage* page : pagesRead) {
+        bytes += page->texture->Pixels().size();
+        if (bytes > PAGE_BUDGET && page->lastUsed < Clock::Frame()) {
+            page->texture.reset();
+            page->wasRead = false;
+        }
+    }
+    std::erase_if(pagesRead, [](const AtlasPage* page) { return !page->texture; });
 }
 
 void SpriteLibrary::ReadIndex(const std::string& file) {

@@ -18,8 +18,10 @@ struct AtlasPage {
     std::string file;
     bool wasRead = false;
     std::optional<Texture> texture;
+    /// The frame in which its pixels were last asked for.
+    std::int64_t lastUsed = 0;
 
-    /// Reads the file the first time. Null, after one logged error, when it cannot be read.
+    /// Reads the file unless it is in memory. Null, after one logged error, when it cannot be read.
     const Texture* Pixels();
 };
 
@@ -47,12 +49,23 @@ public:
     /// Makes a sprite from pixels that the content does not hold. A name in use keeps its sprite.
     static Sprite Add(const std::string& name, Texture pixels, SpriteBorder border = {});
 
+    /// Lets go of the pages unused for longest, once they take more than `PAGE_BUDGET`, but of none that was asked for
+    /// in this frame.
+    void Trim();
+
+    /// In bytes.
+    static constexpr std::size_t PAGE_BUDGET = 12 << 20;
+
 private:
+    friend struct AtlasPage;
+
     void ReadIndex(const std::string& file);
     SpriteData ReadFrame(const Json& sprite, const Json& frame, const Json& pageFiles);
 
     std::map<std::string, std::vector<SpriteData>, std::less<>> pictures;
     std::map<std::string, AtlasPage> pages;
+    /// The pages in memory that can be read again.
+    std::vector<AtlasPage*> pagesRead;
     std::set<std::string> indexesTried;
     std::set<std::string, std::less<>> reported;
 };

@@ -1,7 +1,9 @@
 #include "engine/ui/ui.h"
 
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text_field.h"
@@ -50,6 +52,54 @@ std::optional<VisibleText> AsSeen(Text& text) {
     return seen;
 }
 
+/// A text, with those of nine points spread over it that nothing has covered yet.
+struct ProbedText {
+    explicit ProbedText(VisibleText text) : seen(std::move(text)) {
+        constexpr float SHARES[] = {0.05f, 0.5f, 0.95f};
+        for (const float y : SHARES)
+            for (const float x : SHARES)
+                open.push_back(seen.screenRect.min + seen.screenRect.Size() * Vec2(x, y));
+    }
+
+    VisibleText seen;
+    std::vector<Vec2> open;
+};
+
+/// Takes from the texts the points that an image in front of them hides.
+void Cover(std::vector<ProbedText>& texts, const Image& image) {
+    const Object& object = image.GetObject();
+    const Rect bounds = ScreenRect(object);
+    const auto liesBehind = [&](const ProbedText& text) { return text.seen.screenRect.Overlaps(bounds); };
+    if (!std::ranges::any_of(texts, liesBehind) ||
+        image.Alpha() * CanvasGroup::EffectOn(object).alpha < 1 - FAINTEST_VISIBLE_ALPHA)
+        return;
+
+    DrawList shapes;
+    shapes.Reset(Screen::Width(), Screen::Height());
+    shapes.PushClip(Mask::WindowOf(object));
+    shapes.SetTransform(LocalToScreen(object));
+    image.Draw(shapes, WHITE);
+    for (const Quad& quad : shapes.Quads()) {
+        const Rect box{Vec2(quad.box.left, quad.box.bottom), Vec2(quad.box.right, quad.box.top)};
+        for (ProbedText& text : texts)
+            std::erase_if(text.open, [&](Vec2 point) { return quad.covers && box.Contains(point); });
+    }
+    std::erase_if(texts, [](const ProbedText& text) { return text.open.empty(); });
+}
+
+/// Goes through a canvas's objects in the order in which they are drawn.
+void LookThrough(const Object& object, std::vector<ProbedText>& texts) {
+    if (Text* text = object.Get<Text>()) {
+        if (std::optional<VisibleText> seen = AsSeen(*text))
+            texts.emplace_back(std::move(*seen));
+    } else if (const Image* image = texts.empty() ? nullptr : object.Get<Image>(); image && image->IsRunning()) {
+        Cover(texts, *image);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i)
+        if (const Object& child = object.Child(i); child.IsActive() && !child.Get<Canvas>())
+            LookThrough(child, texts);
+}
+
 } // namespace
 
 Handle<Object> Ui::ObjectAt(Vec2 screenPoint) {
@@ -68,16 +118,11 @@ Handle<PointerTarget> Ui::TargetAt(Vec2 screenPoint) {
 }
 
 std::vector<VisibleText> Ui::VisibleTexts() {
-    std::vector<VisibleText> texts;
-    for (const Canvas* canvas : RunningCanvasesBackToFront()) {
-        canvas->GetObject().ForEachInTree([&](const Object& object) {
-            Text* text = object.IsActive() ? object.Get<Text>() : nullptr;
-            if (!text || object.GetAbove<Canvas>() != canvas)
-                return;
-            if (std::optional<VisibleText> seen = AsSeen(*text))
-                texts.push_back(std::move(*seen));
-        });
-    }
+    std::vector<ProbedText> uncovered;
+    for (const Canvas* canvas : RunningCanvasesBackToFront())
+        LookThrough(canvas->GetObject(), uncovered);
+    std::vector<VisibleText> texts(uncovered.size());
+    std::ranges::transform(uncovered, texts.begin(), &ProbedText::seen);
     return texts;
 }
 

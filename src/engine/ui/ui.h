@@ -28,8 +28,8 @@ public:
     static Handle<Object> ObjectAt(Vec2 screenPoint);
     /// The target that a press there would go to, if any.
     static Handle<PointerTarget> TargetAt(Vec2 screenPoint);
-    /// Back to front, the texts that are running, not blank, not faded out, on the screen and not masked away.
-    /// Whether something else is drawn over them is not considered.
+    /// Back to front, the texts that are running, not blank, not faded out, on the screen, not masked away and not
+    /// wholly behind opaque images. Sprites outside canvases hide nothing here.
     static std::vector<VisibleText> VisibleTexts();
     static Handle<TextField> FocusedField() { return Current().focused; }
 

@@ -20,7 +20,7 @@ Object& AddPixelHolder(Object& parent, std::string name) {
 Canvas& AddPixelCanvas(Object& parent, std::string name, CanvasOrder order, DrawSpace space) {
     const bool isBackdrop = order == CanvasOrder::BACKDROP;
     Canvas& canvas = AddCanvas(parent, std::move(name),
-                               {.space = isBackdrop ? DrawSpace::SCREEN : space,
+                               {.space = space,
                                 .sortingLayer = isBackdrop ? SortingLayer::BACKGROUND : SortingLayer::USER_INTERFACE,
                                 .sortingOrder = static_cast<int>(order),
                                 .scaleFactor = static_cast<float>(StandardPixelScale())});

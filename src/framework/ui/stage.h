@@ -38,8 +38,8 @@ Camera& AddPixelCamera(Object& scene, const CameraSettings& settings = {});
 /// An object at the pixel scale, for sprites to hang under.
 Object& AddPixelHolder(Object& parent, std::string name = "Holder");
 
-/// A canvas whose unit is an art pixel. With DrawSpace::SCREEN it is seen through the camera's effects. A BACKDROP
-/// always is.
-Canvas& AddPixelCanvas(Object& parent, std::string name, CanvasOrder order, DrawSpace space = DrawSpace::OVERLAY);
+/// A canvas whose unit is an art pixel. Unless it is an overlay, it is seen through the camera's effects, among which
+/// is the player's brightness.
+Canvas& AddPixelCanvas(Object& parent, std::string name, CanvasOrder order, DrawSpace space = DrawSpace::SCREEN);
 
 } // namespace veyla

@@ -121,7 +121,7 @@ void DeathScript::OnKillSceneStartEvent(const KillSceneStartEvent&) {
 }
 
 DeathScript& BuildDeathCanvas(Object& scene, const std::string& continueTerm) {
-    Object& canvas = AddPixelCanvas(scene, "DeathCanvas", CanvasOrder::DIALOG, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "DeathCanvas", CanvasOrder::DIALOG).GetObject();
     Image& blackImage = skin::AddPicture(canvas, "Darkness", Placement::Fill(), {}, palette::INK.WithAlpha(0));
     Text& continueText =
         skin::AddLabel(canvas, "ContinueText", {.position = {0, -64}, .size = {240, 14}}, continueTerm, skin::HEADING);

@@ -194,7 +194,7 @@ void DebugMenuController::BuildManualPages() {
 }
 
 void BuildDebugTools(Object& scene, bool withHiddenButtons) {
-    Object& canvas = AddPixelCanvas(scene, "DebugCanvas", CanvasOrder::DEBUG).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "DebugCanvas", CanvasOrder::DEBUG, DrawSpace::OVERLAY).GetObject();
     canvas.SetTag(tags::DEBUG_CANVAS);
     // The story finds the listing by its tag, so only the text is ever switched off, never its object.
     Text& listing =

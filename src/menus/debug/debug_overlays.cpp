@@ -151,7 +151,7 @@ bool EncryptDecryptTest() {
 void BuildDebugOverlays(Object& scene) {
     Object& root = scene.AddChild("DebugOverlays");
     Object& shown = root.AddChild("Shown");
-    Object& canvas = AddPixelCanvas(shown, "CanvasTest", CanvasOrder::DEBUG).GetObject();
+    Object& canvas = AddPixelCanvas(shown, "CanvasTest", CanvasOrder::DEBUG, DrawSpace::OVERLAY).GetObject();
     canvas.Add<LoadDebugCamera>(true);
     Text& lines = AddColumn(canvas, "Log", Anchor::TOP_RIGHT, -2);
     Text& globals = AddColumn(canvas, "GlobalVariables", Anchor::BOTTOM_RIGHT, DEBUG_ROW_HEIGHT + 2);

@@ -114,7 +114,7 @@ void CreditsController::MoveMarkerTo(CREDIT_TYPE line) {
 
 void BuildCreditsScene(Object& scene) {
     AddPixelCamera(scene);
-    Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
     skin::AddPicture(canvas, "Night", {}, "screens/endings/night");
     skin::AddPicture(canvas, "Life", {}, "screens/endings/night_life").GetObject().Add<Animator>("screens/night_life");
     CreditSentence& heading = AddLine(canvas, CREDIT_TYPE::TITLE, 30, skin::HEADING);

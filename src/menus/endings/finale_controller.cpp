@@ -72,7 +72,7 @@ void FinaleController::OnClickRestart() {
 
 void BuildFinaleScene(Object& scene) {
     AddPixelCamera(scene);
-    Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
     skin::AddPicture(canvas, "Dawn", {}, "screens/endings/dawn");
     Object& panel = skin::AddPanel(canvas, "Panel", {.position = {-39, 0}, .size = {176, 148}}, skin::DIALOG);
     skin::AddLabel(panel, "Caption", {.position = {0, 60}, .size = {140, 9}}, "Finale/[YOUR_ENDING]",

@@ -97,7 +97,7 @@ void ThanksForPlayingController::OnContinueButtonClick() {
 }
 
 void BuildThanksForPlaying(Object& scene) {
-    Object& canvas = AddPixelCanvas(scene, "ThanksCanvas", CanvasOrder::DIALOG, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "ThanksCanvas", CanvasOrder::DIALOG).GetObject();
     Object& tag = AddTag(canvas);
     skin::AddPicture(canvas, "Firefly", {.position = {20, -4}}, "screens/thanks/firefly")
         .GetObject()

@@ -11,6 +11,8 @@
 #include "menus/settings/gamma_control.h"
 #include "story/saves/player_prefs_utils.h"
 
+#include <fmt/core.h>
+
 namespace veyla::menus {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "framework/language/languages.h"
 #include "framework/ui/skin.h"
 
+#include <fmt/core.h>
+
 namespace veyla::menus {
 namespace {
 

@@ -16,7 +16,7 @@ void BuildMenuScene(Object& scene, const MenuSettings& settings) {
     camera.Add<ShutdownEffect>();
 
     StartMenuController::Parts menu{.isMobile = settings.isMobile};
-    Object& cover = AddPixelCanvas(scene, "MenuFader", CanvasOrder::LOADING).GetObject();
+    Object& cover = AddPixelCanvas(scene, "MenuFader", CanvasOrder::LOADING, DrawSpace::OVERLAY).GetObject();
     menu.blackImage = AddImage(cover, "Black", Placement::Fill(), {.color = BLACK});
     menu.menuFaderScript = cover.Add<MenuFader>(menu.blackImage);
 

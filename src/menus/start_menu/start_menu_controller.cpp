@@ -23,6 +23,8 @@
 #include "story/time/clocks/digit_clocks.h"
 #include "story/time/time_controller.h"
 
+#include <fmt/core.h>
+
 namespace veyla::menus {
 namespace {
 

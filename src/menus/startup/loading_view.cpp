@@ -130,7 +130,7 @@ void BuildLoadingScene(Object& scene) {
 
     AddPixelCamera(scene);
     Object& view = scene.AddChild("LoadingController");
-    Object& canvas = AddPixelCanvas(view, "LoadingCanvas", CanvasOrder::LOADING, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(view, "LoadingCanvas", CanvasOrder::LOADING).GetObject();
     canvas.SetActive(false);
     AddImage(canvas, "Cover", Placement::Fill(), {.color = palette::INK});
     skin::AddPicture(canvas, "Terminal", {}, "menus/loading/terminal");

@@ -41,7 +41,7 @@ Object& AddLoadingImage(Object& frame) {
 
 void BuildStatsScene(Object& scene) {
     AddPixelCamera(scene);
-    Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
     skin::AddPicture(canvas, "Pigeonholes", Placement::Fill(), "screens/stats/pigeonholes").SetType(ImageType::TILED);
     Object& frame = skin::AddPanel(canvas, "Frame", {.size = FRAME_SIZE}, skin::DIALOG);
 

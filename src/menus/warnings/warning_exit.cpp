@@ -153,7 +153,7 @@ void ExitCanvasMobileAdjust::OnStart() {
 WarningExit& BuildExitCanvas(Object& scene) {
     using skin::ButtonStyle;
     Object& exitCanvas = scene.AddChild(EXIT_CANVAS_NAME);
-    Object& root = AddPixelCanvas(exitCanvas, "WarningExit", CanvasOrder::DIALOG, DrawSpace::SCREEN).GetObject();
+    Object& root = AddPixelCanvas(exitCanvas, "WarningExit", CanvasOrder::DIALOG).GetObject();
 
     Object& corner = AddCorner(exitCanvas);
     GenericButtonScript& open = AddOpenButton(corner);

@@ -75,7 +75,7 @@ void BuildBattleScene(Object& scene) {
         .Add<scenes::LightIntensityAnimator>(BLUE_STEP_PER_FRAME, BLUE_EDGES)
         .ChangeEdgeValues(BLUE_EDGES.low, BLUE_EDGES.high);
 
-    Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
     Object& veylaTexts = canvas.AddChild("VeylaTexts", {.position = VEYLA_TEXTS_POSITION});
     scene.AddChild("FinalBattleController")
         .Add<FinalBattleController>(BattleParts{

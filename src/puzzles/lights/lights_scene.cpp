@@ -57,7 +57,7 @@ void BuildLightsScene(Object& scene) {
     Object& hint = AddPart(holder, "fitting/arrows", FITTINGS).GetObject();
     BuildGamepadHint(holder, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
 
-    Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
     skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Lights/[INSTRUCTION]", skin::ENGRAVED.Sized(5));
 
     Object& controller = scene.AddChild("ControllerPuzzle01");

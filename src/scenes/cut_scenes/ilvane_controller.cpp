@@ -51,7 +51,7 @@ Routine IlvaneController::Show(float pauseTime) {
 
 void BuildIlvaneScene(Object& scene) {
     AddPixelCamera(scene);
-    Object& canvas = AddPixelCanvas(scene, "Quotation", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "Quotation", CanvasOrder::SCENE).GetObject();
     AddImage(canvas, "Desk", {}, {.sprite = "cut_scenes/quotation/desk"});
     AddImage(canvas, "Candle", CANDLE, {.sprite = "cut_scenes/quotation/flame"})
         .GetObject()

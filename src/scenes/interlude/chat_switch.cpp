@@ -7,7 +7,6 @@
 #include "framework/constants.h"
 #include "framework/ui/skin.h"
 #include "framework/utilities/utils.h"
-#include "menus/settings/gamma_control.h"
 #include "scenes/camera/camera_movers.h"
 #include "scenes/interlude/interlude_controller.h"
 
@@ -26,11 +25,6 @@ CanvasGroup& GroupOf(Object& canvas) {
     return group ? *group : canvas.Add<CanvasGroup>();
 }
 
-void EnableBrightness(bool enabled) {
-    if (const Handle<menus::GammaControl> brightness = menus::GammaControl::Main())
-        brightness->SetEnabled(enabled);
-}
-
 } // namespace
 
 void ShowComputer::OnUpdate() {
@@ -42,7 +36,6 @@ void ShowComputer::OnUpdate() {
 }
 
 Routine ShowComputer::EnableChatDelayed() {
-    EnableBrightness(false);
     const Handle<CanvasGroup> chatGroup = GroupOf(*ChatCanvas());
     chatGroup->SetAlpha(0);
     chatGroup->GetObject().SetActive(true);
@@ -57,7 +50,6 @@ void ShowInterlude::DoShowInterlude() {
     if (Scenes::ActiveIndex() != Constants::INTERLUDE_VIEW)
         return;
     InteractiveCameraController::instance->TurnOnInputMovement();
-    EnableBrightness(true);
     if (chat::UserInterfaceController::instance)
         chat::UserInterfaceController::instance->DisableInteraction();
     if (Object* chat = ChatCanvas())
@@ -86,7 +78,7 @@ void ShowInterlude::OnDestroy() {
 }
 
 Object& BuildInterludeCanvas(Object& scene, Object& computer) {
-    Object& canvas = AddPixelCanvas(scene, "WarningMessageCanvas", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "WarningMessageCanvas", CanvasOrder::SCENE).GetObject();
     canvas.SetActive(false);
     const Placement bottomLine{.anchor = Anchor::BOTTOM, .position = {0, 5}, .size = {260, 10}};
     const skin::TextLook look{.size = 5, .color = palette::MIST, .shadow = palette::INK};

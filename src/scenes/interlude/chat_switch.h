@@ -31,7 +31,7 @@ class ShowInterlude : public Component {
 public:
     ShowInterlude(Handle<Object> hint, Handle<Object> computer) : hint(hint), computer(computer) {}
 
-    /// Puts the chat away and gives the house its camera and brightness back. In any other scene it does nothing.
+    /// Puts the chat away and gives the house its camera back. In any other scene it does nothing.
     static void DoShowInterlude();
     void DisableComputer() { DoShowInterlude(); }
 

@@ -50,7 +50,7 @@ void ChapterTitleController::OnDestroy() {
 
 void BuildChapterTitleScene(Object& scene) {
     AddPixelCamera(scene);
-    Object& canvas = AddPixelCanvas(scene, "ChapterTitle", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
+    Object& canvas = AddPixelCanvas(scene, "ChapterTitle", CanvasOrder::SCENE).GetObject();
     AddImage(canvas, "Shelves", {}, {.sprite = "story/chapter/shelves"});
     AddImage(canvas, "Motes", LAMPLIGHT, {.sprite = "story/chapter/motes"}).GetObject().Add<Animator>("story/motes");
 

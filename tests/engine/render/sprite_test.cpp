@@ -42,6 +42,30 @@ TEST_F(SpriteTest, BadContentIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(errors.Take("art/things.0.png"), 1u);
 }
 
+TEST_F(SpriteTest, APageThatIsNotDrawnMakesRoomAndIsReadAgainWhenNeeded) {
+    constexpr int SIDE = 2048;
+    static_assert(SIDE * SIDE * sizeof(Pixel) > SpriteLibrary::PAGE_BUDGET);
+    Write("art/wide.json", R"({"pages": ["art/wide.0.png"], "sprites": {
+        "wide": {"size": [2, 2], "frames": [[0, 0, 0, 2, 2, 0, 0]]}}})");
+    ASSERT_TRUE(Texture(SIDE, SIDE).SavePng(PathOf("art/wide.0.png")));
+    const Sprite flag = "things/flag";
+    const Sprite wide = "wide";
+    SpriteRenderer& renderer = Show({.sprite = flag});
+    const Rows shown = Middle(4, 6);
+    const std::uint32_t firstReading = flag.Atlas()->Id();
+
+    Step();
+    renderer.SetSprite(wide);
+    const std::uint32_t inUse = wide.Atlas()->Id();
+    Middle(4, 6);
+    EXPECT_EQ(wide.Atlas()->Id(), inUse);
+
+    Step();
+    renderer.SetSprite(flag);
+    EXPECT_EQ(Middle(4, 6), shown);
+    EXPECT_NE(flag.Atlas()->Id(), firstReading);
+}
+
 TEST_F(SpriteTest, WorldBoundsFollowFlipTurnAndScale) {
     SpriteRenderer& renderer = Show({.sprite = "things/flag"}, {100, 0});
     renderer.flipX = true;

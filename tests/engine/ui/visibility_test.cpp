@@ -49,6 +49,21 @@ TEST_F(VisibilityTest, ListsOnlyTheTextsThatCanBeSeen) {
     EXPECT_EQ(texts[0].screenRect, (Rect{{620, 347}, {660, 373}}));
 }
 
+TEST_F(VisibilityTest, OnlyOpaqueImagesInFrontOfAllOfATextHideIt) {
+    AddImage(root, "Behind", Placement::Fill());
+    AddText(root, "Label", {}, {.text = "The lamp"});
+    Image& left = AddImage(root, "Left", {.position = {-50, 0}, .size = {100, 40}});
+    EXPECT_EQ(Ui::VisibleTexts().size(), 1U);
+    AddImage(root, "Right", {.position = {50, 0}, .size = {100, 40}});
+    EXPECT_EQ(Ui::VisibleTexts().size(), 0U);
+    left.SetAlpha(0.9f);
+    EXPECT_EQ(Ui::VisibleTexts().size(), 1U);
+
+    Object& front = AddCanvas(World::SceneRoot(), "Front", {.sortingOrder = 1}).GetObject();
+    AddImage(front, "Fade", Placement::Fill(), {.color = BLACK, .blocksPointer = false});
+    EXPECT_EQ(Ui::VisibleTexts().size(), 0U);
+}
+
 TEST_F(VisibilityTest, DrawsThroughGroupsMasksFillsAndButtonLooks) {
     Object& window = root.AddChild("Window", {.size = {20, 20}});
     window.Add<Mask>();

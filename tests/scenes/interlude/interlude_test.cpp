@@ -40,11 +40,10 @@ TEST_F(InterludeTest, TheComputerShowsTheChatAfterThirteenFramesAndTheHouseComes
 
     const auto* follow = Camera::Main()->GetObject().Get<SmoothCharacterCamera>();
     EXPECT_FALSE(follow->IsFollowing());
-    EXPECT_FALSE(menus::GammaControl::Main()->IsEnabled());
+    EXPECT_TRUE(menus::GammaControl::Main()->IsEnabled()) << "the chat keeps the player's brightness";
 
     Walk("tap @BackToHouse\n gone \"Wait here\" 1");
     EXPECT_TRUE(follow->IsFollowing());
-    EXPECT_TRUE(menus::GammaControl::Main()->IsEnabled());
     WatchFor(15);
 }
 

@@ -12,7 +12,8 @@ namespace veyla::baker {
 
 namespace {
 
-constexpr int PAGE_SIZE = 2048;
+/// The game reads a page when it first draws from it, so a small one costs no visible pause and little memory.
+constexpr int PAGE_SIZE = 512;
 constexpr int GAP = 1;
 
 struct Slot {
@@ -23,18 +24,19 @@ struct Slot {
 
 struct ByContent {
     bool operator()(const Image* a, const Image* b) const {
-        return std::tie(b->height, b->width, a->pixels) < std::tie(a->height, a->width, b->pixels);
+        return std::tie(a->height, a->width, a->pixels) < std::tie(b->height, b->width, b->pixels);
     }
 };
 
-/// The distinct images, tallest first.
+/// Equal images share a slot.
 using Slots = std::map<const Image*, Slot, ByContent>;
+using Images = std::vector<const Image*>;
 
 /// A width that makes a single page about square.
-int ShelfWidth(const Slots& slots) {
+int ShelfWidth(const Images& images) {
     double area = 0;
     int widest = 0;
-    for (const auto& [image, slot] : slots) {
+    for (const Image* image : images) {
         area += (image->width + GAP) * (image->height + GAP);
         widest = std::max(widest, image->width + 2 * GAP);
     }
@@ -42,19 +44,20 @@ int ShelfWidth(const Slots& slots) {
     return std::max(widest, std::min(PAGE_SIZE, static_cast<int>(std::sqrt(area) * SLACK)));
 }
 
-/// Lays the images on shelves, and gives the size of each page.
-std::vector<Area> Arrange(Slots& slots) {
-    const int shelfWidth = ShelfWidth(slots);
+/// Lays the images on shelves, and gives the size of each page. They keep their order, so that the frames of one clip
+/// lie on few pages.
+std::vector<Area> Arrange(const Images& images, Slots& slots) {
+    const int shelfWidth = ShelfWidth(images);
     std::vector<Area> pages;
     Slot next;
-    for (auto& [image, slot] : slots) {
+    for (const Image* image : images) {
         if (!pages.empty() && next.x + image->width + GAP > shelfWidth)
             next = {next.page, GAP, pages.back().height};
         if (pages.empty() || next.y + image->height + GAP > std::max(PAGE_SIZE, pages.back().height)) {
             next = {static_cast<int>(pages.size()), GAP, GAP};
             pages.emplace_back();
         }
-        slot = next;
+        slots.at(image) = next;
         next.x += image->width + GAP;
         pages.back().width = std::max(pages.back().width, next.x);
         pages.back().height = std::max(pages.back().height, next.y + image->height + GAP);
@@ -78,14 +81,17 @@ nlohmann::json Describe(const Sprite& sprite, const Slots& slots) {
 
 void BakePicture(Workspace& workspace, const std::string& source) {
     const std::vector<Sprite> sprites = DrawPicture(workspace, source, [](const std::string&, int) { return true; });
+    Images distinct;
     Slots slots;
     for (const Sprite& sprite : sprites) {
-        for (const Frame& frame : sprite.frames)
-            slots.try_emplace(&frame.image);
+        for (const Frame& frame : sprite.frames) {
+            if (slots.try_emplace(&frame.image).second)
+                distinct.push_back(&frame.image);
+        }
     }
 
     nlohmann::json index;
-    const std::vector<Area> pages = Arrange(slots);
+    const std::vector<Area> pages = Arrange(distinct, slots);
     for (int number = 0; number < std::ssize(pages); ++number) {
         Image page(pages[number].width, pages[number].height);
         for (const auto& [image, slot] : slots) {

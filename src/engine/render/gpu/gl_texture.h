@@ -55,11 +55,12 @@ private:
 class TextureCache {
 public:
     const GlTexture& Uploaded(const Texture& texture);
-    /// Counts a painted frame, and frees the copies that have not been used for many.
+    /// Counts a painted frame, and frees the copies that have not been used lately.
     void EndFrame();
 
 private:
-    static constexpr std::uint64_t FRAMES_KEPT = 600;
+    /// Few, since a copy is quickly made again and a clip goes through a page or two a second.
+    static constexpr std::uint64_t FRAMES_KEPT = 30;
 
     struct Entry {
         explicit Entry(const Texture& texture) : copy(texture) {}

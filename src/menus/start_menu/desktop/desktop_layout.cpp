@@ -19,6 +19,8 @@
 #include "menus/start_menu/menu_fader.h"
 #include "story/time/clocks/text_clocks.h"
 
+#include <fmt/core.h>
+
 namespace veyla::menus {
 namespace {
 

@@ -234,7 +234,7 @@ void AddNavigation(Object& holder, StartMenuScreenInputHandler::Parts navigation
 } // namespace
 
 void BuildPhoneLayout(Object& scene, StartMenuController::Parts& menu) {
-    Object& holder = AddPixelCanvas(scene, "MenuMobileHolder", CanvasOrder::SCENE, DrawSpace::SCREEN).GetObject();
+    Object& holder = AddPixelCanvas(scene, "MenuMobileHolder", CanvasOrder::SCENE).GetObject();
     menu.mobile.holder = holder;
     holder.SetActive(menu.isMobile);
     Credits2Controller& credits = BuildImageCredits(scene);
