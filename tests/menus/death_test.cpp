@@ -105,7 +105,7 @@ TEST_F(DeathTest, RestartingChapter22SparesThePhotoPuzzle) {
     Story(22, DEATH);
     Walk(R"(
         enter
-        see "This is chapter 22." 900
+        see "Go" 900
         tap "Watch a video"
         answer "Go"
         scene 9

@@ -29,7 +29,7 @@ TEST_P(ChapterCardTest, OneFinishedVideoClearsItForGood) {
     Walk("see \"intermission\" 1\nwait 3\nsee \"signal interruption\" 0.1");
     sdk.videoResult = U8SDK::REWARDED;
     Walk(GetParam());
-    Walk("gone \"signal interruption\" 3\nanswer \"Yes\"\nsee \"Good.\"");
+    Walk("wait 3\nabsent \"signal interruption\"\nanswer \"Yes\"\nsee \"Good.\"");
     EXPECT_THAT(sdk.received[U8SDK::SendAndroid::UmCustomEvent], testing::ElementsAre("rewardvideo02"));
     EXPECT_THAT(sdk.received[U8SDK::SendAndroid::ShowInterVideo], testing::IsEmpty());
 

@@ -29,7 +29,7 @@ protected:
             AddText(button, "Label", Placement::Fill(), {.text = "Open"});
             PointerTarget::Of(button).onClick.Connect(&scene, [this] { heard.emplace_back("click"); });
             AddText(canvas, "Line", {.position = {0, 50}, .size = {200, 20}}, {.text = "Will you \"open\" it?"});
-            cover = AddImage(canvas, "Cover", {.size = {80, 30}}).GetObject();
+            cover = AddImage(canvas, "Cover", {.size = {80, 30}}, {.color = BLACK.WithAlpha(0.5f)}).GetObject();
             AddTextField(canvas, "Name Field", {.position = {0, -50}, .size = {100, 20}});
 
             auto& lever = scene.AddChild("Lever(Clone)", {.position = {-500, 0}}).Add<BoxCollider>(Vec2(40, 40));

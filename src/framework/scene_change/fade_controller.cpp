@@ -126,6 +126,9 @@ void FadeController::OnSceneLoaded(int scene) {
         ResetFade(FadeDirection::FADE_TO_TRANSPARENT, false);
         PersistencePort::Get().GameCleanup();
     }
+    // A console's sign-out leads from the story straight back to the first scene.
+    if (scene == Constants::SPLASH_LOADING)
+        PersistencePort::Get().GameCleanup();
     if (scene == Constants::INITIAL)
         Listen(&FadeController::OnChangeScene);
     if (IsLoadAnnounced(scene))
