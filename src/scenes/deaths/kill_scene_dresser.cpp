@@ -1,5 +1,6 @@
 #include "scenes/deaths/kill_scene_dresser.h"
 
+#include "framework/effects/screen_effects.h"
 #include "scenes/cat/cat_controller.h"
 #include "scenes/deaths/death_pieces.h"
 
@@ -9,6 +10,15 @@ namespace {
 
 /// Over the room's backdrop.
 constexpr int SORTING_ORDER = 1;
+
+constexpr float WORST_DISTORTION = 0.05f;
+
+void BreakUpThePicture(float seconds) {
+    auto& effect = Camera::Main()->GetObject().Add<TVStaticEffect>(WORST_DISTORTION);
+    TweenValue(effect, WORST_DISTORTION, 0.0f, seconds, [&effect](float value) {
+        effect.distortion = value;
+    }).OnComplete({&effect, &Component::Destroy});
+}
 
 } // namespace
 
@@ -24,6 +34,9 @@ void KillSceneDresser::SetUpEnvironment(Object& room, const Json& table) {
     }
     if (!lights.empty())
         room.Add<DeathDisconnectionScript>(std::move(lights));
+
+    if (table.Has("static"))
+        BreakUpThePicture(table["static"].Float());
 }
 
 } // namespace veyla::scenes

@@ -79,7 +79,7 @@ Handle<Flipbook> LoadCutScene(const std::string& sceneId) {
 
 Handle<Flipbook> LoadKillScene(const std::string& sceneId, const std::string& environment) {
     const Json table = Content::ReadJson(KillEnvironmentFile(environment));
-    table.AllowOnly({"backdrop", "ambience", "clip", "cat", "dyingLights"});
+    table.AllowOnly({"backdrop", "ambience", "clip", "cat", "dyingLights", "static"});
     Object& root = AddLayer(*World::FindWithTag(tags::HOLDER), environment, BACKDROP);
     root.Get<SpriteRenderer>()->SetSprite(table["backdrop"].String());
     if (table.Has("ambience"))
