@@ -37,6 +37,13 @@ float Divisor(const Value& value) {
     return value.AsNumber();
 }
 
+/// A text that a loop joins to itself would soon fill the memory.
+Value Join(const std::string& left, const std::string& right) {
+    if (left.size() + right.size() > Expression::MAX_TEXT_BYTES)
+        throw ScriptError("the text is too long");
+    return Value(left + right);
+}
+
 Value Combine(Op op, const Value& left, const Value& right) {
     switch (op) {
     case Op::MULTIPLY:
@@ -47,7 +54,7 @@ Value Combine(Op op, const Value& left, const Value& right) {
         return Value(std::fmod(left.AsNumber(), Divisor(right)));
     case Op::ADD:
         if (left.stringValue || right.stringValue)
-            return Value(left.AsString() + right.AsString());
+            return Join(left.AsString(), right.AsString());
         return Value(left.AsNumber() + right.AsNumber());
     case Op::SUBTRACT:
         return Value(left.AsNumber() - right.AsNumber());

@@ -63,11 +63,13 @@ public:
     };
 
     static constexpr int MAX_NESTING = 64;
+    static constexpr size_t MAX_TEXT_BYTES = 65536;
 
     /// Throws `ScriptError` unless the whole text is one expression.
     static Expression Parse(std::string_view text);
 
-    /// Throws `ScriptError` for a division by zero, an unknown function or a wrong number of arguments.
+    /// Throws `ScriptError` for a division by zero, an unknown function, a wrong number of arguments or a text that
+    /// grows too long.
     Value Evaluate(const VariableStorage& variables, const Library& functions) const;
 
     std::span<const Step> Steps() const { return steps; }

@@ -46,7 +46,6 @@ void Interpreter::Stop() {
     ending = Ended::STOPPED;
     node = nullptr;
     options.clear();
-    idleJumps = 0;
 }
 
 Result Interpreter::Next() {
@@ -86,10 +85,8 @@ std::optional<Result> Interpreter::Execute(const Instruction& instruction) {
     using Kind = Instruction::Kind;
     switch (instruction.kind) {
     case Kind::LINE:
-        idleJumps = 0;
         return Line{instruction.text};
     case Kind::COMMAND:
-        idleJumps = 0;
         return Command{instruction.text};
     case Kind::GOTO:
         return Jump(instruction);
@@ -140,7 +137,6 @@ Result Interpreter::FinishNode() {
     for (const Instruction* option : options)
         offer.texts.push_back(option->text);
     state = State::CHOOSING;
-    idleJumps = 0;
     return offer;
 }
 
@@ -148,8 +144,6 @@ Result Interpreter::Jump(const Instruction& jump) {
     const Node* destination = script->FindNode(jump.name);
     if (!destination)
         return Fail(script->Locate(node->title, jump.statement) + "No node named " + jump.name);
-    if (++idleJumps > MAX_IDLE_JUMPS)
-        return Fail(script->Locate(node->title, jump.statement) + "the script is caught in a loop of jumps");
     visited.insert(node->title);
     Enter(*destination);
     return NodeEnd{destination->title};

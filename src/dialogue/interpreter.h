@@ -46,15 +46,12 @@ enum class Ended {
 using Result = std::variant<Line, Options, Command, NodeEnd, Ended>;
 
 /// Runs a script, one result at a time. Results own their texts, so a command or a function may stop the interpreter
-/// and load another script.
+/// and load another script. Every jump is a result, so no loop in a script can keep its caller waiting.
 class Interpreter {
 public:
     using ErrorReporter = std::function<void(const std::string&)>;
     /// Draws a whole number from 0 to one less than its argument.
     using RandomIndex = std::function<int(int)>;
-
-    /// So many jumps in a row, with nothing said or done between them, are taken for an endless loop.
-    static constexpr int MAX_IDLE_JUMPS = 200;
 
     Interpreter(VariableStorage& variables, ErrorReporter reportError, RandomIndex randomIndex);
     Interpreter(const Interpreter&) = delete;
@@ -108,7 +105,6 @@ private:
     size_t nextInstruction = 0;
     std::vector<const Instruction*> options;
     const Instruction* chosen = nullptr;
-    int idleJumps = 0;
 };
 
 } // namespace veyla::dialogue

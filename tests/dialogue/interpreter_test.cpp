@@ -109,11 +109,14 @@ TEST_F(InterpreterTest, FaultyExpressionsAreReportedAndPassedOver) {
     EXPECT_EQ(errors, (Texts{"Script Attic, node A, statement 2: division by zero",
                              "Script Attic, node A, statement 3: there is no function nothing",
                              "Script Attic, node A, statement 4: visited takes 1 arguments, not 0"}));
+
+    errors.clear();
+    Play({{"A", {"@set $x = $x + 'a' + $x", "@set $turns = $turns + 1", "@if $turns < 64", "@goto A", "@end"}}});
+    EXPECT_EQ(errors.at(0), "Script Attic, node A, statement 1: the text is too long");
 }
 
-TEST_F(InterpreterTest, FailsAtMissingNodesAndEndlessLoops) {
-    for (const Nodes& nodes : {Nodes{{"B", {}}}, Nodes{{"A", {"@goto Gone"}}}, Nodes{{"A", {"@option Gone x"}}},
-                               Nodes{{"A", {"@goto A"}}}}) {
+TEST_F(InterpreterTest, FailsAtMissingNodes) {
+    for (const Nodes& nodes : {Nodes{{"B", {}}}, Nodes{{"A", {"@goto Gone"}}}, Nodes{{"A", {"@option Gone x"}}}}) {
         errors.clear();
         const Texts heard = Play(nodes);
         EXPECT_EQ(ending, Ended::FAILED);

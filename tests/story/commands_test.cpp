@@ -14,7 +14,7 @@ TEST_F(CommandsTest, TheVocabularyIsComplete) {
     Perform("");
     size_t commands = 0;
     for (const CommandTable* table : World::FindComponents<CommandTable>())
-        commands += table->Size();
+        commands += table->Names().size();
     EXPECT_EQ(commands, 48u);
     EXPECT_EQ(Flow().dialogRunner->Functions().size(), 11u + 1u) << "the game's, and visited";
 }

@@ -225,13 +225,70 @@ TEST_F(RunnerTest, AnInterruptionThatRunsOutIsNotTheEndOfAChapter) {
     EXPECT_EQ(Position(), "Chapter1 Next 0, 0");
 }
 
-TEST_F(RunnerTest, ALoopDoesNotHoldUpTheFrame) {
-    Script("Chapter1", "== E_0\n@do UnlockRoom Commands 1\n@goto E_0");
+TEST_F(RunnerTest, ALongLoopEndsAndAnEndlessOneIsStoppedWithoutHoldingUpTheFrame) {
+    Script("Chapter1", R"(
+        == E_0
+        @set $turns = $turns + 1
+        @if $turns < 1000
+        @goto E_0
+        @end
+        @do ChangeChapter Flow Chapter2 E_0
+    )");
+    Script("Chapter2", "== E_0\nCounted\n@goto Loop\n== Loop\n@do UnlockRoom Commands 1\n@goto Loop");
     Boot();
     const auto& unlocked = Heard<UnlockRoomEvent>::Start();
     Enter();
+    AwaitLine("Counted");
+    EXPECT_THAT(*data.Read("1_BASELINE_SAVE.txt"), testing::HasSubstr("$turns=Number,1000"));
+
+    Wait(0.5);
+    EXPECT_THAT(unlocked.size(), testing::AllOf(testing::Gt(10u), testing::Lt(3000u)));
+    Await([] { return !Flow().dialogRunner->IsDialogueRunning(); }, "the loop to be stopped");
+    EXPECT_EQ(errors.Take("Chapter2, node Loop: the script is caught in a loop"), 1u);
+}
+
+TEST_F(RunnerTest, WhatAnAnswerOrASceneEarnedSurvivesAQuitBeforeItIsGiven) {
+    Script("Comeback", "== 1\nYou were gone.\n@do PauseScene Commands 9\n@do ContinueGame Flow");
+    Script("Chapter1", R"(
+        == E_0
+        @option Yes Yes
+        == Yes
+        @do PlayAskName Flow
+        @do TrustLevel Commands 1
+        @do PlayPuzzleScene Flow puzzle_01
+        @do PlayScreenScene Flow
+        @do TrustLevel Commands 2
+        Solved
+        @do TrustLevel Commands 3
+        @option E_0 Again
+    )");
+    Play();
     Wait(1);
-    EXPECT_THAT(unlocked.size(), testing::AllOf(testing::Gt(10u), testing::Lt(300u)));
+    Play();
+    Answer("Yes");
+    AwaitLine("You were gone.");
+
+    Play();
+    AwaitScene(Constants::PUZZLE_1_SCENE);
+    QueueEvent(PuzzleEndEvent{.puzzleID = 1});
+    Wait(0.1);
+    ASSERT_EQ(TextOf(Variables::TRUST_HISTORY), "0,1");
+
+    for (int start = 0; start < 2; ++start) {
+        Play();
+        Await([this] { return !chat->offered.empty(); }, "the choice");
+        EXPECT_EQ(TextOf(Variables::TRUST_HISTORY), "0,1,2") << "only the one that follows a line is dropped";
+    }
+}
+
+TEST_F(RunnerTest, AChapterThatLeadsNowhereIsPlayedAndCountedOnce) {
+    Script("Chapter1", "== E_0\nOne\nTwo");
+    for (int start = 0; start < 2; ++start) {
+        Play();
+        Wait(1);
+        EXPECT_EQ(Transcript(), (Texts{"One", "Two"}));
+        EXPECT_EQ(Position(), "Chapter1 E_0 2, 1");
+    }
 }
 
 TEST_F(RunnerTest, BadCommandsAreLoggedAndPassedOver) {

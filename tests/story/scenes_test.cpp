@@ -161,6 +161,13 @@ TEST_F(ScenesTest, AReplayedTitleIsTypedAgainButStoredOnce) {
     EXPECT_EQ(Transcript(), (Texts{"**CHAPTER 12: The long night", "Hello"}));
 }
 
+TEST_F(ScenesTest, ATitleShorterThanItsFadesStillReturnsToTheChat) {
+    Perform("@do PlayScreenScene Flow\n@do PlayStartChapterScene Flow Chapter_1 Dusk 0\n@do PlayScreenScene Flow");
+    Wait(3);
+    EXPECT_EQ(Scenes::ActiveIndex(), Constants::SCREEN_VIEW);
+    EXPECT_EQ(Transcript(), (Texts{"**CHAPTER 1: Dusk", "Done"}));
+}
+
 TEST_F(ScenesTest, OddChaptersAreInterruptedUntilAVideoIsWatched) {
     const auto begin = [this](const std::string& chapter) {
         Script(chapter, "== E_0\n@do PlayScreenScene Flow\nHello\n@option E_0 Again");

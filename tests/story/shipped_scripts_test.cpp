@@ -6,6 +6,7 @@
 #include "engine/resources/terms.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/utilities/utils.h"
+#include "platform/achievements/trophy_controller.h"
 #include "puzzles/puzzle_scenes.h"
 #include "scenes/scene_data.h"
 #include "story/screens/clip_scenes.h"
@@ -30,16 +31,24 @@ const Names SCENES{"PlayStartChapterScene", "PlayInterludeScene", "PlayPuzzleSce
 const Names LASTING{"TrustLevel",   "Bonding",          "KeyDecision", "SpecialQuestion",
                     "GiveTrophy",   "PlayGiveRoom",     "PlayAskName", "PlayGiveAchievement",
                     "ChangeStatus", "InitializeStatus", "StopMusic"};
+/// The functions and the command that end the game, in their order.
+const Texts ENDING{"RetrieveFinalPunctuation", "DoGameFinish", "PlayCredits"};
+const std::map<std::string, int> TROPHY_COUNTS{{"ENDINGS", platform::TrophyController::TOTAL_ENDINGS},
+                                               {"ROOMS", platform::TrophyController::TOTAL_ROOMS},
+                                               {"OBJECTS", platform::TrophyController::TOTAL_OBJECTS}};
 const Names DRAWS{"randomize", "NaturalRandomize"};
 const Texts LANGUAGES{"en", "ja", "es", "ca", "pt", "ko", "ru", "zh", "fr", "de", "zh-tw", "it"};
 
 /// What is known on one way through a script.
 struct Path {
     /// A resumed game could be catching up here.
-    bool mayCatchUp = true;
+    bool mayCatchUp = false;
     bool inScene = false;
     bool mustEndNode = false;
     bool hasLeft = false;
+    bool isAfterInterlude = false;
+    /// How many of ENDING have been passed.
+    int endingSteps = 0;
     int options = 0;
 
     auto operator<=>(const Path&) const = default;
@@ -50,12 +59,11 @@ class ScriptChecker {
 public:
     explicit ScriptChecker(dialogue::Script checked) : script(std::move(checked)) {
         if (script.name == "Comeback") {
-            Enter("1", {.mayCatchUp = false});
+            Enter("1", {});
         } else {
             Expect(script.FindNode("CONFIG") && script.FindNode("CONFIG")->instructions.empty(), "an empty CONFIG");
         }
-        // A new game always starts live.
-        Enter("E_0", {.mayCatchUp = IsChapter() && script.name != "Chapter1"});
+        Enter("E_0", {});
         for (const auto& [title, node] : script.nodes)
             if (title != "CONFIG" && !reached.contains(title))
                 problems.insert(title + ": nothing leads here");
@@ -94,6 +102,9 @@ private:
         const Instruction& instruction = node.instructions[index];
         place = script.Locate(node.title, instruction.statement);
         CheckExpression(node, instruction);
+        for (const dialogue::Expression::Step& step : instruction.expression.Steps())
+            if (step.op == dialogue::Expression::Op::CALL)
+                CheckEndingOrder(step.operand.AsString(), path);
         switch (instruction.kind) {
         case Kind::BRANCH:
             return Follow(node, instruction.target, path);
@@ -128,13 +139,22 @@ private:
         Expect(!path.mustEndNode, "the node to end after its title or name prompt");
     }
 
+    void CheckEndingOrder(const std::string& name, Path& path) {
+        const auto step = static_cast<int>(std::ranges::find(ENDING, name) - ENDING.begin());
+        if (step == std::ssize(ENDING))
+            return;
+        Expect(step <= path.endingSteps, "the ending to be chosen, then granted, and then the credits");
+        path.endingSteps = std::max(path.endingSteps, step + 1);
+    }
+
     void CheckOption(const Instruction& option, const Path& path) {
         const std::vector<std::string_view> halves = dialogue::Split(option.text, '&');
         Expect(halves.size() == 2, "button&sent");
         Expect(!path.inScene && !path.mustEndNode, "options in the chat, in a node of their own");
         for (const std::string_view half : halves)
             CheckText(std::string(half));
-        Enter(option.name, {.mayCatchUp = false});
+        Expect(!path.isAfterInterlude, "an interlude after the chapter's last choice");
+        Enter(option.name, {.endingSteps = path.endingSteps});
     }
 
     void CheckText(const std::string& term) {
@@ -188,22 +208,62 @@ private:
             CheckResult(path);
         const bool isValid = static_cast<bool>(CommandTable::Bind(command));
         Expect(isValid, "a command that exists, with its arguments");
-        if (isValid)
+        if (isValid) {
             CheckResources(command);
+            CheckAwards(command.name, command.arguments);
+        }
+        CheckEndingOrder(command.name, path);
         if (!command.arguments.empty())
             CheckPortrait(command.name, command.arguments);
         const bool lasts = LASTING.contains(command.name) || command.name.starts_with("Set");
         Expect(!path.mayCatchUp || !lasts, "a lasting effect where no catch-up can drop it");
 
-        path.hasLeft = KILLS.contains(command.name) || command.name == (IsChapter() ? "ChangeChapter" : "") ||
+        path.isAfterInterlude |= command.name == "PlayInterludeScene";
+        path.hasLeft = KILLS.contains(command.name) || command.name == "PlayMenu" || command.name == (IsChapter() ? "ChangeChapter" : "") ||
                        (script.name == "Comeback" && CONTINUES.contains(command.name));
         path.mustEndNode |= command.name == "PlayStartChapterScene" || command.name == "PlayInputName";
         path.inScene = SCENES.contains(command.name) || (path.inScene && !isTitleReturn);
-        if (TreatmentOf(RunMode::CATCH_UP, command.name) == Treatment::PLAY_THEN_SAVE)
-            path.mayCatchUp = false;
+        path.mayCatchUp = IsChapter() && !AreEffectsDueAfter(command, !path.mayCatchUp);
     }
 
     void ExpectFile(const std::string& file) { Expect(Content::Exists(file), "the file " + file); }
+
+    void ExpectTerm(const std::string& term) { Expect(!Terms::Translate(term).empty(), "the term " + term); }
+
+    void ExpectTrophy(const std::string& category, const std::string& number) {
+        const int index = dialogue::ParseInteger(number).value_or(-1);
+        Expect(TROPHY_COUNTS.contains(category) && index >= 0 && index < TROPHY_COUNTS.at(category), "a trophy");
+    }
+
+    void CheckAwards(const std::string& name, const Texts& arguments) {
+        if (name == "GiveTrophy")
+            ExpectTrophy(arguments.at(0), arguments.at(1));
+        if (name == "PlayGiveRoom" || name == "UnlockRoom") {
+            ExpectTrophy("ROOMS", arguments.at(0));
+            ExpectTerm(fmt::format("Rooms/[ROOM_{}]", arguments.at(0)));
+        }
+        if (name == "PauseGiveItem") {
+            ExpectTrophy("OBJECTS", arguments.at(0));
+            ExpectTerm(fmt::format("Inventory/[I_N_{:0>3}]", arguments.at(0)));
+            ExpectTerm(fmt::format("Inventory/[I_D_{:0>3}]", arguments.at(0)));
+        }
+        if (name == "PlayGiveAchievement")
+            Expect(Names{"1", "2", "3"}.contains(arguments.at(0)), "an achievement that scripts can give");
+    }
+
+    /// `answer` is a question's id and the kind of answer, such as "2_7_1".
+    void CheckQuestion(int chapter, const std::string& answer) {
+        const std::string id = answer.substr(0, answer.rfind('_'));
+        const std::vector<StatSentence> sentences = ScriptableStatSentences::Load(std::to_string(chapter)).sentences;
+        const auto found = std::ranges::find(sentences, id, &StatSentence::questionId);
+        Expect(found != sentences.end(), "a question of the chapter's statistics");
+        if (found == sentences.end())
+            return;
+        ExpectTerm(fmt::format("Stats/[STAT_TITLE_{}]", id));
+        ExpectTerm(fmt::format("Stats/[STAT_2N_SENTENCE_{}]", id));
+        for (int option = 0; option < found->totalAnswers && !found->answersSTORY_ID.empty(); ++option)
+            ExpectTerm(fmt::format("Chapter{0}/[Chapter{0}_{1}_{2}_but]", chapter, found->answersSTORY_ID, option));
+    }
 
     void CheckPortrait(const std::string& name, const Texts& arguments) {
         const std::string& first = arguments.front();
@@ -239,6 +299,8 @@ private:
         }
         if (name == "StopMusic")
             Expect(Names{"FADE_OUT", "IMMEDIATE"}.contains(arguments.at(0)), "a transition");
+        if (name == "PlayCutScene")
+            ExpectFile(CutSceneFile(arguments.at(0)));
         if (name == "PlayKillScene")
             ExpectFile(KillEnvironmentFile(arguments.at(1)));
         if (name == "PlayPuzzleScene")
@@ -255,9 +317,9 @@ private:
             for (const char* ending : {"", "_END"})
                 ExpectFile(scenes::INTERLUDE_SCENES.FileOf(arguments.at(0) + ending));
         if (name == "PlayIlvaneSentence")
-            Expect(!Terms::Translate("Ilvane/[ILVANE_" + arguments.at(1) + "]").empty(), "a quotation");
-        if (name == "PauseGiveItem")
-            Expect(!Terms::Translate(fmt::format("Inventory/[I_N_{:0>3}]", arguments.at(0))).empty(), "an object");
+            ExpectTerm("Ilvane/[ILVANE_" + arguments.at(1) + "]");
+        if (name == "SpecialQuestion")
+            CheckQuestion(chapter, arguments.at(0));
         if (name == "ChangeStatus" || name == "InitializeStatus")
             Expect(Terms::Translate(arguments.at(0)).empty(), "a status that is no term");
         if (name == "PlayStatsScene")
@@ -303,6 +365,12 @@ TEST_F(ShippedScriptsTest, TheCheckFindsBrokenRules) {
     const std::pair<const char*, const char*> cases[] = {
         {"@goto Gone", "a node Gone"},
         {"Hello\n@do TrustLevel Commands 1", "a lasting effect"},
+        {"@do PauseScene Commands 1\n@do Bonding Commands 1", "a lasting effect"},
+        {"@do PlayCutScene Flow CS_0", "the file animations/CutScenes/CS_0.json"},
+        {"@do PlayGiveRoom Inventory 19", "a trophy"},
+        {"@do SpecialQuestion Commands 1_99_1 0 0", "a question of the chapter"},
+        {"@call DoGameFinish(1)", "the ending to be chosen"},
+        {"@do PlayInterludeScene Flow INTERLUDE_4_5 0 0 9\n@option E_0 a&b", "an interlude after"},
         {"@set $n = $n + 1", "the same results"},
         {"@do PlayPuzzleScene Flow puzzle_01\nHello", "PlayScreenScene before a line"},
         {"@do PlayInputName Flow\nHello", "the node to end"},

@@ -124,6 +124,11 @@ public:
         return file.IsOpen() ? Check(fsync(file.descriptor)) : LastError();
     }
 
+    std::string BootId() override {
+        std::string id;
+        return Read("/proc/sys/kernel/random/boot_id", id) ? "" : id;
+    }
+
 private:
     static constexpr std::size_t READ_BLOCK = 65536;
 };

@@ -36,6 +36,8 @@ public:
     virtual std::error_code MakeFolder(const std::string& path) = 0;
     /// Waits until a file's bytes, or a folder's names, are on the medium.
     virtual std::error_code Sync(const std::string& path) = 0;
+    /// Stays the same for as long as unsynced writes cannot have been lost. Empty when that cannot be told.
+    virtual std::string BootId() = 0;
 
     /// Whenever this is interrupted or fails, the file holds either all its old bytes or all the new ones.
     std::error_code ReplaceDurably(const std::string& path, std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "story/commands/script_functions.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/utilities/game_compile_properties.h"
 #include "framework/utilities/utils.h"
@@ -153,9 +154,13 @@ constexpr ScriptFunction FUNCTIONS[] = {
 } // namespace
 
 void RegisterScriptFunctions(dialogue::Interpreter& interpreter, DialogueRunner& runner) {
-    for (const ScriptFunction& function : FUNCTIONS)
-        interpreter.RegisterFunction(function.name,
-                                     {function.parameterCount, std::bind_front(function.body, std::ref(runner))});
+    for (const ScriptFunction& function : FUNCTIONS) {
+        const auto call = [&function, &runner](Arguments arguments) {
+            Log::Debug("Script function {}()", function.name);
+            return function.body(runner, arguments);
+        };
+        interpreter.RegisterFunction(function.name, {function.parameterCount, call});
+    }
 }
 
 } // namespace veyla::story

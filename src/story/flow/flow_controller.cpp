@@ -8,6 +8,7 @@
 #include "story/ports.h"
 #include "story/saves/persistent_data_controller.h"
 #include "story/saves/player_prefs_utils.h"
+#include "story/time/comeback.h"
 #include "story/titles/interruption_card.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace veyla::story {
 namespace {
 
 constexpr std::string_view UNSET = PlayerPrefsKeys::STRING_KEY_NOT_SET;
-constexpr std::string_view FATAL_ABSENCES[] = {"EXCESSIVE_1", "EXCESSIVE_2", "EXCESSIVE_3"};
 
 } // namespace
 
@@ -89,17 +89,12 @@ void FlowController::StartFirstPlay() {
 
 void FlowController::ResumeStory(const ScriptPlace& stored) {
     const std::string absence = variableStorage->GetValue(Variables::TIME_COMEBACK).AsString();
-    if (std::ranges::count(FATAL_ABSENCES, absence) > 0) {
+    if (Comeback::IsExcessive(absence)) {
         dialogRunner->ChangeScript(Constants::DEAD_SCRIPT_NAME, Constants::STORY_INITIAL_NODE, false);
         return;
     }
 
-    PersistentDataController& saves = *PersistentDataController::instance;
-    isInterludeSkipped = saves.RetrieveIsInterlude();
-    if (isInterludeSkipped) {
-        const int remaining = std::max(saves.RetrieveInterludeRemainingTime(), 0);
-        saves.StoreInterludeRemainingTime(std::max(remaining - saves.GetTimeAwaySinceLastSession(), 0));
-    }
+    isInterludeSkipped = PersistentDataController::RetrieveIsInterlude();
     const bool isDebugPlace = settings.startFromFixedNode || DebugMenuPort::Get().IsConfigurationLoaded();
     dialogRunner->ChangeScript(stored.script, stored.node, !isInterludeSkipped && !isDebugPlace);
 }

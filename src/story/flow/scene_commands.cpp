@@ -151,9 +151,13 @@ Routine SceneCommands::PlayStartChapterScene(std::string title, std::string subT
     chapterNum = Utils::GetNumberOnString(title);
     chapterSubTitle = Terms::TranslateOrKeep(unicode::ReplaceAll(subTitle, "_", " "));
     chapterTimeToShow = SettingsPort::Get().IsDebugMode() ? DEBUG_TITLE_SECONDS : timeToShow;
+    isTitleShown = false;
     RequestScene(Constants::CHAPTER_VIEW);
     AnalyticsController::StartChapter(chapterNum);
     co_await Seconds(chapterTimeToShow);
+    // With a time shorter than the fades, the story would go on before it had left the chat, and never come back.
+    while (!isTitleShown)
+        co_await NextFrame();
 }
 
 Routine SceneCommands::PlayPuzzleScene(PuzzleInfo puzzle) {
@@ -240,6 +244,7 @@ void SceneCommands::StartScene(int scene) {
     } else if (scene == Constants::CHAPTER_VIEW && ChapterTitleController::instance) {
         const std::string title = fmt::format("{} {}", unicode::ToUpper(Terms::Translate("UI/[CHAPTER]")), chapterNum);
         ChapterTitleController::instance->SetChapterStart(title, chapterSubTitle, chapterTimeToShow);
+        isTitleShown = true;
     }
 }
 

@@ -62,6 +62,7 @@ private:
     int chapterNum = 0;
     std::string chapterSubTitle;
     float chapterTimeToShow = 0;
+    bool isTitleShown = false;
 };
 
 } // namespace veyla::story

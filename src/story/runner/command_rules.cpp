@@ -1,5 +1,8 @@
 #include "story/runner/command_rules.h"
 
+#include "story/runner/command_table.h"
+
+#include <algorithm>
 #include <span>
 
 namespace veyla::story {
@@ -47,6 +50,9 @@ constexpr Rule LIVE_RULES[] = {
     {"PlayAnimation", ANIMATION},
 };
 
+/// They wait a frame, but show nothing.
+constexpr std::string_view AWARDS[] = {"PlayGiveRoom", "PlayAskName", "PlayGiveAchievement"};
+
 Treatment LookUp(std::span<const Rule> rules, std::string_view command, Treatment otherwise) {
     for (const Rule& rule : rules)
         if (rule.command == command)
@@ -62,6 +68,15 @@ Treatment TreatmentOf(RunMode mode, std::string_view commandName) {
     if (mode == RunMode::CATCH_UP)
         return LookUp(CATCH_UP_RULES, commandName, PASS_OVER);
     return LookUp(SKIPPING_RULES, commandName, PASS_OVER);
+}
+
+bool IsLastingEffect(const CommandLine& command) {
+    return !command.IsAwaited() || std::ranges::count(AWARDS, command.name) > 0;
+}
+
+bool AreEffectsDueAfter(const CommandLine& command, bool wereDue) {
+    const Treatment treatment = TreatmentOf(RunMode::CATCH_UP, command.name);
+    return treatment == PLAY_THEN_SAVE || (wereDue && (treatment == REPLAY || IsLastingEffect(command)));
 }
 
 } // namespace veyla::story

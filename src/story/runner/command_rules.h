@@ -4,6 +4,8 @@
 
 namespace veyla::story {
 
+struct CommandLine;
+
 enum class RunMode {
     /// Before the stored step: passing over what was played in an earlier run.
     SKIPPING,
@@ -19,6 +21,8 @@ enum class Treatment {
     REPLAY,
     /// Ends the catch-up, then as REPLAY.
     REPLAY_LIVE,
+    /// Runs it and saves, without ending the catch-up.
+    MAKE_GOOD,
     /// Gives the command's object without its pop-up.
     GIVE_SILENTLY,
     /// Plays the comeback script, which returns to this command.
@@ -33,5 +37,11 @@ enum class Treatment {
 };
 
 Treatment TreatmentOf(RunMode mode, std::string_view commandName);
+
+/// Lasting effects are the instant commands and the awards. A catch-up drops them, except for those that were due
+/// when the player left: the ones at the start of the stored node, or straight after a scene that needed the player.
+bool IsLastingEffect(const CommandLine& command);
+/// Whether lasting effects are due after this command, given whether they were before it.
+bool AreEffectsDueAfter(const CommandLine& command, bool wereDue);
 
 } // namespace veyla::story

@@ -41,6 +41,13 @@ CommandTable::Call CommandTable::Bind(const CommandLine& line) {
     return call;
 }
 
+std::vector<std::string> CommandTable::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : commands)
+        names.push_back(name);
+    return names;
+}
+
 std::optional<float> CommandTable::ParseFinite(std::string_view word) {
     const std::optional<float> number = dialogue::ParseNumber(word);
     return number && std::isfinite(*number) ? number : std::nullopt;

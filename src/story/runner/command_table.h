@@ -61,7 +61,7 @@ public:
     /// texts. What is wrong with the line is logged as an error, and gives no call.
     static Call Bind(const CommandLine& line);
 
-    std::size_t Size() const { return commands.size(); }
+    std::vector<std::string> Names() const;
 
 private:
     struct Entry {

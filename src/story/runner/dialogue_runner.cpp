@@ -19,6 +19,10 @@ namespace {
 constexpr const char* IM_BACK_NODE = "1";
 /// However a script loops, the frame goes on.
 constexpr int MAX_NODES_PER_FRAME = 4;
+/// So many nodes without a rest are taken for a loop, which is run faster; and so many for one that has no end.
+constexpr int NODES_OF_A_LOOP = 16;
+constexpr int NODES_OF_AN_ENDLESS_LOOP = 10000;
+constexpr int MAX_NODES_PER_FRAME_IN_A_LOOP = 100;
 
 /// These scripts interrupt a chapter, and have no stored position of their own.
 bool IsInterruption(std::string_view script) {
@@ -133,10 +137,24 @@ bool DialogueRunner::HasPosition() const {
     return !run.isConfiguration && PlayerPrefsUtils::RetrieveChapter() == scriptName;
 }
 
+bool DialogueRunner::IsLooping() const {
+    return run.nodesWithoutRest > NODES_OF_A_LOOP;
+}
+
 void DialogueRunner::SavePosition() {
-    if (HasPosition())
-        PersistentDataController::instance->DoSaveGameAndStoryState(scriptName, CurrentNodeName(), run.currentStep,
-                                                                    false, true);
+    SavePosition(CurrentNodeName(), false);
+}
+
+void DialogueRunner::SavePosition(const std::string& node, bool fullSave) {
+    if (!HasPosition())
+        return;
+    if (IsLooping()) {
+        PersistentDataController::StoreNode(scriptName, node);
+        PersistentDataController::StoreStep(scriptName, run.currentStep);
+    } else {
+        PersistentDataController::instance->DoSaveGameAndStoryState(scriptName, node, run.currentStep, fullSave,
+                                                                    !fullSave);
+    }
 }
 
 void DialogueRunner::StartDialogueFromNode(const std::string& node, Run fresh) {
@@ -185,6 +203,12 @@ void DialogueRunner::EndCatchUp() {
     allowFadeIn = true;
 }
 
+Treatment DialogueRunner::TreatmentFor(const CommandLine& command) const {
+    const Treatment treatment = TreatmentOf(Mode(), command.name);
+    const bool isOwed = Mode() == RunMode::CATCH_UP && !run.isConfiguration && run.areEffectsDue;
+    return treatment == Treatment::PASS_OVER && isOwed && IsLastingEffect(command) ? Treatment::MAKE_GOOD : treatment;
+}
+
 void DialogueRunner::SwitchToComeback(std::string node) {
     executionPaused = true;
     comebackNode = std::move(node);
@@ -193,6 +217,8 @@ void DialogueRunner::SwitchToComeback(std::string node) {
 Routine DialogueRunner::Play(dialogue::Line line) {
     const bool skipping = Mode() == RunMode::SKIPPING;
     ++run.currentStep;
+    run.areEffectsDue = false;
+    run.nodesWithoutRest = 0;
     if (skipping) {
         co_await NextFrame();
         co_return;
@@ -209,6 +235,7 @@ Routine DialogueRunner::Play(dialogue::Line line) {
 Routine DialogueRunner::Play(dialogue::Options options) {
     // The catch-up itself lasts until the answer, which the comeback script follows.
     run.addLineSilently = false;
+    run.nodesWithoutRest = 0;
     allowFadeIn = true;
     Routine choosing =
         dialogueUI->RunOptions(std::move(options), {this, [this](int index) { interpreter.Choose(index); }});
@@ -218,9 +245,11 @@ Routine DialogueRunner::Play(dialogue::Options options) {
 
 Routine DialogueRunner::Play(dialogue::Command command) {
     const CommandLine line(std::move(command.text));
-    const RunMode mode = Mode();
-    const Treatment treatment = TreatmentOf(mode, line.name);
-    if (mode != RunMode::SKIPPING)
+    const Treatment treatment = TreatmentFor(line);
+    run.areEffectsDue = AreEffectsDueAfter(line, run.areEffectsDue);
+    if (line.IsAwaited() && treatment != Treatment::PASS_OVER)
+        run.nodesWithoutRest = 0;
+    if (Mode() != RunMode::SKIPPING)
         QueueEvent(StoryCommandEvent{});
 
     switch (treatment) {
@@ -233,6 +262,11 @@ Routine DialogueRunner::Play(dialogue::Command command) {
     case Treatment::REPLAY:
         co_await Dispatch(line);
         ++run.currentStep;
+        break;
+    case Treatment::MAKE_GOOD:
+        co_await Dispatch(line);
+        ++run.currentStep;
+        SavePosition();
         break;
     case Treatment::GIVE_SILENTLY:
         allowFadeIn = true;
@@ -273,6 +307,8 @@ Routine DialogueRunner::PlayLive(CommandLine command, Treatment treatment) {
 Routine DialogueRunner::Dispatch(CommandLine command) {
     const int stopsBefore = stopCount;
     const CommandTable::Call call = CommandTable::Bind(command);
+    if (call)
+        Log::Debug("Script command {}", command.text);
     Routine work;
     isDispatching = true;
     if (call)
@@ -289,25 +325,35 @@ Routine DialogueRunner::Dispatch(CommandLine command) {
 
 Routine DialogueRunner::Play(dialogue::NodeEnd end) {
     co_await dialogueUI->NodeComplete(end.nextNode);
+    if (end.nextNode.empty()) {
+        // The chapter's baseline is taken from the last save.
+        if (std::exchange(run.nodesWithoutRest, 0) > NODES_OF_A_LOOP)
+            SavePosition();
+        co_return;
+    }
+    if (++run.nodesWithoutRest > NODES_OF_AN_ENDLESS_LOOP) {
+        Log::Error("Script {}, node {}: the script is caught in a loop of jumps", scriptName, end.nextNode);
+        interpreter.Stop();
+    }
+    MoveOnTo(end.nextNode);
+
+    // The comeback begins before the chosen node does anything. Otherwise that node starts in this very frame.
+    if (comebackNode || ++nodesThisFrame >= (IsLooping() ? MAX_NODES_PER_FRAME_IN_A_LOOP : MAX_NODES_PER_FRAME))
+        co_await NextFrame();
+}
+
+void DialogueRunner::MoveOnTo(const std::string& node) {
     run.currentStep = 0;
     run.initialStep = 0;
     const bool answered = std::exchange(run.optionChosen, false);
-    if (end.nextNode.empty())
-        co_return;
-
-    if (!run.isConfiguration) {
-        if (answered)
-            ChatPort::Get().StoreLastSentenceInChat();
-        DoConsumeNode();
-        if (HasPosition())
-            PersistentDataController::instance->DoSaveGameAndStoryState(scriptName, end.nextNode, 0, true, false);
-        if (answered && skipUntilInteraction)
-            SwitchToComeback(IM_BACK_NODE);
-    }
-    // The comeback begins before the chosen node does anything. Otherwise that node starts in this very frame, so
-    // that no quit can come between an answer and its effects.
-    if (comebackNode || ++nodesThisFrame >= MAX_NODES_PER_FRAME)
-        co_await NextFrame();
+    if (run.isConfiguration)
+        return;
+    if (answered)
+        ChatPort::Get().StoreLastSentenceInChat();
+    DoConsumeNode();
+    SavePosition(node, true);
+    if (answered && skipUntilInteraction)
+        SwitchToComeback(IM_BACK_NODE);
 }
 
 void DialogueRunner::DoConsumeNode() {

@@ -66,6 +66,10 @@ private:
         bool hasWritten = false;
         bool optionChosen = false;
         bool addLineSilently = false;
+        /// See IsLastingEffect.
+        bool areEffectsDue = true;
+        /// The nodes ended since the last line, choice or command that takes time.
+        int nodesWithoutRest = 0;
     };
 
     void OnCreate() override;
@@ -74,13 +78,19 @@ private:
     /// Whether this run is the stored chapter's: not a configuration node or an interruption, and not a script whose
     /// game has been erased under it, as the finale does.
     bool HasPosition() const;
+    /// Whether the script has gone through so many nodes at once that it must be in a loop. Its position is then
+    /// only kept in memory, for the next save.
+    bool IsLooping() const;
+    void SavePosition(const std::string& node, bool fullSave);
     bool LoadScript(const ScriptPlace& place);
     void StartDialogueFromNode(const std::string& node, Run fresh);
     Routine RunDialogue(std::string node);
     void ResumeMusic();
     RunMode Mode() const;
     void EndCatchUp();
+    Treatment TreatmentFor(const CommandLine& command) const;
     void SwitchToComeback(std::string node);
+    void MoveOnTo(const std::string& node);
     void DoConsumeNode();
     void EndChapter();
 

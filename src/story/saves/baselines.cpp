@@ -73,12 +73,16 @@ void PersistentDataController::FlagChapterEnded(std::string_view nextChapter, st
     if (const Handle<FlowVariableStorage> variables = SessionVariables()) {
         variables->SetValue(Variables::CURRENT_MUSIC, Value(""));
     }
-    ResetStep();
-    CopyCurrentDataToBaseline();
+    // A chapter that leads nowhere keeps its last step, so a later session passes over its lines and ends it again.
+    const int chapterNumber = Utils::GetNumberOnString(PlayerPrefsUtils::RetrieveChapter());
+    if (!nextChapter.empty() || PlayerPrefsUtils::RetrieveSaveFileCount() < chapterNumber) {
+        CopyCurrentDataToBaseline();
+    }
     // With the old chapter stored beside the raised count, a kill now would have it end twice.
     if (!nextChapter.empty()) {
         StoreChapter(nextChapter);
         StoreNode(nextChapter, nextNode);
+        ResetStep();
     }
     DoSaveGame(true, false);
 }

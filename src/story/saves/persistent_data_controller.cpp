@@ -74,7 +74,7 @@ void PersistentDataController::StartPlayingCallback() {
     PlayerPrefsUtils::StoreFlagIsPlaying(true);
     TimeController::instance->ResumeTimeStayed();
     DecideComeback(variables);
-    // The absence, its penalties and the new date go in together, so that no absence is judged twice.
+    // The absence, all that follows from it and the new date go in together, so that it counts exactly once.
     DoSaveGame(false, true);
 }
 
@@ -108,14 +108,16 @@ void PersistentDataController::DecideComeback(FlowVariableStorage& variables) {
     } else if (lastSessionEnd) {
         timeSinceLastSession = SecondsBetween(*lastSessionEnd, time.GetSecureNow());
         QueueEvent(TimeSinceLastsessionEvent{.timeSinceLastSession = timeSinceLastSession});
-        const int totalAway = AddSeconds(PlayerPrefsUtils::RetrieveTotalTimeAway(), timeSinceLastSession);
-        PlayerPrefsUtils::StoreTotalTimeAway(totalAway);
+        PlayerPrefsUtils::CountAbsence(timeSinceLastSession);
         category = Comeback::Categorize(timeSinceLastSession, Comeback::GetTrustModifier(variables), time.timingValues);
     }
     Log::Info("COMEBACK TIME: {}, in chapter {}", category, PlayerPrefsUtils::RetrieveSaveFileCount() + 1);
     Comeback::Apply(category, variables);
     if (Comeback::IsExcessive(category) && HasStoredChapter()) {
         session = Session::OPEN_ON_DEATH;
+    } else if (RetrieveIsInterlude()) {
+        const int remaining = std::max(RetrieveInterludeRemainingTime(), 0);
+        StoreInterludeRemainingTime(std::max(remaining - timeSinceLastSession, 0));
     }
 }
 

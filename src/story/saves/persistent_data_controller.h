@@ -25,7 +25,8 @@ public:
 
     // The play session
 
-    /// Loads the save into the chat and the session's variables, and judges the absence.
+    /// Loads the save into the chat and the session's variables, and judges the absence, which
+    /// also comes off the countdown of a pending interlude.
     void StartPlayingCallback();
     /// Saves, starts the away clock and goes to the menu. A second quit within the gate's time does nothing.
     void QuitPlayingCallback();
@@ -121,6 +122,7 @@ private:
     void StoreSessionTimes();
     /// Puts all that has changed into the save folder's edits, without committing them.
     void GatherFiles();
+    void CommitSentencesToScriptPersistentFile();
     void WriteFile(const std::string& name, std::string text);
 
     static void CopyCurrentDataToBaseline();

@@ -29,6 +29,10 @@ std::string GetDate(std::string_view key) {
     return FromDateCode(code) ? code : std::string(UNSET);
 }
 
+int AbsenceCounted() {
+    return std::max(SecurePlayerPrefs::GetInt(Keys::ABSENCE_COUNTED_KEY, 0), 0);
+}
+
 std::string ItemKey(int itemId) {
     return fmt::format("{}{}", Keys::ITEM_KEY, itemId);
 }
@@ -111,6 +115,7 @@ std::string PlayerPrefsUtils::RetrieveLastSessionEndDate() {
 
 void PlayerPrefsUtils::StoreLastSessionEndDate(std::string_view endDate) {
     SecurePlayerPrefs::SetString(Keys::LAST_SESSION_END_DATE_KEY, endDate);
+    SecurePlayerPrefs::SetInt(Keys::ABSENCE_COUNTED_KEY, 0);
 }
 
 int PlayerPrefsUtils::RetrieveTotalTimeStayed() {
@@ -127,6 +132,15 @@ int PlayerPrefsUtils::RetrieveTotalTimeAway() {
 
 void PlayerPrefsUtils::StoreTotalTimeAway(int timeAway) {
     SecurePlayerPrefs::SetInt(Keys::TOTAL_TIME_AWAY_KEY, timeAway);
+}
+
+int PlayerPrefsUtils::TotalTimeAwayWith(int absence) {
+    return AddSeconds(RetrieveTotalTimeAway(), absence - std::min(AbsenceCounted(), absence));
+}
+
+void PlayerPrefsUtils::CountAbsence(int absence) {
+    StoreTotalTimeAway(TotalTimeAwayWith(absence));
+    SecurePlayerPrefs::SetInt(Keys::ABSENCE_COUNTED_KEY, std::max(AbsenceCounted(), absence));
 }
 
 bool PlayerPrefsUtils::RetrieveFlagIsPlaying() {

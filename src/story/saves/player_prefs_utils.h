@@ -20,6 +20,7 @@ struct PlayerPrefsKeys {
     static constexpr std::string_view TOTAL_TIME_STAYED_KEY = "TotalTimeStayed";
     static constexpr std::string_view LAST_SESSION_END_DATE_KEY = "LastSessionEndDate";
     static constexpr std::string_view TOTAL_TIME_AWAY_KEY = "TotalTimeAway";
+    static constexpr std::string_view ABSENCE_COUNTED_KEY = "AbsenceCounted";
     static constexpr std::string_view NUM_SAVE_FILES_KEY = "NumSaveFiles";
     static constexpr std::string_view ITEM_KEY = "ItemState";
 
@@ -67,6 +68,10 @@ public:
     static void StoreTotalTimeStayed(int timeStayed);
     static int RetrieveTotalTimeAway();
     static void StoreTotalTimeAway(int timeAway);
+    /// The total with the seconds since the last session's end in it. An absence that she did not survive is measured
+    /// again at every start, and what CountAbsence has added of it already is not added twice.
+    static int TotalTimeAwayWith(int absence);
+    static void CountAbsence(int absence);
 
     static bool RetrieveFlagIsPlaying();
     /// The one store that is handed over at once.

@@ -69,7 +69,10 @@ void PersistentDataController::GatherFiles() {
         SaveNaturalArrays();
     }
     isGathering = false;
+    CommitSentencesToScriptPersistentFile();
+}
 
+void PersistentDataController::CommitSentencesToScriptPersistentFile() {
     if (!sb.empty()) {
         const char* lineEnd = std::exchange(endsInsideLine, false) ? "\n" : "";
         Folder().Append(save_files::TRANSCRIPT, lineEnd + std::exchange(sb, {}));

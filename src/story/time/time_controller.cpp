@@ -98,7 +98,7 @@ int TimeController::InitializeTimeAway() {
     const bool hasBeenAway = sessionEnd && InitializeStartGameDate();
     currentAway = hasBeenAway ? SecondsBetween(*sessionEnd, GetSecureNow()) : 0;
     away.isOn = hasBeenAway && !PlayerPrefsUtils::RetrieveFlagIsPlaying();
-    totalAway = AddSeconds(currentAway, PlayerPrefsUtils::RetrieveTotalTimeAway());
+    totalAway = PlayerPrefsUtils::TotalTimeAwayWith(currentAway);
     return currentAway;
 }
 

@@ -130,6 +130,21 @@ TEST_F(InterruptionTest, ACrashDuringTheRecoveryLosesNothingEither) {
     }
 }
 
+TEST_F(InterruptionTest, WhatIsChangedByHandAfterAKillIsNotWrittenOver) {
+    PlayIntoChapter3();
+    Image image = disk->Now();
+    ASSERT_TRUE(image.contains(PathOf(SaveFolder::JOURNAL)));
+    image[PathOf("CURRENT_SAVE.txt")] = "$mine=Bool,True\n\n";
+    image[PathOf("CURRENT_SCRIPT.txt")] += "Mine###id\n";
+    EXPECT_EQ(Recover(image).at("CURRENT_SAVE.txt"), "$mine=Bool,True\n\n");
+    EXPECT_THAT(Recover(image).at("CURRENT_SCRIPT.txt"), testing::EndsWith("Mine###id\n"));
+
+    image[PathOf("master_save.txt")] = "noise";
+    Launch(image);
+    EXPECT_EQ(errors.Take("master_save.txt"), 1U);
+    EXPECT_EQ(File("master_save.txt.damaged"), "noise");
+}
+
 TEST_F(InterruptionTest, ADiskThatFillsAtAnyOperationIsReportedAndTheNextSaveHasEverything) {
     for (int workingOperations = 0;; ++workingOperations) {
         SCOPED_TRACE(workingOperations);
@@ -212,8 +227,7 @@ TEST_F(InterruptionTest, TheStoryResumedFromAnyKillSaysEachLineOnce) {
 
         ASSERT_EQ(File("CURRENT_SCRIPT.txt"), "One###id\nTwo###id\n>>Yes.###id\nThree###id\nFour###id\nFive###id\n");
         ASSERT_EQ(Prefs::RetrieveSaveFileCount(), 1);
-        // The catch-up passes over a change of trust that it meets, so it may be missing, but never doubled.
-        ASSERT_THAT(TextOf(Variables::TRUST_HISTORY), AnyOf("0,1", "0"));
+        ASSERT_EQ(TextOf(Variables::TRUST_HISTORY), "0,1");
     }
 }
 

@@ -250,6 +250,7 @@ TEST_F(SessionTest, SheStaysDeadHoweverThatSessionEnds) {
         Launch(disk->Now(), 30 * HOUR + 5);
         StartSession();
         EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "EXCESSIVE_1");
+        EXPECT_EQ(Prefs::RetrieveTotalTimeAway(), 30 * HOUR + 5) << "the absence counts once";
     }
 }
 
@@ -281,9 +282,11 @@ TEST_F(SessionTest, AnInterludeKeepsItsCountdownWithOrWithoutItsScene) {
     StartStory();
     EXPECT_EQ(Saves().InterludeStartCallback(100), 100);
 
-    Launch(Close());
+    Launch(Close(), 30);
     StartSession();
-    EXPECT_EQ(Saves().InterludeStartCallback(999), 100);
+    Launch(disk->Now(), 30);
+    StartSession();
+    EXPECT_EQ(Saves().InterludeStartCallback(999), 70);
 
     Interlude interlude;
     InterludePort::Connect(interlude);

@@ -9,6 +9,9 @@ namespace {
 
 const std::error_code MISSING = std::make_error_code(std::errc::no_such_file_or_directory);
 
+/// Only the images of a power failure have this file, which makes theirs another boot.
+constexpr const char* REBOOTS = "reboots";
+
 /// What reached the disk of the unsynced bytes: half of those that differ from the synced ones.
 std::string Torn(const std::string& bytes, const std::string& synced) {
     const auto common = static_cast<std::size_t>(std::ranges::mismatch(bytes, synced).in1 - bytes.begin());
@@ -51,6 +54,7 @@ std::vector<SimulatedDisk::Image> SimulatedDisk::AfterACrash() const {
                     std::array{file.syncedBytes, file.bytes, Torn(file.bytes, file.syncedBytes)}[pick(3)];
             }
         }
+        image[REBOOTS] = Now()[REBOOTS] + "+";
         images.insert(std::move(image));
     }
     return {images.begin(), images.end()};
@@ -120,6 +124,10 @@ std::error_code SimulatedDisk::Sync(const std::string& path) {
         syncedNames = names;
     }
     return {};
+}
+
+std::string SimulatedDisk::BootId() {
+    return "first" + (names.contains(REBOOTS) ? names[REBOOTS]->bytes : "");
 }
 
 } // namespace veyla::story

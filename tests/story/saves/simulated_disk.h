@@ -30,6 +30,7 @@ public:
     std::error_code Remove(const std::string& path) override;
     std::error_code MakeFolder(const std::string&) override { return {}; }
     std::error_code Sync(const std::string& path) override;
+    std::string BootId() override;
 
     /// Called before every change and sync, and in the middle of every write. An error makes that operation fail.
     std::function<std::error_code()> onOperation = [] { return std::error_code(); };

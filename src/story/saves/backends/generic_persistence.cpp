@@ -47,9 +47,18 @@ std::optional<RecordFile> UnpackRecord(std::string_view bytes) {
     return unpacker->IsSound() ? std::optional(std::move(file)) : std::nullopt;
 }
 
+/// The variable files end in an empty line, which tells one that was edited from one that was cut short.
+bool EndsAsAWhole(const std::string& name, const SaveFolder& folder) {
+    if (name != save_files::VARIABLES && name != save_files::GLOBALS) {
+        return false;
+    }
+    const std::string text = folder.Read(name).value_or("");
+    return text.ends_with("\n\n") || text.ends_with("\r\n\r\n");
+}
+
 void ReportShrunkenFiles(const RecordFile& file, const SaveFolder& folder) {
     for (const auto& [name, savedSize] : file.fileSizes) {
-        if (const std::size_t size = folder.Size(name).value_or(0); size < savedSize) {
+        if (const std::size_t size = folder.Size(name).value_or(0); size < savedSize && !EndsAsAWhole(name, folder)) {
             Log::Error("Could not read all of {}: {} of its {} bytes are left", name, size, savedSize);
         }
     }

@@ -4,7 +4,14 @@
 
 namespace veyla::story {
 
-SaveFolder::SaveFolder(FileSystem& disk, std::string path) : disk(disk), path(std::move(path)) {
+namespace {
+
+constexpr const char* APPLIED_IN_BOOT = "applied in boot ";
+
+} // namespace
+
+SaveFolder::SaveFolder(FileSystem& disk, std::string path)
+    : disk(disk), path(std::move(path)), appliedMark(APPLIED_IN_BOOT + disk.BootId()) {
     if (const std::error_code error = disk.MakeFolder(this->path)) {
         Log::Error("Could not create the save folder {}: {}", this->path, error.message());
     }
@@ -157,7 +164,12 @@ void SaveFolder::Recover() {
         return;
     }
     journalLength = UnpackJournal(*journal, unapplied);
-    if (journalLength < journal->size()) {
+    const std::string_view rest = std::string_view(*journal).substr(journalLength);
+    if (rest == appliedMark && !disk.BootId().empty()) {
+        for (const auto& [name, edit] : std::exchange(unapplied, {})) {
+            unsynced.insert(name);
+        }
+    } else if (!rest.empty() && !rest.starts_with(APPLIED_IN_BOOT)) {
         Log::Warning("{} ends in a save that was never finished; going on from the one before", PathOf(JOURNAL));
     }
     // After a kill the last entry may still be in memory only, and no file may get ahead of the journal.
@@ -220,7 +232,7 @@ std::error_code SaveFolder::Apply() {
         }
     }
     unapplied.clear();
-    return {};
+    return disk.Write(PathOf(JOURNAL), journalLength, appliedMark);
 }
 
 std::error_code SaveFolder::Apply(const std::string& name, const FileEdit& edit) {

@@ -15,9 +15,11 @@ namespace veyla::story {
 /// Edits gather in memory, where reads already see them, until `Commit`:
 ///  1. writes each replaced file as a draft beside it, so that a full or read-only disk stops the save here;
 ///  2. appends the edits to the journal and syncs it, which is the moment from which the save point counts;
-///  3. appends to, renames and removes the files themselves, without waiting for the disk.
+///  3. appends to, renames and removes the files themselves, without waiting for the disk, and notes in the journal
+///     that this is done.
 /// A checkpoint later syncs the files and drops the journal. Opening the folder replays any journal that is left,
 /// so whenever the process is killed or the power fails, all files come back from the same save point.
+/// Files that were complete and cannot have been lost since are left alone: a change in them is someone's own.
 class SaveFolder {
 public:
     static constexpr const char* JOURNAL = "save.journal";
@@ -70,6 +72,8 @@ private:
 
     FileSystem& disk;
     std::string path;
+    /// Follows the journal's last entry once the files have it all, until the next entry takes its place.
+    std::string appliedMark;
     FileEdits uncommitted;
     /// In the journal but not yet in the files, because writing them failed.
     FileEdits unapplied;
