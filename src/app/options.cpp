@@ -160,7 +160,9 @@ void PrepareFolders(const Options& options) {
         }
     }
     std::filesystem::create_directories(options.dataDir, error);
-    if (!error && access(options.dataDir.c_str(), R_OK | W_OK | X_OK) != 0) {
+    // A saved game can be played on a read-only disk: every save reports it, until one can be written again.
+    const int needed = !error && std::filesystem::is_empty(options.dataDir, error) ? R_OK | W_OK | X_OK : R_OK | X_OK;
+    if (!error && access(options.dataDir.c_str(), needed) != 0) {
         error.assign(errno, std::generic_category());
     }
     if (error) {

@@ -58,7 +58,8 @@ struct OptionError : std::runtime_error {
 /// Gives nothing when help was asked for, having printed it. Throws `OptionError`.
 std::optional<Options> ParseOptions(ProgramKind program, int argc, const char* const* argv);
 
-/// Creates the data folder and checks that it can be written and the content folders read. Throws `OptionError`.
+/// Creates the data folder and checks that it can be read, and written if it is still empty, and that the content
+/// folders can be read. Throws `OptionError`.
 void PrepareFolders(const Options& options);
 
 } // namespace veyla::app

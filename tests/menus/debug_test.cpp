@@ -47,6 +47,14 @@ TEST_F(DebugTest, TheToolsAreNotDoubledWhenThePadRestartsFromTheSplash) {
     Walk("key F3\nsee \"Select chapter\" 1");
 }
 
+TEST_F(DebugTest, TheTimerKeySwitchesBetweenTheTwoClocks) {
+    OpenDebugMenu();
+    Walk("tap @MainMenu/Timer\nwait 0.1");
+    EXPECT_TRUE(World::Find("AwayTimer") && !World::Find("StayTimer"));
+    Walk("tap @MainMenu/Timer\nwait 0.1");
+    EXPECT_TRUE(World::Find("StayTimer") && !World::Find("AwayTimer"));
+}
+
 TEST_F(DebugTest, LoadStartsATypedNodeWithTheOverrides) {
     Script("Garden",
            "== E_0\nThe gate.\n== Pond\n@if $frogs == 3 and $promised\nThree frogs.\n@end\n@option E_0 On&On");

@@ -219,7 +219,8 @@ private:
         Expect(!path.mayCatchUp || !lasts, "a lasting effect where no catch-up can drop it");
 
         path.isAfterInterlude |= command.name == "PlayInterludeScene";
-        path.hasLeft = KILLS.contains(command.name) || command.name == "PlayMenu" || command.name == (IsChapter() ? "ChangeChapter" : "") ||
+        path.hasLeft = KILLS.contains(command.name) || command.name == "PlayMenu" ||
+                       command.name == (IsChapter() ? "ChangeChapter" : "") ||
                        (script.name == "Comeback" && CONTINUES.contains(command.name));
         path.mustEndNode |= command.name == "PlayStartChapterScene" || command.name == "PlayInputName";
         path.inScene = SCENES.contains(command.name) || (path.inScene && !isTitleReturn);

@@ -9,6 +9,7 @@
 #include "menus/debug/debug_variable_configurator.h"
 #include "menus/debug/debug_widgets.h"
 #include "menus/settings/game_settings.h"
+#include "story/time/clocks/text_clocks.h"
 
 #include <fmt/format.h>
 
@@ -32,6 +33,19 @@ TextField& AddNamedField(Object& page, int row, const std::string& name) {
     constexpr float LABEL_WIDTH = 30;
     skin::AddLabel(page, "Caption", Row(row, 0, LABEL_WIDTH), {}).SetText(name);
     return skin::AddField(page, name + "Input", Row(row, LABEL_WIDTH, 2 * KEY_SIZE.x));
+}
+
+/// A key that switches between the time stayed and the time away, with that clock below it.
+void AddTimerSwitch(Object& page, int row) {
+    Text& stayed = skin::AddLabel(page, "StayTimer", Row(row + 1), {});
+    stayed.GetObject().Add<story::UpdateTimeText>(stayed);
+    Text& away = skin::AddLabel(page, "AwayTimer", Row(row + 1), {});
+    away.GetObject().Add<story::ShowAwayTimeText>(away, true);
+
+    GenericButtonScript& key = AddDebugButton(page, "Timer", Row(row), {});
+    Text& caption = *key.GetObject().GetAllBelow<Text>().front();
+    auto& timer = key.GetObject().Add<story::ChangeTimer>(caption, stayed.GetObject(), away.GetObject());
+    key.buttonPressedCallback.Connect(&timer, &story::ChangeTimer::TimerPressed);
 }
 
 std::string StatusLine(std::string_view label, const std::string& value) {
@@ -157,6 +171,7 @@ void DebugMenuController::BuildMainPage() {
     AddDebugButton(page, "Type a chapter", Row(1), {this, [this] { Enter(MenuState::MANUAL_SELECT_CHAPTER); }});
     AddDebugButton(page, "Override variables", Row(2), {this, [this] { Enter(MenuState::OVERRIDE_VARIABLES); }});
     AddDebugButton(page, "Type variables", Row(3), {this, &DebugMenuController::ManualOverrideVariablesButtonPressed});
+    AddTimerSwitch(page, 4);
     loadButton = AddDebugButton(page, "Load", {.anchor = Anchor::BOTTOM_LEFT, .size = KEY_SIZE},
                                 {this, &DebugMenuController::LoadButtonPressed})
                      .GetObject();

@@ -46,7 +46,7 @@ std::optional<UtcTime> ReadTransmitTime(std::span<const std::uint8_t> packet) {
 
 } // namespace
 
-std::optional<UtcTime> QueryNetworkTime(const TimeServer& server) {
+std::optional<UtcTime> GetNetworkTime(const TimeServer& server) {
     const std::array<std::uint8_t, PACKET_BYTES> request{REQUEST_HEADER};
     for (int attempt = 0; attempt < TRIES && !server.address.empty(); ++attempt) {
         const UdpAnswer answer = Udp::Exchange(server.address, SNTP_PORT, request, server.timeout);

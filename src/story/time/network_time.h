@@ -16,6 +16,6 @@ struct TimeServer {
 
 /// Asks the server for the time by SNTP: three tries, repeated only after a time-out. Nothing when it stays silent
 /// or its reply is unsound. It blocks, and may run on any thread.
-std::optional<UtcTime> QueryNetworkTime(const TimeServer& server);
+std::optional<UtcTime> GetNetworkTime(const TimeServer& server);
 
 } // namespace veyla::story

@@ -25,7 +25,7 @@ constexpr std::array<ScoreLevel, 5> SCORE_LEVELS{{{0, 25}, {1800, 20}, {7200, 15
 std::future<std::optional<UtcTime>> QueryInBackground(const TimeServer& server) {
     const auto began = std::chrono::steady_clock::now();
     std::packaged_task<std::optional<UtcTime>()> task([server, began]() -> std::optional<UtcTime> {
-        const std::optional<UtcTime> found = QueryNetworkTime(server);
+        const std::optional<UtcTime> found = GetNetworkTime(server);
         if (!found) {
             return std::nullopt;
         }

@@ -64,7 +64,7 @@ void InterruptionCard::OnVideoResult(const std::string& code) {
     Preferences::SetInt(levelname, 1);
     Preferences::Flush();
     AdvertsPort::Get().UmEvent("rewardvideo02");
-    GetObject().SetActive(false);
+    HideShowCanvas();
 }
 
 InterruptionCard& BuildInterruptionCard(Object& chatScreen) {

@@ -18,6 +18,7 @@ public:
     void ShowIfDue(const std::string& chapter);
     bool IsShown() const { return GetObject().IsActiveSelf(); }
     void RequestVideo();
+    void HideShowCanvas() { GetObject().SetActive(false); }
 
 private:
     void OnVideoResult(const std::string& code);

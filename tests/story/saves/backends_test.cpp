@@ -102,7 +102,8 @@ protected:
 TEST_F(XboxTest, AJapaneseTranscriptTravelsAsAsciiToAnotherConsole) {
     PlayAndHandOver();
     EXPECT_EQ(storage->blobs["1_BASELINE_SCRIPT.txt"], R"("Hello###id\n\u3053\u3093\u306b\u3061\u306f###id\n")");
-    EXPECT_THAT(storage->blobs["master_save.txt"], testing::AllOf(testing::StartsWith(R"({"saveStrings":{")"), testing::HasSubstr(R"("Chapter":"Chapter3",)")));
+    EXPECT_THAT(storage->blobs["master_save.txt"], testing::AllOf(testing::StartsWith(R"({"saveStrings":{")"),
+                                                                  testing::HasSubstr(R"("Chapter":"Chapter3",)")));
 
     LaunchAndRetrieve({{PathOf("cache/7_BASELINE_SAVE.txt"), "another user's"}});
     StartSession();

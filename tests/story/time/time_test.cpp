@@ -89,7 +89,7 @@ TEST(NetworkTime, TakesOnlyASoundReplyAndTriesAgainOnlyAfterSilence) {
     for (const Case& each : cases) {
         const SntpServer server(each.replies);
         const std::chrono::milliseconds timeout = each.requests == 1 ? 3000ms : 400ms;
-        EXPECT_EQ(QueryNetworkTime({server.Address(), timeout}), each.expected) << each.name;
+        EXPECT_EQ(GetNetworkTime({server.Address(), timeout}), each.expected) << each.name;
         EXPECT_EQ(server.requests, each.requests) << each.name;
     }
 }
