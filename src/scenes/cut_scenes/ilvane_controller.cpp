@@ -1,9 +1,9 @@
 #include "scenes/cut_scenes/ilvane_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/resources/terms.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/image.h"
+#include "framework/ui/localized_text.h"
 #include "framework/ui/stage.h"
 #include "scenes/camera/skip_scene_on_tap.h"
 #include "story/flow/flow_controller.h"
@@ -26,7 +26,7 @@ const Placement CANDLE{.position = {-126, 26}};
 void IlvaneController::OnStart() {
     const Handle<story::FlowController> flow = story::FlowController::instance;
     const std::string id = flow ? flow->ilvaneSentenceID : "1";
-    const std::string quote = '"' + Terms::Translate("Ilvane/[ILVANE_" + id + "]") + '"';
+    const std::string quote = '"' + Localize("Ilvane/[ILVANE_" + id + "]") + '"';
     sentence->SetText(quote);
     sentence->SetAlpha(0);
     dorrenIlvane->SetAlpha(0);
@@ -60,7 +60,7 @@ void BuildIlvaneScene(Object& scene) {
     Object& writing = canvas.AddChild("Writing", WRITING);
     Text& verse = AddText(writing, "Sentence", VERSE, {.size = 11, .color = VIOLET_INK, .bestFit = true});
     Text& name = AddText(writing, "DorrenIlvane", SIGNATURE,
-                         {.text = Terms::Translate("Ilvane/[POET]"),
+                         {.text = Localize("Ilvane/[POET]"),
                           .size = 8,
                           .color = FADED_INK,
                           .alignment = Alignment::MIDDLE_RIGHT,
