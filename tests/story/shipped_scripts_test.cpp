@@ -51,6 +51,7 @@ struct Path {
     int endingSteps = 0;
     int options = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the checker mistakes the comparison's own 0 for a pointer.
     auto operator<=>(const Path&) const = default;
 };
 

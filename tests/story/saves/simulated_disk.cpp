@@ -1,5 +1,6 @@
 #include "story/saves/simulated_disk.h"
 
+#include <algorithm>
 #include <random>
 #include <set>
 

@@ -166,9 +166,10 @@ void SaveFolder::Recover() {
     journalLength = UnpackJournal(*journal, unapplied);
     const std::string_view rest = std::string_view(*journal).substr(journalLength);
     if (rest == appliedMark && !disk.BootId().empty()) {
-        for (const auto& [name, edit] : std::exchange(unapplied, {})) {
+        for (const auto& [name, edit] : unapplied) {
             unsynced.insert(name);
         }
+        unapplied.clear();
     } else if (!rest.empty() && !rest.starts_with(APPLIED_IN_BOOT)) {
         Log::Warning("{} ends in a save that was never finished; going on from the one before", PathOf(JOURNAL));
     }
