@@ -40,6 +40,7 @@ TEST_F(ShippedScenesTest, EveryRoomScenePlaysAllItsClipsAndReturnsToTheChat) {
 }
 
 TEST_F(ShippedScenesTest, EveryDeathReachesTheDeathMenuAndStaysThere) {
+    ASSERT_FALSE(DEATH_SCENES.Ids().empty());
     for (const std::string& id : DEATH_SCENES.Ids()) {
         SCOPED_TRACE(id);
         Begin("PlayScriptedKillScene Flow " + id);
@@ -51,6 +52,7 @@ TEST_F(ShippedScenesTest, EveryDeathReachesTheDeathMenuAndStaysThere) {
 
 TEST_F(ShippedScenesTest, EveryInterludeKeepsHerBusyUntilItsTimeIsUpAndHasAnEnding) {
     constexpr int MINUTES = 4;
+    ASSERT_FALSE(Interludes().empty());
     for (const std::string& id : Interludes()) {
         SCOPED_TRACE(id);
         const std::string command = fmt::format("PlayInterludeScene Flow {} 0 {} 0", id, MINUTES);
