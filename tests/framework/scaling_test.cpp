@@ -36,6 +36,7 @@ TEST_F(Scaling, ArtPixelsAreWholeScreenPixelsAtEveryHeight) {
         EXPECT_EQ(Camera::View().Direction(image.Scale()), Vec2(expected.pixel));
         EXPECT_EQ(under.Scale(), Vec2(expected.pixel));
         EXPECT_EQ(NewCanvas().Scale(), Vec2(expected.pixel));
+        EXPECT_EQ(AddPixelCanvas(World::SceneRoot(), "Chat", CanvasOrder::CHAT).ScaleFactor(), expected.pixel);
         EXPECT_EQ(CanvasPixelScaler::Scale(), expected.pixel);
         EXPECT_EQ(chess.scaleDest, expected.chess);
         EXPECT_EQ(furnace.Scale().x, expected.furnace);

@@ -1,6 +1,7 @@
 #include "framework/ui/stage.h"
 
 #include "engine/audio/audio.h"
+#include "framework/scaling/canvas_scalers.h"
 #include "framework/scaling/perfect_pixel.h"
 
 namespace veyla {
@@ -14,7 +15,10 @@ Camera& AddPixelCamera(Object& scene, const CameraSettings& settings) {
 }
 
 Object& AddPixelHolder(Object& parent, std::string name) {
-    return parent.AddChild(std::move(name), {.scale = Vec2(static_cast<float>(StandardPixelScale()))});
+    // Scaled from the first, since builders measure in the world; the scalator then follows the scene's camera.
+    Object& holder = parent.AddChild(std::move(name), {.scale = Vec2(static_cast<float>(StandardPixelScale()))});
+    holder.Add<ImageScalator>();
+    return holder;
 }
 
 Canvas& AddPixelCanvas(Object& parent, std::string name, CanvasOrder order, DrawSpace space) {
@@ -24,7 +28,11 @@ Canvas& AddPixelCanvas(Object& parent, std::string name, CanvasOrder order, Draw
                                 .sortingLayer = isBackdrop ? SortingLayer::BACKGROUND : SortingLayer::USER_INTERFACE,
                                 .sortingOrder = static_cast<int>(order),
                                 .scaleFactor = static_cast<float>(StandardPixelScale())});
-    canvas.GetObject().Add<CanvasPixelScaler>();
+    // A scene's own canvas follows the scene's camera. The others may outlive any camera.
+    if (order == CanvasOrder::SCENE)
+        canvas.GetObject().Add<CanvasScalator>();
+    else
+        canvas.GetObject().Add<CanvasPixelScaler>();
     return canvas;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/effects/sprite_shading.h"
 #include "framework/ui/skin.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/lights/controller_puzzle_01.h"
@@ -19,6 +20,9 @@ enum Order { GLASS, OUTLINE, BACK_WING, FRONT_WING, BODY, LIT_GLASS, WALL, LIT_W
 
 constexpr float HANDLE_X = 80;
 constexpr float DIM_OUTLINE_ALPHA = 0.5f;
+constexpr float GLINT_DELAY = 1;
+constexpr float GLINT_SECONDS = 0.7f;
+constexpr int GLINTS = 2;
 constexpr Placement INSTRUCTION_PLACE{.position = {4, -68}, .size = {150, 14}};
 constexpr Vec2 GAMEPAD_HINT_POSITION{119, -62};
 
@@ -28,10 +32,20 @@ SpriteRenderer& AddPart(Object& parent, const std::string& picture, Order order,
             SpriteSettings{.sprite = "puzzles/lights/" + picture, .order = order, .color = WHITE.WithAlpha(alpha)});
 }
 
+/// Catches the eye as the puzzle opens.
+void AddGlint(SpriteRenderer& brass) {
+    brass.GetObject().Add<SpriteUVToShader>();
+    TweenValue(brass, 0.0f, 1.0f, GLINT_SECONDS, [&brass](float sweep) { brass.material->Set("_Sweep", sweep); })
+        .Eased(Ease::LINEAR)
+        .Delayed(GLINT_DELAY)
+        .Repeated(GLINTS);
+}
+
 HalfParts BuildHalf(Object& holder, const std::string& side, float handleX) {
     Object& half = holder.AddChild(side);
     SpriteRenderer& handle = AddPart(half, "fitting/handle", FITTINGS);
     handle.GetObject().SetLocalPosition({handleX, 0});
+    AddGlint(handle);
 
     auto& marks = half.Add<AlphaBlink>(std::vector<Handle<SpriteRenderer>>{
         AddPart(half, "moth/outline_" + side, OUTLINE, DIM_OUTLINE_ALPHA),

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/resources/content.h"
 #include "engine/ui/canvas.h"
-#include "framework/scaling/perfect_pixel.h"
+#include "framework/ui/stage.h"
 #include "scenes/camera/interference_controller.h"
 #include "scenes/camera/parallax.h"
 #include "scenes/house/dunes_flush_controller.h"
@@ -111,7 +111,7 @@ void AddRooms(House& house, const Floors& floors, HouseController::Parts& parts)
 } // namespace
 
 House BuildHouse(Object& scene) {
-    Object& root = scene.AddChild("House", {.scale = Vec2(static_cast<float>(StandardPixelScale()))});
+    Object& root = AddPixelHolder(scene, "House");
     const Json& scenery = Content::Table("house/scenery.json");
     const Floors floors(root, scenery["floorLines"].Floats());
 
