@@ -81,7 +81,7 @@ Object& BuildInterludeCanvas(Object& scene, Object& computer) {
     Object& canvas = AddPixelCanvas(scene, "WarningMessageCanvas", CanvasOrder::SCENE).GetObject();
     canvas.SetActive(false);
     const Placement bottomLine{.anchor = Anchor::BOTTOM, .position = {0, 5}, .size = {260, 10}};
-    const skin::TextLook look{.size = 5, .color = palette::MIST, .shadow = palette::INK};
+    const skin::TextLook look{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
     Text& hint = skin::AddLabel(canvas, "Hint", bottomLine, "UI/[INTERLUDE_HINT]", look);
     canvas.Add<ShowInterlude>(hint.GetObject(), computer);
     return canvas;

@@ -4,18 +4,10 @@
 #include "engine/core/random.h"
 #include "framework/effects/alpha_oscillators.h"
 #include "scenes/house/house_controller.h"
+#include "scenes/story_facts.h"
 #include "story/variables/flow_variable_storage.h"
 
 namespace veyla::scenes {
-
-namespace {
-
-bool StorySays(std::string_view variable) {
-    const auto variables = story::SessionVariables();
-    return variables && variables->GetValue(variable).AsBool();
-}
-
-} // namespace
 
 float Span::Draw() const {
     return Random::Range(low, high);
@@ -108,19 +100,19 @@ void LightIntensityAnimator::OnUpdate() {
 }
 
 void FluorescentLight::OnStart() {
-    if (StorySays("$fluorescentLight"))
+    if (IsTrueInStory("$fluorescentLight"))
         GetObject().Get<SpriteAlphaOscillator>()->SetEnabled(true);
 }
 
 void RightRoomLight::OnStart() {
     constexpr std::string_view FLASH_ONCE = "$showRoomLight";
     light = GetObject().Get<Light>();
-    if (StorySays("$showRoomLightRightStatic")) {
+    if (IsTrueInStory("$showRoomLightRightStatic")) {
         light->SetIntensity(STEADY_INTENSITY);
         light->SetRange(STEADY_RANGE);
         GetObject().SetLocalPosition(STEADY_PLACE);
         GetObject().SetDepth(STEADY_PLACE.z);
-    } else if (StorySays(FLASH_ONCE)) {
+    } else if (IsTrueInStory(FLASH_ONCE)) {
         light->SetIntensity(0);
         isBlinking = true;
         story::SessionVariables()->SetValue(FLASH_ONCE, story::Value(false));

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/creatures/creature_fixture.h"
+#include "scenes/house/dunes_flush_controller.h"
 
 namespace veyla::scenes {
 namespace {
@@ -52,6 +53,28 @@ TEST_F(SetPiecesTest, TheWallScaresTheCatAndStaysOpen) {
     TimeUntil([&] { return Find("Cat").LocalPosition().x < seat - 50; }, 5);
     Walk("see \"Between.\"\nscene 12");
     EXPECT_THAT(PictureOf(Piece("CrumblingWall")), HasSubstr("crumbled"));
+}
+
+TEST_F(SetPiecesTest, TheSandDrainsWhenSheFlushesAndIsGoneWhenSheLeaves) {
+    const auto sand = [] {
+        return World::FindComponents<DunesFlushController>().at(0)->GetObject().Get<SpriteRenderer>();
+    };
+    const auto isDrained = [&] { return sand()->GetSprite() == Sprite::Frames("house/dunes/flush").back(); };
+
+    BeginAfter("", "RS_DunesFlush");
+    Player().Wait(1);
+    EXPECT_TRUE(sand()->IsEnabled());
+    EXPECT_FALSE(isDrained());
+    TimeUntil(isDrained, 5);
+
+    BeginAfter("", "RS_DunesExit");
+    Player().Wait(1);
+    EXPECT_TRUE(sand()->IsEnabled());
+    EXPECT_TRUE(isDrained());
+
+    BeginStandingAbout("", R"("at": [-116, -451])");
+    Player().Wait(1);
+    EXPECT_FALSE(sand()->IsEnabled());
 }
 
 TEST_F(SetPiecesTest, TheCatClockLosesOneMinuteAndNoMore) {

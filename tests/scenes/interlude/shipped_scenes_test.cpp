@@ -128,8 +128,44 @@ TEST_F(ShippedScenesTest, EveryPassageStartsOnTheFloorBeforeItAndTakesHerToItsEn
     }
 }
 
+/// A trigger without a clip only stops her, so one that leads to another floor would leave her on the old one.
+void CheckWayTo(const ScriptableActionConfiguration& action) {
+    const std::string_view roomName = NameOf(action.roomNode);
+    const Json& room = Content::Table("house/rooms.json")[roomName];
+    const Json& target = room["targets"][std::to_string(action.roomConfiguration)];
+    const std::string trigger = target.IsString() ? target.String() : target["walkTo"].String("");
+    const Json& element = room["elements"][trigger];
+    if (element.Has("end") && element["end"].ToVec2().y != element["at"].ToVec2().y) {
+        EXPECT_TRUE(Content::Table("house/trigger_clips.json")[roomName][trigger].Has("play")) << trigger;
+    }
+}
+
+TEST_F(ShippedScenesTest, EveryStepToAnotherFloorHasAClipToTakeHerThere) {
+    for (const SceneFolder& kind : {ROOM_SCENES, DEATH_SCENES}) {
+        for (const std::string& id : kind.Ids()) {
+            SCOPED_TRACE(id);
+            const std::vector<SequenceAction> steps = ReadActionSequence(kind, id).value().sequence;
+            for (std::size_t i = 1; i < steps.size(); ++i)
+                CheckWayTo(steps[i].actionConfiguration);
+        }
+    }
+}
+
+TEST_F(HouseSceneTest, ASceneThatGoesANewWayBetweenFloorsNeedsOnlyData) {
+    content.Write("house/trigger_clips.json", R"({"MIRRORS": {"toboganSlide": {"play": "DownTheWell"}}})");
+    content.Write(ROOM_SCENES.FileOf("RS_SlideToMirrors"), R"({
+        "house": "HOUSE_PLUS_MIRRORS", "onlyRoom": "MIRRORS", "at": [220, -594],
+        "steps": [{"room": "MIRRORS", "start": "Idle", "hold": 0.5}, {"spot": 3, "start": "Think", "hold": 1}]})");
+    Begin("PlayScriptedRoomScene Flow RS_SlideToMirrors");
+    Player().Require([] { return Clips().StateName() == "Think"; }, LONGEST_SCENE_SECONDS, "she never arrived");
+    EXPECT_EQ(Feet(), Vec2(64, -737));
+    Walk("see \"I am back\" 15");
+}
+
 std::optional<InterludeBlock> BlockOf(const AnimatorState& state) {
-    const auto use = std::ranges::find(state.behaviours, "InterludeStateBehaviour", &BehaviourUse::name);
+    const auto use = std::ranges::find_if(state.behaviours, [](const BehaviourUse& behaviour) {
+        return behaviour.name == "InterludeStateBehaviour" || behaviour.name == "InterludeCatStateBehaviour";
+    });
     return use == state.behaviours.end() ? std::nullopt : std::optional(InterludeBlock::Read(use->settings));
 }
 
@@ -170,6 +206,10 @@ void CheckBlocks(const AnimatorController& machine, bool isEnding) {
         EXPECT_TRUE(block->isEndState || !state.transitions.empty()) << state.name << " leads nowhere";
         for (const Transition& next : isEnding ? state.transitions : std::vector<Transition>{})
             EXPECT_GT(machine.Find(next.target), &state) << "an ending goes round in a circle";
+        for (const ActionInInterlude& action : block->actionPool.pool) {
+            ASSERT_NE(action.actionConfig.roomNode, RoomEnum::NO_ROOM) << state.name;
+            CheckWayTo(action.actionConfig);
+        }
         for (const ActionPool* pool : {&block->actionPool, &block->idle.pool, &block->idle.rarePool})
             for (const ActionInInterlude& action : pool->pool)
                 for (const std::string& clip : {action.actionConfig.startAnimation, action.actionConfig.endAnimation})
