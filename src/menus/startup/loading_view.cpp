@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -51,6 +52,8 @@ void LoadingController::OnUpdate() {
     if (Input::PointerPressed())
         OnControllerButtonPressed();
     FitWarningBox();
+    if (canStartPlaying && !IsStartAllowed())
+        Renderer::Rest();
 }
 
 void LoadingController::OnControllerButtonPressed() {
