@@ -52,7 +52,7 @@ void LoadingController::OnUpdate() {
     if (Input::PointerPressed())
         OnControllerButtonPressed();
     FitWarningBox();
-    if (canStartPlaying && !IsStartAllowed())
+    if (!allowStart && FadeController::instance->IsFadedIn())
         Renderer::Rest();
 }
 
