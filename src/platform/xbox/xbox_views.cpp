@@ -32,10 +32,14 @@ struct UserCard {
     Image& picture;
 };
 
-UserCard AddUserCard(Object& parent, Anchor anchor, Vec2 position) {
+/// `emptySeat` leaves a shadow of a guest where the picture comes, so that the card does not stand empty.
+UserCard AddUserCard(Object& parent, Anchor anchor, Vec2 position, bool emptySeat = false) {
     Object& card = skin::AddPanel(parent, "XboxUser", {.anchor = anchor, .position = position, .size = {92, 24}});
-    Image& picture = AddImage(card, "Picture", {.anchor = Anchor::LEFT, .position = {4, 0}, .size = {16, 16}},
-                              {.color = WHITE.WithAlpha(0)});
+    const Placement picturePlace{.anchor = Anchor::LEFT, .position = {4, 0}, .size = {16, 16}};
+    if (emptySeat)
+        AddImage(card, "Nobody", picturePlace,
+                 {.sprite = Sprite("platform/emblems/guest"), .color = palette::TEAL, .type = ImageType::SIMPLE});
+    Image& picture = AddImage(card, "Picture", picturePlace, {.color = WHITE.WithAlpha(0)});
     Text& name = skin::AddLabel(card, "Name", {.anchor = Anchor::RIGHT, .position = {-4, 0}, .size = {64, 16}}, "",
                                 skin::BODY.Aligned(Alignment::MIDDLE_LEFT));
     return {card, name, picture};
@@ -192,7 +196,7 @@ void BuildXboxUserSelection(Object& parent, Callback<> showLoadingText) {
     AddDoorstep(dialog.body);
     Object& column = dialog.body.AddChild("Column", {.anchor = Anchor::RIGHT_EDGE, .size = {124, 0}});
     skin::AddLabel(column, "Title", {.position = {0, 50}, .size = {116, 14}}, "Console/[WHO]", skin::TITLE.Sized(9));
-    const UserCard card = AddUserCard(column, Anchor::CENTRE, {0, 18});
+    const UserCard card = AddUserCard(column, Anchor::CENTRE, {0, 18}, true);
     dialog.root.Add<XboxUserSelectionComponent>(
         card.name, card.picture, AddPadKey(column, "ChooseUser", -20, ControlType::Action4, "Console/[CHANGE_USER]"),
         AddPadKey(column, "StartAsUser", -44, ControlType::Action1, "Console/[START]"), std::move(showLoadingText));
