@@ -55,9 +55,14 @@ GenericButtonScript& AddPadKey(Object& parent, std::string name, float y, Contro
 } // namespace
 
 void XboxCanvasWarning::ShowAndroidMessage() {
-    SetTerm(*textField, "");
+    Say("", "padlock");
     textField->SetText("PLEASE, RESTART AND GRANT PERMISSIONS TO USE THE GAME");
     ShowWarningMessage(true);
+}
+
+void XboxCanvasWarning::Say(std::string term, std::string_view emblemName) {
+    SetTerm(*textField, std::move(term));
+    emblem->SetSprite(Sprite(fmt::format("platform/emblems/{}", emblemName)));
 }
 
 void XboxCanvasWarning::OnCreate() {
@@ -89,21 +94,24 @@ void XboxCanvasWarning::OnOnlineStateChanged(ConsoleOnlineState state) {
     UpdateWarningMessage();
 }
 
-std::string XboxCanvasWarning::Problem() const {
+XboxCanvasWarning::Problem XboxCanvasWarning::MostPressing() const {
+    constexpr std::string_view OFFLINE = "offline";
     if (!gamepadOk)
-        return "UI/[WARNING_CONTROLLER]";
+        return {"UI/[WARNING_CONTROLLER]", "unplugged"};
     if (!internetOk)
-        return "UI/[WARNING_INTERNET]";
+        return {"UI/[WARNING_INTERNET]", OFFLINE};
     if (platformError == PlatformError::ErrorRetrievingDataNotOnline)
-        return "UI/[WARNING_RETRIEVING_DATA]";
-    return platformError == PlatformError::ErrorPersistingDataNotOnline ? "UI/[WARNING_SAVING_DATA]" : "";
+        return {"UI/[WARNING_RETRIEVING_DATA]", OFFLINE};
+    if (platformError == PlatformError::ErrorPersistingDataNotOnline)
+        return {"UI/[WARNING_SAVING_DATA]", OFFLINE};
+    return {};
 }
 
 void XboxCanvasWarning::UpdateWarningMessage() {
-    const std::string problem = Problem();
-    if (!problem.empty())
-        SetTerm(*textField, problem);
-    ShowWarningMessage(!problem.empty());
+    const Problem problem = MostPressing();
+    if (!problem.term.empty())
+        Say(problem.term, problem.emblem);
+    ShowWarningMessage(!problem.term.empty());
 }
 
 void XboxCanvasWarning::ShowWarningMessage(bool show) {
@@ -181,9 +189,9 @@ void XboxUserSelectionComponent::StartGame() const {
 void BuildXboxWarning(Object& scene) {
     Object& canvas = AddPixelCanvas(scene, "XboxCanvasWarning", CanvasOrder::ADVERT).GetObject();
     const skin::Dialog dialog = skin::AddDialog(canvas, "Holder", {176, 84});
-    skin::AddPicture(dialog.body, "Emblem", {.anchor = Anchor::TOP}, "platform/emblems/unplugged");
+    Image& emblem = skin::AddPicture(dialog.body, "Emblem", {.anchor = Anchor::TOP}, "platform/emblems/unplugged");
     Text& text = skin::AddLabel(dialog.body, "Text", {.anchor = Anchor::BOTTOM_EDGE, .size = {0, 30}}, "");
-    canvas.Add<XboxCanvasWarning>(dialog.group, text);
+    canvas.Add<XboxCanvasWarning>(dialog.group, emblem, text);
 }
 
 void BuildXboxUserInfo(Object& parent, Anchor corner, Vec2 position) {
