@@ -64,6 +64,14 @@ TEST_F(AgeCheckTest, AnAdultIsAskedOnceAndLeavesNoTrace) {
     Walk("wait 1\nabsent \"Before you come in\"");
 }
 
+// It outlives the first scene, and the fade between scenes must not hide it under the player's typing.
+TEST_F(AgeCheckTest, TheFormStaysInSightWhileTheMenuLoadsBeneathIt) {
+    std::string steps = "offline\nsee \"Before you come in\" 1\n";
+    for (int frame = 0; frame < 300; ++frame)
+        steps += "wait 0.02\nsee \"Before you come in\" 0\n";
+    Walk(steps + "scene 2 0");
+}
+
 TEST_F(AgeCheckTest, TheFormIsInTheSystemsLanguageFromItsFirstMoment) {
     options.systemLanguage = "zh";
     Walk("see \"实名认证\" 0.2");

@@ -1,5 +1,7 @@
+#include "engine/ui/image.h"
 #include "platform/device/stand_ins.h"
 #include "platform/platforms_wrapper.h"
+#include "platform/xbox/xbox_views.h"
 #include "support/game_test.h"
 
 namespace veyla::platform {
@@ -19,6 +21,14 @@ protected:
     }
 
     static StandInConsole& Box() { return *StandInConsole::instance; }
+
+    /// The picture that heads the warning.
+    static std::string WarningEmblem() {
+        for (Image* image : XboxCanvasWarning::instance->GetObject().GetAllBelow<Image>())
+            if (image->GetObject().Name() == "Emblem")
+                return image->GetSprite().Name();
+        return "";
+    }
 
     void SignInAndEnter() {
         Walk(R"(
@@ -51,7 +61,10 @@ TEST_F(ConsoleTest, InAPuzzleTheWarningStaysAndNamesTheMostPressingProblem) {
     SignInAndEnter();
     Walk("answer \"Look\"\nscene 13\nunplug");
     Box().SetOnlineState(ConsoleOnlineState::OFFLINE);
-    Walk("wait 3\nscene 13 0.1\nsee \"reconnect your controller\" 0.1\nplug\nsee \"is offline\" 0.1");
+    Walk("wait 3\nscene 13 0.1\nsee \"reconnect your controller\" 0.1");
+    EXPECT_EQ(WarningEmblem(), "platform/emblems/unplugged");
+    Walk("plug\nsee \"is offline\" 0.1");
+    EXPECT_EQ(WarningEmblem(), "platform/emblems/offline");
     Box().SetOnlineState(ConsoleOnlineState::ONLINE);
     Walk("gone \"is offline\" 0.6\nscene 13 0.1");
 }

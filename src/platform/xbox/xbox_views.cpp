@@ -32,10 +32,14 @@ struct UserCard {
     Image& picture;
 };
 
-UserCard AddUserCard(Object& parent, Anchor anchor, Vec2 position) {
+/// `emptySeat` leaves a shadow of a guest where the picture comes, so that the card does not stand empty.
+UserCard AddUserCard(Object& parent, Anchor anchor, Vec2 position, bool emptySeat = false) {
     Object& card = skin::AddPanel(parent, "XboxUser", {.anchor = anchor, .position = position, .size = {92, 24}});
-    Image& picture = AddImage(card, "Picture", {.anchor = Anchor::LEFT, .position = {4, 0}, .size = {16, 16}},
-                              {.color = WHITE.WithAlpha(0)});
+    const Placement picturePlace{.anchor = Anchor::LEFT, .position = {4, 0}, .size = {16, 16}};
+    if (emptySeat)
+        AddImage(card, "Nobody", picturePlace,
+                 {.sprite = Sprite("platform/emblems/guest"), .color = palette::TEAL, .type = ImageType::SIMPLE});
+    Image& picture = AddImage(card, "Picture", picturePlace, {.color = WHITE.WithAlpha(0)});
     Text& name = skin::AddLabel(card, "Name", {.anchor = Anchor::RIGHT, .position = {-4, 0}, .size = {64, 16}}, "",
                                 skin::BODY.Aligned(Alignment::MIDDLE_LEFT));
     return {card, name, picture};
@@ -51,9 +55,14 @@ GenericButtonScript& AddPadKey(Object& parent, std::string name, float y, Contro
 } // namespace
 
 void XboxCanvasWarning::ShowAndroidMessage() {
-    SetTerm(*textField, "");
+    Say("", "padlock");
     textField->SetText("PLEASE, RESTART AND GRANT PERMISSIONS TO USE THE GAME");
     ShowWarningMessage(true);
+}
+
+void XboxCanvasWarning::Say(std::string term, std::string_view emblemName) {
+    SetTerm(*textField, std::move(term));
+    emblem->SetSprite(Sprite(fmt::format("platform/emblems/{}", emblemName)));
 }
 
 void XboxCanvasWarning::OnCreate() {
@@ -85,21 +94,24 @@ void XboxCanvasWarning::OnOnlineStateChanged(ConsoleOnlineState state) {
     UpdateWarningMessage();
 }
 
-std::string XboxCanvasWarning::Problem() const {
+XboxCanvasWarning::Problem XboxCanvasWarning::MostPressing() const {
+    constexpr std::string_view OFFLINE = "offline";
     if (!gamepadOk)
-        return "UI/[WARNING_CONTROLLER]";
+        return {"UI/[WARNING_CONTROLLER]", "unplugged"};
     if (!internetOk)
-        return "UI/[WARNING_INTERNET]";
+        return {"UI/[WARNING_INTERNET]", OFFLINE};
     if (platformError == PlatformError::ErrorRetrievingDataNotOnline)
-        return "UI/[WARNING_RETRIEVING_DATA]";
-    return platformError == PlatformError::ErrorPersistingDataNotOnline ? "UI/[WARNING_SAVING_DATA]" : "";
+        return {"UI/[WARNING_RETRIEVING_DATA]", OFFLINE};
+    if (platformError == PlatformError::ErrorPersistingDataNotOnline)
+        return {"UI/[WARNING_SAVING_DATA]", OFFLINE};
+    return {};
 }
 
 void XboxCanvasWarning::UpdateWarningMessage() {
-    const std::string problem = Problem();
-    if (!problem.empty())
-        SetTerm(*textField, problem);
-    ShowWarningMessage(!problem.empty());
+    const Problem problem = MostPressing();
+    if (!problem.term.empty())
+        Say(problem.term, problem.emblem);
+    ShowWarningMessage(!problem.term.empty());
 }
 
 void XboxCanvasWarning::ShowWarningMessage(bool show) {
@@ -177,9 +189,9 @@ void XboxUserSelectionComponent::StartGame() const {
 void BuildXboxWarning(Object& scene) {
     Object& canvas = AddPixelCanvas(scene, "XboxCanvasWarning", CanvasOrder::ADVERT).GetObject();
     const skin::Dialog dialog = skin::AddDialog(canvas, "Holder", {176, 84});
-    skin::AddPicture(dialog.body, "Emblem", {.anchor = Anchor::TOP}, "platform/emblems/unplugged");
+    Image& emblem = skin::AddPicture(dialog.body, "Emblem", {.anchor = Anchor::TOP}, "platform/emblems/unplugged");
     Text& text = skin::AddLabel(dialog.body, "Text", {.anchor = Anchor::BOTTOM_EDGE, .size = {0, 30}}, "");
-    canvas.Add<XboxCanvasWarning>(dialog.group, text);
+    canvas.Add<XboxCanvasWarning>(dialog.group, emblem, text);
 }
 
 void BuildXboxUserInfo(Object& parent, Anchor corner, Vec2 position) {
@@ -192,7 +204,7 @@ void BuildXboxUserSelection(Object& parent, Callback<> showLoadingText) {
     AddDoorstep(dialog.body);
     Object& column = dialog.body.AddChild("Column", {.anchor = Anchor::RIGHT_EDGE, .size = {124, 0}});
     skin::AddLabel(column, "Title", {.position = {0, 50}, .size = {116, 14}}, "Console/[WHO]", skin::TITLE.Sized(9));
-    const UserCard card = AddUserCard(column, Anchor::CENTRE, {0, 18});
+    const UserCard card = AddUserCard(column, Anchor::CENTRE, {0, 18}, true);
     dialog.root.Add<XboxUserSelectionComponent>(
         card.name, card.picture, AddPadKey(column, "ChooseUser", -20, ControlType::Action4, "Console/[CHANGE_USER]"),
         AddPadKey(column, "StartAsUser", -44, ControlType::Action1, "Console/[START]"), std::move(showLoadingText));

@@ -4,6 +4,7 @@
 #include "platform/device/device.h"
 
 #include <string>
+#include <string_view>
 
 namespace veyla {
 class CanvasGroup;
@@ -17,7 +18,8 @@ namespace veyla::platform {
 /// Covers the screen while the controller is unplugged or the console offline, and takes the player out of the story.
 class XboxCanvasWarning : public Singleton<XboxCanvasWarning> {
 public:
-    XboxCanvasWarning(Handle<CanvasGroup> holder, Handle<Text> textField) : holder(holder), textField(textField) {}
+    XboxCanvasWarning(Handle<CanvasGroup> holder, Handle<Image> emblem, Handle<Text> textField)
+        : holder(holder), emblem(emblem), textField(textField) {}
 
     void ShowAndroidMessage();
 
@@ -26,14 +28,21 @@ private:
     void OnGamepadStateChange(int ctrlIndex, bool isConnected);
     void OnPlatformErrorEvent(const story::PlatformErrorEvent& event);
     void OnOnlineStateChanged(ConsoleOnlineState state);
-    /// The term of the most pressing problem; empty when there is none.
-    std::string Problem() const;
+    struct Problem {
+        /// Empty when there is none.
+        std::string term;
+        std::string_view emblem;
+    };
+
+    Problem MostPressing() const;
+    void Say(std::string term, std::string_view emblemName);
     void UpdateWarningMessage();
     void ShowWarningMessage(bool show);
     void OnFadeComplete();
     Routine DisconnectOnceLoaded();
 
     Handle<CanvasGroup> holder;
+    Handle<Image> emblem;
     Handle<Text> textField;
     bool showingWarning = false;
     bool gamepadOk = true;

@@ -127,8 +127,9 @@ void UiCanvas_HealthTip::Close() {
 Object& BuildAgeCheck(Object& scene) {
     Object& holder = scene.AddChild("AgeCheck");
     holder.Add<AgeCheckCanvas>();
-    Canvas& canvas = AddPixelCanvas(holder, "Canvas", CanvasOrder::PLATFORM);
-    // It lies above the menu's panels.
+    // Over the fade and free of any camera: the form outlives the first scene's load, and must not blink out under
+    // the player's typing, nor the limit's tip go dark with a change of scene.
+    Canvas& canvas = AddPixelCanvas(holder, "Canvas", CanvasOrder::FADE, DrawSpace::OVERLAY);
     canvas.sortingOrder += 1;
     AddForm(canvas.GetObject());
     AddVerifiedTip(canvas.GetObject());
