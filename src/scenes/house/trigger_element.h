@@ -37,7 +37,7 @@ public:
 /// Keeps an object inactive until something first enters the trigger on its own object, and then goes.
 class TriggerObjectActivator : public ObjectTrigger {
 public:
-    using ObjectTrigger::ObjectTrigger;
+    explicit TriggerObjectActivator(Handle<Object> objectToActivate) : ObjectTrigger(objectToActivate) {}
 
 private:
     void OnCreate() override;
