@@ -1,6 +1,7 @@
 #include "menu_test.h"
 
 #include "engine/resources/terms.h"
+#include "framework/effects/screen_effects.h"
 #include "menus/death/restart_chapter_controller.h"
 #include "story/time/time_controller.h"
 
@@ -12,6 +13,15 @@ namespace {
 using DeathTest = MenuTest;
 
 constexpr const char* THANKS = "@do PlayKillScene Flow ThanksForPlaying ThanksForPlaying";
+
+TEST_F(DeathTest, ALostTransmissionBreaksThePictureUpAndSettles) {
+    PlayTo(9, 1, DEATH);
+    const Object& camera = Camera::Main()->GetObject();
+    ASSERT_TRUE(camera.Get<TVStaticEffect>());
+    EXPECT_GT(camera.Get<TVStaticEffect>()->distortion, 0);
+    Walk("wait 1.5");
+    EXPECT_FALSE(camera.Get<TVStaticEffect>());
+}
 
 TEST_F(DeathTest, TheStepperOpensOnTheDeathChapterAndGoesNoFurther) {
     PlayTo(9, 3, DEATH);

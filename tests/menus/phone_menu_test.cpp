@@ -1,4 +1,6 @@
+#include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "menu_test.h"
 #include "menus/settings/game_settings.h"
@@ -105,6 +107,26 @@ TEST_F(PhoneMenuTest, BrightnessChangesThePictureAndLasts) {
     Walk("drag @BrightnessSlider 5 400 0.2\nabsent \"70%\"");
     EXPECT_FLOAT_EQ(Prefs::RetrieveBrightness(), 0.5f);
     EXPECT_LT(MeanLevel(), plain - 5);
+}
+
+TEST_F(PhoneMenuTest, TheBrightnessReadoutIsAsWideAsItsNumber) {
+    Walk("scene 2\ntap \"SETTINGS\"\nsee \"50%\"\nwait 1");
+    const Object& readout = *World::Find("Readout");
+    const Text& number = *readout.Find("Percentage")->Get<Text>();
+    const float margin = std::min(readout.GetAbove<Canvas>()->ScaleFactor(), 4.0f);
+    const float atHalf = readout.Size().x;
+    EXPECT_FLOAT_EQ(atHalf, number.PreferredWidth() + margin);
+
+    Walk("tap @Lighter\ntap @Lighter\ntap @Lighter\ntap @Lighter\ntap @Lighter\nsee \"100%\" 0\nwait 0.1");
+    EXPECT_GT(readout.Size().x, atHalf);
+    EXPECT_FLOAT_EQ(readout.Size().x, number.PreferredWidth() + margin);
+}
+
+TEST_F(PhoneMenuTest, TheCreditsAreSeenThroughTheCameraAndTheHouseStaysStill) {
+    Walk("scene 2\nwait 1");
+    EXPECT_EQ(World::Find("CreditsCanvas")->Get<Canvas>()->Space(), DrawSpace::SCREEN);
+    EXPECT_EQ(World::Find("Veyla")->Find("Feet/Sprite")->Get<Animator>()->StateName(), "Seated");
+    EXPECT_EQ(World::Find("Cat")->Get<Animator>()->StateName(), "Asleep");
 }
 
 TEST_F(PhoneMenuTest, ALanguageIsChangedOnlyWithConsentAndWipesTheGame) {

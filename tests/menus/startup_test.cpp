@@ -1,6 +1,7 @@
 #include "engine/animation/flipbook.h"
 #include "engine/core/scenes.h"
 #include "framework/constants.h"
+#include "framework/effects/screen_effects.h"
 #include "framework/language/languages.h"
 #include "menu_test.h"
 #include "menus/settings/game_settings.h"
@@ -22,6 +23,9 @@ TEST_F(StartupTest, TheRoadKeepsItsTimesAndWaitsForTheTap) {
         scene 2 1
         tap "START"
         scene 3 1
+    )");
+    EXPECT_TRUE(Camera::Main()->GetObject().Get<CRTEffect>());
+    Walk(R"(
         tap 600 300
         wait 5
         scene 3 0

@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/terms.h"
+#include "engine/ui/canvas.h"
 #include "framework/audio/general_audio_holder.h"
 #include "menus/death/death_script.h"
 #include "puzzles/finalbattle/final_battle_controller.h"
@@ -111,6 +113,21 @@ TEST_F(BattlePadTest, ThePadChoosesNothingWithoutAHighlightOrBehindTheExitDialog
     )");
     EXPECT_TRUE(FinalBattleController::instance->IsWaitingForChoice());
     EXPECT_EQ(FinalBattleController::instance->Choices().Highlighted(), std::nullopt);
+}
+
+TEST_F(BattlePadTest, TheWritingOnTheWallDriftsBetweenTheMonsterAndItsTags) {
+    Open("puzzle_17");
+    const auto texts = [] { return World::FindAll([](const Object& o) { return o.Name() == "GraffitiText(Clone)"; }); };
+    Player().Require([] { return FinalBattleController::instance->IsWaitingForChoice(); }, 90, "no options");
+    ASSERT_TRUE(Player().WaitFor([&] { return !texts().empty(); }, 10));
+    const SpriteRenderer& monster = *Named("Monster").Get<SpriteRenderer>();
+    const SpriteRenderer& tags = *Named("Tags").Get<SpriteRenderer>();
+    for (const Object* text : texts()) {
+        const Canvas& canvas = *text->Get<Canvas>();
+        EXPECT_EQ(canvas.sortingLayer, monster.sortingLayer);
+        EXPECT_GT(canvas.sortingOrder, monster.sortingOrder);
+        EXPECT_LT(canvas.sortingOrder, tags.sortingOrder);
+    }
 }
 
 TEST_F(GameTest, TheBattleIsWrittenInEveryLanguage) {

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/managers.h"
@@ -109,10 +110,13 @@ TEST_F(GameTest, TheStoryGoesOnPastAPuzzleWithoutAScene) {
 
 TEST_F(PuzzleTest, TheGamepadHintShowsOnlyWithAPadAndBlinks) {
     Open("puzzle_01");
+    // As the exit key beside it, seen through the puzzle's camera.
+    EXPECT_EQ(Named("Corner").Get<Canvas>()->Space(), DrawSpace::SCREEN);
     Walk("wait 3");
     EXPECT_FALSE(Named("GamepadHint").Child(0).IsActive());
     Walk("plug");
     const SpriteRenderer& stick = *Named("left_stick").Get<SpriteRenderer>();
+    EXPECT_EQ(stick.sortingLayer, SortingLayer::FOREGROUND);
     EXPECT_TRUE(Player().WaitFor([&] { return stick.Alpha() > 0.95f; }, 2));
     EXPECT_TRUE(Player().WaitFor([&] { return stick.Alpha() < 0.05f; }, 1));
 }

@@ -8,7 +8,7 @@ namespace veyla {
 
 void ObjectTrigger::OnCreate() {
     if (auto* trigger = GetObject().Get<Collider>())
-        trigger->triggerEntered.Connect(this, [this] { objectElement->SetActive(true); });
+        trigger->triggerEntered.Connect(this, [this] { OnEntered(); });
 }
 
 void LoadMainCamera::OnEnable() {

@@ -9,15 +9,16 @@ namespace veyla {
 
 class Text;
 
-/// Activates another object when something enters the trigger on its own.
+/// Activates another object whenever something enters the trigger on its own.
 class ObjectTrigger : public Component {
 public:
     explicit ObjectTrigger(Handle<Object> objectElement) : objectElement(objectElement) {}
 
-private:
+protected:
     void OnCreate() override;
+    virtual void OnEntered() { objectElement->SetActive(true); }
 
-    Handle<Object> objectElement;
+    const Handle<Object> objectElement;
 };
 
 /// Whenever it is enabled, puts the canvas on its object behind the camera's effects (`linkCamera`) or above them.

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/ui/skin.h"
+#include "framework/utilities/small_components.h"
 #include "menus/common/menu_style.h"
 #include "menus/settings/gamma_control.h"
 #include "story/saves/player_prefs_utils.h"
@@ -102,8 +103,11 @@ BrightnessMenuController& BuildBrightnessPanel(Object& parent, const Placement& 
     panel.Add<CanvasGroup>();
     skin::AddLabel(panel, "Heading", HEADING_ROW, "UI/[BRIGHTNESS]",
                    skin::HEADING.Sized(6).Aligned(Alignment::MIDDLE_LEFT));
-    Text& percentage =
-        skin::AddLabel(panel, "Percentage", HEADING_ROW, "", skin::READING.Sized(6).Aligned(Alignment::MIDDLE_RIGHT));
+    // A small window at the row's right end, as wide as the number in it.
+    Image& window = skin::AddPicture(
+        panel, "Readout", {.anchor = Anchor::TOP_RIGHT, .position = {-1, 0}, .size = {16, 11}}, "ui/skin/inset");
+    Text& number = skin::AddLabel(window.GetObject(), "Percentage", Placement::Fill(), "", skin::READING.Sized(6));
+    auto& percentage = window.GetObject().Add<ResultLabel>(number, window.GetObject());
 
     Object& bar = panel.AddChild("BrightnessSlider", {.anchor = Anchor::BOTTOM, .size = {TRACK_WIDTH, ROW_HEIGHT}});
     skin::AddPicture(bar, "Track", {.size = {TRACK_WIDTH, 10}}, "ui/skin/slider_track");

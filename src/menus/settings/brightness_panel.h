@@ -4,8 +4,9 @@
 #include "menus/common/entries.h"
 
 namespace veyla {
+class ResultLabel;
 class Slider;
-}
+} // namespace veyla
 
 namespace veyla::menus {
 
@@ -20,7 +21,7 @@ public:
     struct Parts {
         Handle<Slider> brightnessSlider;
         Handle<Image> fillImage;
-        Handle<Text> brightnessText;
+        Handle<ResultLabel> brightnessText;
         Handle<BrightnessChangeButton> darkButton;
         Handle<BrightnessChangeButton> lightButton;
     };

@@ -4,6 +4,7 @@
 #include "engine/resources/content.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/ui/skin.h"
+#include "framework/utilities/small_components.h"
 #include "menus/common/menu_style.h"
 
 namespace veyla::menus {
@@ -92,10 +93,11 @@ Routine Credits2Controller::TurnPage(int oldPage) {
 }
 
 Credits2Controller& BuildImageCredits(Object& scene) {
-    const CanvasSettings settings{.space = DrawSpace::SCREEN,
-                                  .sortingOrder = static_cast<int>(CanvasOrder::DIALOG),
+    const CanvasSettings settings{.sortingOrder = static_cast<int>(CanvasOrder::DIALOG),
                                   .scaleFactor = std::min(Screen::Size().y / FULL_HEIGHT, 1.0f)};
     Object& canvas = AddCanvas(scene, "CreditsCanvas", settings).GetObject();
+    // Through the camera's effects, as the rest of the menu is.
+    canvas.Add<LoadMainCamera>(true, true);
     Object& holder = skin::AddDimmer(canvas, "Holder").GetObject();
     const Vec2 scale{std::min(ART_PIXEL, canvas.Size().x / PANEL_WIDTH)};
     Object& frame = skin::AddPanel(holder, "Frame", {.size = PAGE_SIZE + 16.0f, .scale = scale}, skin::DIALOG);

@@ -7,6 +7,7 @@
 #include "framework/input/input_controller.h"
 #include "framework/scaling/canvas_scalers.h"
 #include "framework/ui/skin.h"
+#include "framework/utilities/small_components.h"
 #include "menus/warnings/bypass_puzzle_event.h"
 #include "menus/warnings/quit_to_menu.h"
 
@@ -29,8 +30,9 @@ GenericButtonScript& AddAnswer(Object& parent, std::string name, float y, std::s
 /// A canvas of its own, which is sized for a finger rather than with the scene's pixels. Gives its top right corner,
 /// in which a unit is a pixel of the keys' art.
 Object& AddCorner(Object& root) {
-    const CanvasSettings settings{.space = DrawSpace::SCREEN, .sortingOrder = static_cast<int>(CanvasOrder::HUD)};
-    Object& canvas = AddCanvas(root, "Corner", settings).GetObject();
+    Object& canvas = AddCanvas(root, "Corner", {.sortingOrder = static_cast<int>(CanvasOrder::HUD)}).GetObject();
+    // It comes into every scene that can be left, and goes through the camera of whichever that is.
+    canvas.Add<LoadMainCamera>(true, true);
     canvas.Add<ExitCanvasScalator>();
     return canvas.AddChild("Keys", {.anchor = Anchor::TOP_RIGHT, .scale = Vec2{1 / MENU_UNIT}});
 }

@@ -2,14 +2,16 @@
 
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/utilities/small_components.h"
 
 namespace veyla::puzzles {
 namespace {
 
 SpriteRenderer& AddUnseen(Object& parent, std::string name, Sprite sprite) {
-    return parent.AddChild(std::move(name))
-        .Add<SpriteRenderer>(
-            SpriteSettings{.sprite = sprite, .layer = SortingLayer::FOREGROUND, .color = WHITE.WithAlpha(0)});
+    Object& object = parent.AddChild(std::move(name));
+    // Before the puzzle's pieces, whatever their order.
+    object.Add<RenderSorter>();
+    return object.Add<SpriteRenderer>(SpriteSettings{.sprite = sprite, .color = WHITE.WithAlpha(0)});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/effects/alpha_oscillators.h"
 #include "framework/ui/localized_text.h"
 #include "framework/ui/palette.h"
+#include "framework/utilities/small_components.h"
 
 namespace veyla::puzzles {
 namespace {
@@ -72,10 +73,12 @@ private:
 };
 
 Object& BuildGraffitiText(Object& parent, int sortingOrder) {
-    Text& text = AddWorldText(parent, "GraffitiText", {}, {.color = palette::LAMP, .alignment = Alignment::MIDDLE_LEFT},
-                              SortingLayer::DEFAULT, sortingOrder);
+    Text& text =
+        AddWorldText(parent, "GraffitiText", {}, {.color = palette::LAMP, .alignment = Alignment::MIDDLE_LEFT});
     SetTerm(text, "");
     Object& object = text.GetObject();
+    // Among the figures, rather than before them as world texts are.
+    object.Add<SortingLayerExposer>(SortingLayer::DEFAULT, sortingOrder);
     object.Add<FinalBattleGraffitiText>(text, object.Add<TextMeshAlphaOscillator>());
     return object;
 }

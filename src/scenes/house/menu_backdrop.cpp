@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/scene_change/fade_controller.h"
+#include "framework/utilities/small_components.h"
 #include "scenes/camera/scene_camera.h"
 #include "scenes/character/character_builder.h"
 #include "scenes/house/floor_plan.h"
@@ -13,23 +14,13 @@
 namespace veyla::scenes {
 namespace {
 
-/// Keeps the figure on its object in one looping clip.
-class HoldPose : public Component {
-public:
-    explicit HoldPose(std::string state) : state(std::move(state)) {}
-
-private:
-    void OnStart() override { GetObject().Get<Animator>()->Play(state); }
-
-    std::string state;
-};
-
 void AddSleepingCat(Object& houseRoot) {
     constexpr Vec2 BESIDE_THE_DESK{8, -1};
     Object& cat = houseRoot.AddChild("Cat", {.position = FloorPlan::Foot("desk") + BESIDE_THE_DESK});
     cat.Add<SpriteRenderer>(SpriteSettings{.shading = Shading::LIT}).flipX = true;
     cat.Add<Animator>("cats/Zidar");
-    cat.Add<HoldPose>("Asleep");
+    // Both figures hold one looping clip.
+    cat.Add<PlayAnimation>("Asleep");
 }
 
 } // namespace
@@ -56,7 +47,7 @@ Object& BuildMenuBackdrop(Object& scene) {
 
     const House house = BuildHouse(scene);
     const Vec2 seat = FloorPlan::Foot("chair") + Vec2(0, CHARACTER_HEIGHT_ABOVE_FLOOR);
-    AddCharacterSprite(house.root->AddChild("Veyla", {.position = seat})).Add<HoldPose>("Seated");
+    AddCharacterSprite(house.root->AddChild("Veyla", {.position = seat})).Add<PlayAnimation>("Seated");
     AddSleepingCat(*house.root);
     Object& viewpoint = house.root->AddChild("Viewpoint", {.position = seat + TO_VIEWPOINT});
     Object& camera = BuildSceneCamera(scene, house, viewpoint).GetObject();

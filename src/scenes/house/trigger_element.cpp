@@ -12,12 +12,12 @@ constexpr float ZONE_HEIGHT = 30;
 } // namespace
 
 void TriggerObjectActivator::OnCreate() {
-    objectToActivate->SetActive(false);
-    GetObject().Get<Collider>()->triggerEntered.Connect(this, &TriggerObjectActivator::Fire);
+    objectElement->SetActive(false);
+    ObjectTrigger::OnCreate();
 }
 
-void TriggerObjectActivator::Fire(Collider&) {
-    objectToActivate->SetActive(true);
+void TriggerObjectActivator::OnEntered() {
+    ObjectTrigger::OnEntered();
     GetObject().SetActive(false);
 }
 

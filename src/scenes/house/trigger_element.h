@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "framework/utilities/small_components.h"
 
 #include <optional>
 
@@ -33,16 +34,14 @@ public:
     const Handle<Object> endTransform;
 };
 
-/// Keeps an object inactive until something first enters the trigger on its own object.
-class TriggerObjectActivator : public Component {
+/// Keeps an object inactive until something first enters the trigger on its own object, and then goes.
+class TriggerObjectActivator : public ObjectTrigger {
 public:
-    explicit TriggerObjectActivator(Handle<Object> objectToActivate) : objectToActivate(objectToActivate) {}
+    explicit TriggerObjectActivator(Handle<Object> objectToActivate) : ObjectTrigger(objectToActivate) {}
 
 private:
     void OnCreate() override;
-    void Fire(Collider&);
-
-    Handle<Object> objectToActivate;
+    void OnEntered() override;
 };
 
 /// Adds a zone that is switched off. Both positions are in the parent's units. Colliders of every layer enter it.

@@ -82,6 +82,8 @@ TEST_F(Rooms, PassingOnTheWayToTheStairsRevealsTheShadow) {
     house.controller->Room(BASEMENT).AddTargetActionTasksToActionList(tasks, 1);
     Wait(0.1);
     EXPECT_TRUE(World::Find("house/basement/shadow"));
+    // Once: the zone goes with it.
+    EXPECT_FALSE(World::Find("kidnapperUpStairs"));
 }
 
 TEST_F(Rooms, TheTripIsLaidOnceAndOnlyInAnInterlude) {
