@@ -192,6 +192,33 @@ TEST_F(CharacterTest, AResumedGameKeepsItsBackgroundAndItsBrokenGlass) {
     }
 }
 
+TEST_F(CharacterTest, TheRoomBehindHerLightsHerAndADarkOneStaysDarkOnHerAfterARestart) {
+    Begin(R"(
+        == E_0
+        @do SetBackgroundWebcamImage Flow RoomDark
+        Dark
+        @option Lit Lamp
+        == Lit
+        @do SetBackgroundWebcamImage Flow Room
+        Lit
+        @option Dark Off
+        == Dark
+        @do SetBackgroundWebcamImage Flow RoomDark
+        Dark again
+        @option Dark Stay
+    )");
+    const auto light = [] { return OnScreen("CharacterView").Find("Character")->Get<Image>()->GetColor(); };
+    Walk("see \"Dark\"");
+    const Color dark = light();
+    EXPECT_LT(dark.r + dark.g + dark.b, 2.0f) << "by the screen's glow alone";
+    Walk("answer \"Lamp\"\nsee \"Lit\"");
+    EXPECT_EQ(light(), WHITE);
+    Walk("answer \"Off\"\nsee \"Dark again\"");
+    Relaunch();
+    Walk("enter");
+    EXPECT_EQ(light(), dark);
+}
+
 using HabitsTest = EngineTest;
 
 TEST_F(HabitsTest, WeightsOfNothingAreNeverPicked) {

@@ -36,14 +36,15 @@ CharacterAnimationSelector& BuildCharacterView(Object& region) {
 
     Image& background = AddLayer(view, "Background");
     Animator& back = AddAnimatedLayer(view, "BackEffect", "portrait/back_effects");
-    Object& figure = AddFinePicture(view, "Character", LAYER, NOTHING).GetObject();
+    Image& figurePicture = AddFinePicture(view, "Character", LAYER, NOTHING);
+    Object& figure = figurePicture.GetObject();
     auto& character = figure.Add<Animator>(ControllerOf(CharacterAnimationSet::BASE));
     BuildWebcamFirefly(view);
     Animator& fore = AddAnimatedLayer(view, "ForeEffect", "portrait/fore_effects");
     Animator& noise = AddAnimatedLayer(view, "Noise", "portrait/noise");
     Image& cracks = AddFinePicture(view, "BrokenGlass", LAYER, "portrait/effects/BrokenGlass");
 
-    view.Add<BackgroundWebcamImageController>(background);
+    view.Add<BackgroundWebcamImageController>(background, figurePicture);
     view.Add<BrokenGlassWebcamController>(cracks);
     view.Add<WebCamEffectsAnimationSelector>(WebCamEffectsAnimationSelector::Layers{back, fore, noise});
 

@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/resources/content.h"
 #include "engine/ui/image.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/events/framework_events.h"
@@ -21,6 +22,8 @@ constexpr const char* NOISE_STATES[] = {"Noise", "NoiseInverse"};
 constexpr const char* BACKGROUND_FOLDER = "portrait/backgrounds/";
 /// What shows until a script names a background; no script can name this one.
 constexpr std::string_view FIRST_BACKGROUND = "Desk";
+/// How each room lights her; where a room is not named, as fully as the desk's lamp does.
+constexpr const char* LIGHTS = "chat/lights.json";
 
 /// Withdraws the request for its layer's effect once that is over.
 class WebCamAnimatorStateEvents : public StateBehaviour {
@@ -84,6 +87,7 @@ bool BackgroundWebcamImageController::Exists(std::string_view backgroundID) {
 
 void BackgroundWebcamImageController::OnCreate() {
     picture->SetSprite(BACKGROUND_FOLDER + std::string(FIRST_BACKGROUND));
+    figure->SetColor(WHITE);
     Listen(&BackgroundWebcamImageController::OnBackgroundWebcamImageEvent);
 }
 
@@ -98,8 +102,10 @@ Routine BackgroundWebcamImageController::ShowStoredBackground() {
 }
 
 void BackgroundWebcamImageController::Show(std::string_view backgroundID) {
-    if (Exists(backgroundID))
-        picture->SetSprite(BACKGROUND_FOLDER + std::string(backgroundID));
+    if (!Exists(backgroundID))
+        return;
+    picture->SetSprite(BACKGROUND_FOLDER + std::string(backgroundID));
+    figure->SetColor(Content::Table(LIGHTS)[backgroundID].ToColor());
 }
 
 void BrokenGlassWebcamController::OnCreate() {

@@ -43,10 +43,10 @@ private:
     float nextNoiseTime = 0;
 };
 
-/// The picture of the room behind the character.
+/// The picture of the room behind the character, and the light that it casts on her figure.
 class BackgroundWebcamImageController : public Component {
 public:
-    explicit BackgroundWebcamImageController(Handle<Image> picture) : picture(picture) {}
+    BackgroundWebcamImageController(Handle<Image> picture, Handle<Image> figure) : picture(picture), figure(figure) {}
 
     /// Whether scripts can name it.
     static bool Exists(std::string_view backgroundID);
@@ -59,6 +59,7 @@ private:
     void Show(std::string_view backgroundID);
 
     Handle<Image> picture;
+    Handle<Image> figure;
 };
 
 /// The cracks over the picture, once the story has broken her device.

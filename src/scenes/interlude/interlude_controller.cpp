@@ -120,6 +120,7 @@ void InterludeController::LoadActionSequence(const std::string& id) {
     parts.warningMessageCanvas->SetActive(false);
     QueueEvent(ScriptedRoomSceneStartsEvent{.scriptedRoomSceneID = id});
     const bool isRoomScene = currentInterludeInfo.type == InterludeType::ROOM_SCENE;
+    parts.stayedClock->SetActive(isRoomScene);
     if (!isRoomScene)
         World::Assemble([] { menus::BuildDeathCanvas(World::SceneRoot()); });
     const std::optional<ActionSequence> scene = ReadActionSequence(isRoomScene ? ROOM_SCENES : DEATH_SCENES, id);

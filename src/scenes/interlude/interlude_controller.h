@@ -24,6 +24,8 @@ struct InterludeParts {
     Handle<ElementsController> elementsController;
     /// Shown during interludes only.
     Handle<Object> warningMessageCanvas;
+    /// Hidden in kill scenes, whose death screen shows the clocks.
+    Handle<Object> stayedClock;
     /// The house's scaled root, where the pieces of a death are put.
     Handle<Object> holder;
     Handle<CharacterActionSelector> characterActionSelector;

@@ -1,12 +1,17 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/constants.h"
 #include "menus/settings/gamma_control.h"
 #include "scenes/camera/camera_movers.h"
 #include "scenes/interlude/house_scene_fixture.h"
 #include "scenes/interlude/interlude_states.h"
+#include "story/time/time_controller.h"
+
+#include <fmt/core.h>
 
 namespace veyla::scenes {
 namespace {
@@ -19,6 +24,29 @@ protected:
     static bool HasEnded() { return story::FlowController::instance->playbackScene; }
     static float DisruptionEntry() { return story::SessionVariables()->GetValue(DISRUPTION_TRANSITION).AsNumber(); }
 };
+
+/// What the clock in the corner of the house shows, as six digits.
+std::string CornerClockDigits() {
+    const std::vector<Sprite> numbers = Sprite::Frames("clock/face/digit");
+    std::string shown;
+    for (const Object* part : World::Find("StayedClock")->Find("Clock")->Children()) {
+        if (part->Name() == "Digit") {
+            const auto number = std::ranges::find(numbers, part->Get<SpriteRenderer>()->GetSprite());
+            shown += static_cast<char>('0' + (number - numbers.begin()));
+        }
+    }
+    return shown;
+}
+
+TEST_F(InterludeTest, ItsCornerGoesOnCountingTheTimeStayed) {
+    Begin("PlayScriptedRoomScene Flow RS_Interlude1");
+    Walk("scene 12\n wait 1");
+    const std::string before = CornerClockDigits();
+    Walk("wait 2");
+    const story::ClockReading stayed = story::TimeController::instance->GetStayed();
+    EXPECT_EQ(CornerClockDigits(), fmt::format("{:02}{:02}{:02}", stayed.hours, stayed.minutes, stayed.seconds));
+    EXPECT_NE(CornerClockDigits(), before);
+}
 
 TEST_F(InterludeTest, CountsItsSecondsAndReturnsToTheChat) {
     Begin("PlayInterludeScene Flow INTERLUDE_4_5 0 0 12");
