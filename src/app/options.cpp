@@ -146,6 +146,11 @@ std::optional<Options> ParseOptions(ProgramKind program, int argc, const char* c
         return std::nullopt;
     } catch (const CLI::ConfigError& error) {
         throw OptionError(fmt::format("the settings file: {}", error.what()));
+    } catch (const CLI::RequiredError& error) {
+        // The parser looks for what is missing before it looks at what it did not expect, which is the likelier
+        // mistake.
+        const std::vector<std::string> unexpected = parser.remaining();
+        throw OptionError(unexpected.empty() ? error.what() : CLI::ExtrasError(unexpected).what());
     } catch (const CLI::ParseError& error) {
         throw OptionError(error.what());
     }

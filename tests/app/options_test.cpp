@@ -82,6 +82,9 @@ TEST_F(OptionsTest, AMistakeGivesOneLineThatNamesIt) {
         EXPECT_THAT([&] { Parse(ProgramKind::WALK_PLAYER, mistake.first); },
                     ThrowsMessage<OptionError>(AllOf(HasSubstr(mistake.second), Not(HasSubstr("\n")))));
     }
+    EXPECT_THAT([] { Parse(ProgramKind::WALK_PLAYER, {"--colour"}); },
+                ThrowsMessage<OptionError>(HasSubstr("--colour")));
+    EXPECT_THAT([] { Parse(ProgramKind::WALK_PLAYER, {}); }, ThrowsMessage<OptionError>(HasSubstr("FILE")));
 }
 
 TEST_F(OptionsTest, UnusableFoldersAreRefused) {

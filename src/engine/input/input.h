@@ -66,7 +66,7 @@ public:
     static const std::vector<Touch>& Touches();
     static int TouchCount();
 
-    /// Keys read as untouched while text is being edited.
+    /// A key that goes down while text is being edited is never seen here, not even when it comes up afterwards.
     static bool KeyHeld(Key key);
     static bool KeyPressed(Key key);
     static bool KeyReleased(Key key);
