@@ -1,3 +1,4 @@
+#include "chat/answers/answer_buttons.h"
 #include "chat/conversation_fixture.h"
 #include "chat/ports.h"
 #include "engine/core/world.h"
@@ -72,6 +73,46 @@ TEST_P(EitherHands, ALongAnswerGrowsThePanelUntilItIsSent) {
     Walk("wait 0.3");
     EXPECT_EQ(panel.Size().y, panelHeight);
 }
+
+struct RowCase {
+    int width;
+    int height;
+    int answers;
+    float pitch;
+    float keyWidth;
+};
+
+class AnswerRows : public ConversationTest, public testing::WithParamInterface<RowCase> {};
+
+TEST_P(AnswerRows, KeysArePlacedByTheirNumberAndTheWidthOfTheRow) {
+    const auto& [width, height, answers, pitch, keyWidth] = GetParam();
+    options.width = width;
+    options.height = height;
+    std::string script = "== E_0\n";
+    for (int answer = 0; answer < answers; ++answer)
+        script += fmt::format("@option E_0 Key {}\n", answer);
+    Begin(script);
+    SecondsUntil([answers] { return std::ssize(walk::OfferedAnswers()) == answers; });
+
+    const float rowWidth = OnScreen("Answers").Size().x;
+    const auto keys = OnScreen("Answers").Get<InputButtonsController>()->Offered();
+    ASSERT_EQ(std::ssize(keys), answers);
+    for (int place = 0; place < answers; ++place) {
+        const Object& key = keys[place]->GetObject();
+        SCOPED_TRACE(fmt::format("key {} of a row {} wide", place, rowWidth));
+        EXPECT_FLOAT_EQ(key.AnchoredPosition().x, pitch * (static_cast<float>(place) - (answers - 1) / 2.0f));
+        EXPECT_FLOAT_EQ(key.Size().x, keyWidth);
+    }
+}
+
+// 4:3 gives a row at most 179 wide, 16:9 one of 180 to 200, 21:9 a wider one.
+INSTANTIATE_TEST_SUITE_P(Chat, AnswerRows,
+                         testing::Values(RowCase{1024, 768, 3, 51, 55}, RowCase{1280, 720, 3, 57, 61},
+                                         RowCase{2560, 1080, 3, 66, 72}, RowCase{1024, 768, 2, 77, 78},
+                                         RowCase{2560, 1080, 1, 0, 78}),
+                         [](const auto& row) {
+                             return fmt::format("{}On{}x{}", row.param.answers, row.param.width, row.param.height);
+                         });
 
 TEST_F(ConversationTest, AKeyReleasedOutsideItselfDoesNothing) {
     BeginAtAChoice();
