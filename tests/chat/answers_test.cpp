@@ -6,6 +6,7 @@
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "framework/ui/generic_button_script.h"
 #include "menus/settings/game_settings.h"
 #include "platform/device/stand_ins.h"
 #include "story/flow/flow_controller.h"
@@ -57,6 +58,27 @@ TEST_P(EitherHands, ASecondPressOrAnEarlySendWritesTheAnswerAtOnce) {
     EXPECT_THAT(Chat(), ElementsAre("Anyone there?"));
     Send();
     Walk("see \"Pity\"");
+}
+
+TEST_P(EitherHands, AKeyChosenTwiceIsLockedUntilAnotherIsChosen) {
+    const auto isPressable = [](std::string_view caption) {
+        for (const Handle<InputButtonScript>& key : OnScreen("Answers").Get<InputButtonsController>()->Offered())
+            if (key->buttonText->GetText() == caption)
+                return key->key->GetButton().IsInteractable();
+        ADD_FAILURE() << caption << " is not on offer";
+        return false;
+    };
+    BeginAtAChoice();
+    Choose("Yes");
+    Choose("Yes");
+    Walk("see \"quite clearly.\" 0.1");
+    EXPECT_FALSE(isPressable("YES"));
+    Choose("No");
+    Walk("see \"No. Go\" 3\nabsent \"quite clearly\"");
+    EXPECT_TRUE(isPressable("YES"));
+    Choose("Yes");
+    Walk("see \"quite clearly.\" 0.1");
+    EXPECT_FALSE(isPressable("YES"));
 }
 
 TEST_P(EitherHands, ALongAnswerGrowsThePanelUntilItIsSent) {
