@@ -1,3 +1,4 @@
+#include "chat/answers/answer_buttons.h"
 #include "chat/conversation_fixture.h"
 #include "chat/ports.h"
 #include "engine/core/world.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "framework/ui/generic_button_script.h"
 #include "menus/settings/game_settings.h"
 #include "platform/device/stand_ins.h"
 #include "story/flow/flow_controller.h"
@@ -58,6 +60,27 @@ TEST_P(EitherHands, ASecondPressOrAnEarlySendWritesTheAnswerAtOnce) {
     Walk("see \"Pity\"");
 }
 
+TEST_P(EitherHands, AKeyChosenTwiceIsLockedUntilAnotherIsChosen) {
+    const auto isPressable = [](std::string_view caption) {
+        for (const Handle<InputButtonScript>& key : OnScreen("Answers").Get<InputButtonsController>()->Offered())
+            if (key->buttonText->GetText() == caption)
+                return key->key->GetButton().IsInteractable();
+        ADD_FAILURE() << caption << " is not on offer";
+        return false;
+    };
+    BeginAtAChoice();
+    Choose("Yes");
+    Choose("Yes");
+    Walk("see \"quite clearly.\" 0.1");
+    EXPECT_FALSE(isPressable("YES"));
+    Choose("No");
+    Walk("see \"No. Go\" 3\nabsent \"quite clearly\"");
+    EXPECT_TRUE(isPressable("YES"));
+    Choose("Yes");
+    Walk("see \"quite clearly.\" 0.1");
+    EXPECT_FALSE(isPressable("YES"));
+}
+
 TEST_P(EitherHands, ALongAnswerGrowsThePanelUntilItIsSent) {
     Begin(fmt::format("== E_0\n@option E_0 Long&{0}{0}{0}{0}", "I have a great deal to say about this. "));
     const Object& panel = OnScreen("InputPanel");
@@ -72,6 +95,46 @@ TEST_P(EitherHands, ALongAnswerGrowsThePanelUntilItIsSent) {
     Walk("wait 0.3");
     EXPECT_EQ(panel.Size().y, panelHeight);
 }
+
+struct RowCase {
+    int width;
+    int height;
+    int answers;
+    float pitch;
+    float keyWidth;
+};
+
+class AnswerRows : public ConversationTest, public testing::WithParamInterface<RowCase> {};
+
+TEST_P(AnswerRows, KeysArePlacedByTheirNumberAndTheWidthOfTheRow) {
+    const auto& [width, height, answers, pitch, keyWidth] = GetParam();
+    options.width = width;
+    options.height = height;
+    std::string script = "== E_0\n";
+    for (int answer = 0; answer < answers; ++answer)
+        script += fmt::format("@option E_0 Key {}\n", answer);
+    Begin(script);
+    SecondsUntil([answers] { return std::ssize(walk::OfferedAnswers()) == answers; });
+
+    const float rowWidth = OnScreen("Answers").Size().x;
+    const auto keys = OnScreen("Answers").Get<InputButtonsController>()->Offered();
+    ASSERT_EQ(std::ssize(keys), answers);
+    for (int place = 0; place < answers; ++place) {
+        const Object& key = keys[place]->GetObject();
+        SCOPED_TRACE(fmt::format("key {} of a row {} wide", place, rowWidth));
+        EXPECT_FLOAT_EQ(key.AnchoredPosition().x, pitch * (static_cast<float>(place) - (answers - 1) / 2.0f));
+        EXPECT_FLOAT_EQ(key.Size().x, keyWidth);
+    }
+}
+
+// 4:3 gives a row at most 179 wide, 16:9 one of 180 to 200, 21:9 a wider one.
+INSTANTIATE_TEST_SUITE_P(Chat, AnswerRows,
+                         testing::Values(RowCase{1024, 768, 3, 51, 55}, RowCase{1280, 720, 3, 57, 61},
+                                         RowCase{2560, 1080, 3, 66, 72}, RowCase{1024, 768, 2, 77, 78},
+                                         RowCase{2560, 1080, 1, 0, 78}),
+                         [](const auto& row) {
+                             return fmt::format("{}On{}x{}", row.param.answers, row.param.width, row.param.height);
+                         });
 
 TEST_F(ConversationTest, AKeyReleasedOutsideItselfDoesNothing) {
     BeginAtAChoice();

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/ui/image.h"
 #include "framework/ui/stage.h"
 #include "story/story_fixture.h"
@@ -54,6 +55,45 @@ TEST_F(SentenceWriterTest, AStartReplacesTheWritingInProgress) {
     EXPECT_EQ(Watch(), Texts{"Yes"});
     writer->DoLetterByLetterWriting("");
     EXPECT_EQ(Watch(), Texts{""});
+}
+
+TEST_F(SentenceWriterTest, LettersComeUnevenlyWithOneHesitationAtMostAtASpaceInTheMiddle) {
+    // 33 letters: a hesitation may come before a space that would be letter 5 to 28, that is after "one two" at the
+    // earliest and before "seven" at the latest.
+    const std::string line = "one two three four five six seven";
+    constexpr double FRAME = Clock::FRAME_SECONDS + Clock::TOLERANCE;
+    int hesitations = 0;
+    for (int run = 0; run < 40; ++run) {
+        writer->DoLetterByLetterWriting(line);
+        const auto& events = Heard<SentenceUpdateEvent>::Start();
+        std::string shown = writer->myText->GetText();
+        double lastLetter = -1;
+        int hesitationsInThisRun = 0;
+        Await(
+            [&] {
+                if (shown != writer->myText->GetText()) {
+                    shown = writer->myText->GetText();
+                    const double gap = Clock::Time() - lastLetter;
+                    if (lastLetter >= 0 && gap > 0.5) {
+                        ++hesitationsInThisRun;
+                        EXPECT_NEAR(gap, 0.8, FRAME) << shown;
+                        EXPECT_TRUE(shown.ends_with(' ')) << shown;
+                        EXPECT_GT(shown.size(), 4U) << shown;
+                        EXPECT_LT(shown.size(), 29U) << shown;
+                    } else if (lastLetter >= 0) {
+                        EXPECT_GE(gap, 0.02 - FRAME) << shown;
+                        EXPECT_LE(gap, 0.1 + FRAME) << shown;
+                    }
+                    lastLetter = Clock::Time();
+                }
+                return !events.empty() && events.back().updateType == SentenceUpdateEvent::FINISHED;
+            },
+            "the last letter");
+        EXPECT_EQ(shown, line);
+        EXPECT_LE(hesitationsInThisRun, 1);
+        hesitations += hesitationsInThisRun;
+    }
+    EXPECT_GT(hesitations, 5);
 }
 
 TEST_F(SentenceWriterTest, TheCaretFollowsTheLettersAndBlinksOnceTheyStop) {
