@@ -95,8 +95,8 @@ void RestartChapterController::OnChangeChapterButtonClick(int direction) {
 void RestartChapterController::ShowChoice() {
     const int chapter = GetActiveChapter();
     parts.chapterNumbers[currentChapter]->DoActivate();
-    parts.chapterTitle->UpdateText(
-        fmt::format("{}. {}", LocalizeChapter(chapter), Localize(fmt::format("Chapters/[TITLE_{}]", chapter))));
+    parts.chapterTitle->UpdateText(fmt::format("{}{}{}", LocalizeChapter(chapter), Localize("UI/[CHAPTER_STOP]"),
+                                               Localize(fmt::format("Chapters/[TITLE_{}]", chapter))));
     parts.decreaseChapterButton->SetActive(chapter > 1);
     parts.advanceChapterButton->SetActive(chapter < maxChapters);
 }
