@@ -119,6 +119,15 @@ TEST_F(Languages, ALabelFollowsEveryLanguageWithoutMissingGlyphs) {
     EXPECT_EQ(errors.Take("NO_SUCH_TERM"), 1);
 }
 
+TEST_F(Languages, AChapterIsNumberedInTheWordsOfItsLanguage) {
+    const std::array<const char*, 2> cases[] = {
+        {"en", "Chapter 3"}, {"de", "Kapitel 3"}, {"zh", "第3章"}, {"zh-tw", "第3章"}};
+    for (const auto& [code, label] : cases) {
+        Speak(code);
+        EXPECT_EQ(LocalizeChapter(3), label) << code;
+    }
+}
+
 TEST_F(Languages, ChatTextsAdaptToLanguageAndDevice) {
     struct Case {
         const char* code;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/terms.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/text.h"
 #include "framework/language/localization_controller.h"
 
@@ -11,6 +12,14 @@ std::string Localize(std::string_view term) {
     if (Terms::Translate(term).empty())
         Log::Error("There is no term \"{}\"", term);
     return Terms::TranslateOrKeep(term);
+}
+
+std::string LocalizeChapter(int number) {
+    const std::string word = Localize("UI/[CHAPTER]");
+    const std::string digits = std::to_string(number);
+    if (word.find(CHAPTER_NUMBER) == std::string::npos)
+        return word + " " + digits;
+    return unicode::ReplaceAll(word, CHAPTER_NUMBER, digits);
 }
 
 LocalizedText::LocalizedText(Handle<Text> text, std::string term) : text(text), term(std::move(term)) {

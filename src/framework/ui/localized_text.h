@@ -11,6 +11,11 @@ class Text;
 /// The translation of an interface term. One that no table has is logged, and stands for itself.
 std::string Localize(std::string_view term);
 
+/// A chapter's name and number, "Chapter 3". Where the language's word for chapter holds `CHAPTER_NUMBER`, the number
+/// goes there instead: "第NUM章" gives "第3章".
+std::string LocalizeChapter(int number);
+inline constexpr std::string_view CHAPTER_NUMBER = "NUM";
+
 /// Keeps a text at the translation of a term, in the current language's font.
 class LocalizedText : public Component {
 public:

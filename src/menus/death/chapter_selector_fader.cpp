@@ -1,5 +1,6 @@
 #include "menus/death/chapter_selector_fader.h"
 
+#include "framework/ui/localized_text.h"
 #include "framework/ui/skin.h"
 #include "menus/death/death_menu_input_handler.h"
 #include "menus/death/restart_chapter_controller.h"
@@ -65,7 +66,7 @@ GenericButtonScript& AddSideKey(Object& holder, std::string name, float y, std::
 
 void ChapterIndexCallback::ScrollCellIndex(int index) {
     chapterId = index;
-    chapterTitle->SetText(fmt::format("{} {}\n{}", Localize("UI/[CHAPTER]"), index + 1, TitleOfChapter(index + 1)));
+    chapterTitle->SetText(fmt::format("{}\n{}", LocalizeChapter(index + 1), TitleOfChapter(index + 1)));
     numberTag->SetSprite(fmt::format("screens/chapters/reached#{}", std::min(index, TOTAL_CHAPTERS - 1)));
 }
 

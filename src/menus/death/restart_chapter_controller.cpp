@@ -1,6 +1,7 @@
 #include "menus/death/restart_chapter_controller.h"
 
 #include "framework/audio/general_audio_holder.h"
+#include "framework/ui/localized_text.h"
 #include "framework/ui/skin.h"
 #include "framework/utilities/utils.h"
 
@@ -94,7 +95,7 @@ void RestartChapterController::OnChangeChapterButtonClick(int direction) {
 void RestartChapterController::ShowChoice() {
     const int chapter = GetActiveChapter();
     parts.chapterNumbers[currentChapter]->DoActivate();
-    parts.chapterTitle->UpdateText(fmt::format("{} {}. {}", Localize("UI/[CHAPTER]"), chapter,
+    parts.chapterTitle->UpdateText(fmt::format("{}{}{}", LocalizeChapter(chapter), Localize("UI/[CHAPTER_STOP]"),
                                                Localize(fmt::format("Chapters/[TITLE_{}]", chapter))));
     parts.decreaseChapterButton->SetActive(chapter > 1);
     parts.advanceChapterButton->SetActive(chapter < maxChapters);

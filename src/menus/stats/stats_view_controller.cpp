@@ -51,7 +51,7 @@ void StatsViewController::PrepareStatsView(const std::string& chapterId) {
     HideResults();
     if (const std::optional<int> number = dialogue::ParseInteger(chapterId)) {
         chapterNumber = *number;
-        parts.chapterTitle->SetText(fmt::format("{} {}", unicode::ToUpper(Localize("UI/[CHAPTER]")), chapterNumber));
+        parts.chapterTitle->SetText(unicode::ToUpper(LocalizeChapter(chapterNumber)));
     }
 
     std::vector<story::StatSentence> answered = story::ScriptableStatSentences::Load(chapterId).sentences;

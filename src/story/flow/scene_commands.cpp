@@ -10,6 +10,7 @@
 #include "framework/constants.h"
 #include "framework/events/framework_events.h"
 #include "framework/scene_change/fade_controller.h"
+#include "framework/ui/localized_text.h"
 #include "framework/utilities/analytics_controller.h"
 #include "framework/utilities/utils.h"
 #include "story/ports.h"
@@ -242,7 +243,7 @@ void SceneCommands::StartScene(int scene) {
     if (scene == Constants::CUT_SCENE_VIEW || scene == Constants::KILL_VIEW) {
         PlayClip();
     } else if (scene == Constants::CHAPTER_VIEW && ChapterTitleController::instance) {
-        const std::string title = fmt::format("{} {}", unicode::ToUpper(Terms::Translate("UI/[CHAPTER]")), chapterNum);
+        const std::string title = unicode::ToUpper(LocalizeChapter(chapterNum));
         ChapterTitleController::instance->SetChapterStart(title, chapterSubTitle, chapterTimeToShow);
         isTitleShown = true;
     }

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "framework/constants.h"
 #include "framework/scene_change/scene_events.h"
+#include "framework/ui/localized_text.h"
 #include "framework/ui/palette.h"
 #include "framework/ui/stage.h"
 #include "story/flow/flow_controller.h"
@@ -29,7 +30,7 @@ void AddTitleLineOnce(const std::string& chapterTitle, const std::string& chapte
     if (!variables || variables->HasValue(name))
         return;
     variables->SetValue(name, Value(chapterSubTitle));
-    const std::string label = chapterTitle + ": " + chapterSubTitle;
+    const std::string label = chapterTitle + Localize("UI/[CHAPTER_COLON]") + chapterSubTitle;
     PersistentDataController::instance->SaveSentence(std::string(CHAPTER_SENTENCE_MARKER) + label);
     ChatPort::Get().AddChapterToChat(label);
 }
