@@ -168,6 +168,29 @@ TEST_F(ConversationTest, ASlipIsCorrectedBeforeTheStoryGoesOn) {
     EXPECT_THAT(data.Read("CURRENT_SCRIPT.txt").value(), testing::HasSubstr("\n*knocking###" + line + "\n"));
 }
 
+TEST_F(ConversationTest, FastForwardingASlipTypesItsCorrectionAtOnce) {
+    const std::string line = "Something is knocking here!";
+    Begin(fmt::format("== E_0\n{}\n@goto E_0", line));
+    story::PlayerPrefsUtils::StoreTextSpeed(story::TextSpeed::SLOWEST);
+    Player().Require(
+        [&] {
+            const auto& list = UserInterfaceController::instance->sentenceList;
+            return IsTyping() && !list.empty() && list.back().text != line && !list.back().text.starts_with("*");
+        },
+        3600, "she has made no slip");
+    const std::size_t slip = Chat().size() - 1;
+    Walk("wait 0.3\npoke @FastForward");
+    const double untilCorrection = SecondsUntil([&] { return Chat().size() == slip + 2; });
+    EXPECT_LT(untilCorrection, 0.3);
+    EXPECT_EQ(Chat().back(), "*knocking");
+    EXPECT_TRUE(IsTyping());
+    SecondsUntil([&] { return Chat().size() == slip + 3; });
+    EXPECT_EQ(Chat().back(), line);
+    Close();
+    EXPECT_THAT(data.Read("CURRENT_SCRIPT.txt").value(),
+                testing::HasSubstr("\n*knocking###" + line + "\n" + line + "###"));
+}
+
 TEST_F(ConversationTest, SlipsSpareShortLinesAndTheFiveAfterOne) {
     Launch();
     VeylaMisspellingController misspelling;
