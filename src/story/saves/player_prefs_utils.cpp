@@ -3,6 +3,7 @@
 #include "dialogue/parsing.h"
 #include "engine/resources/preferences.h"
 #include "framework/language/languages.h"
+#include "framework/ports.h"
 #include "story/saves/persistence_wrapper.h"
 #include "story/time/date_code.h"
 
@@ -149,6 +150,7 @@ bool PlayerPrefsUtils::RetrieveFlagIsPlaying() {
 
 void PlayerPrefsUtils::StoreFlagIsPlaying(bool isPlaying) {
     SetFlag(Keys::IS_PLAYING, isPlaying);
+    ScreenLogPort::Get().Send("PerformSave por StoreFlagIsPlaying");
     HandOver(false);
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/core/screen.h"
 #include "engine/ui/image.h"
+#include "framework/ports.h"
 #include "story/saves/player_prefs_utils.h"
+
+#include <fmt/core.h>
 
 namespace veyla::story {
 
@@ -33,9 +36,17 @@ void ClockController::OnCreate() {
 
 void ClockController::OnStart() {
     face.ShowDots(true, true);
+    // The menus' clocks report what they start from on the debug screen; the scenes' sprite clocks do not.
+    const bool reportsStart = settings.medium == ClockFace::Medium::IMAGES;
     if (settings.currentType == TimerType::AWAY) {
+        if (reportsStart) {
+            ScreenLogPort::Get().Send(fmt::format("ClockCtrl away: {}", PlayerPrefsUtils::RetrieveTotalTimeAway()));
+        }
         Listen(&ClockController::OnUpdateAwayTimeEvent);
         return;
+    }
+    if (reportsStart) {
+        ScreenLogPort::Get().Send(fmt::format("ClockCtrl stayed: {}", PlayerPrefsUtils::RetrieveTotalTimeStayed()));
     }
     ResetStayedTime();
     if (!settings.isClockFreezed) {
