@@ -1,6 +1,7 @@
 #include "engine/core/scenes.h"
 #include "engine/resources/preferences.h"
 #include "framework/constants.h"
+#include "framework/ports.h"
 #include "platform/china/age/vertify_manager.h"
 #include "platform/device/stand_ins.h"
 #include "support/game_test.h"
@@ -115,6 +116,10 @@ TEST_F(AgeCheckTest, AMinorIsSentAwayOnAWorkingDay) {
         tap "Quit the game"
         closed 1
     )");
+    Relaunch();
+    Walk("see \"Time to rest\" 1\nscene 2");
+    // The saved game's wipe leaves the verification: only deleting the preference store undoes it.
+    PersistencePort::Get().ClearAllPersistentData();
     Relaunch();
     Walk("see \"Time to rest\" 1");
 }
