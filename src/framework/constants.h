@@ -73,6 +73,8 @@ inline constexpr const char* MAIN_CAMERA = "MainCamera";
 inline constexpr const char* GAME_CONTROLLER = "GameController";
 inline constexpr const char* SCREEN_CONTROLLER = "ScreenController";
 inline constexpr const char* DEBUG_CANVAS = "DebugCanvas";
+/// The debug listing of the story's variables.
+inline constexpr const char* DEBUG_TEXT = "DebugText";
 inline constexpr const char* HOLDER = "Holder";
 
 } // namespace tags

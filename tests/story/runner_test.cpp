@@ -79,9 +79,7 @@ TEST_F(RunnerTest, StoppedAtAnyMomentItGivesEachLineOnceAndInOrder) {
         bool reachedEnd = false;
         for (int frames = 0; !reachedEnd; ++frames) {
             SCOPED_TRACE(fmt::format("{} after {} frames", killed ? "killed" : "quit", frames));
-            Boot();
-            PersistentDataController::instance->ClearAllPersistentData();
-            Enter();
+            PlayAfresh();
             for (int frame = 0; frame < frames && !(reachedEnd = playFrame()); ++frame)
                 Player().Frame();
             if (killed)
@@ -101,9 +99,7 @@ TEST_F(RunnerTest, AChapterChangeSurvivesAResumeOnEitherSideOfIt) {
     for (const char* ending : {"@do ChangeChapter Flow Chapter2 E_0\n@do PauseScene Commands 9",
                                "@do PauseScene Commands 9\n@do ChangeChapter Flow Chapter2 E_0"}) {
         Script("Chapter1", fmt::format("== E_0\nGoodbye\n{}", ending));
-        Boot();
-        PersistentDataController::instance->ClearAllPersistentData();
-        Enter();
+        PlayAfresh();
         Wait(1);
         Play();
         AwaitLine("Second chapter");
@@ -140,9 +136,7 @@ TEST_F(RunnerTest, ThePromptForANameAndTheEndingEndACatchUp) {
                                                  {"PlayMenu", Constants::INTRO_VIEW}};
     for (const auto& [command, scene] : cases) {
         Script("Chapter1", fmt::format("== E_0\n@do PauseScene Commands 9\n@do {} Flow\nToo soon", command));
-        Boot();
-        PersistentDataController::instance->ClearAllPersistentData();
-        Enter();
+        PlayAfresh();
         Wait(1);
         Play();
         AwaitScene(scene);
@@ -192,9 +186,7 @@ TEST_F(RunnerTest, AScriptThatCannotGoOnLeavesTheSaveAsItWas) {
     };
     for (const Case& each : cases) {
         Script("Chapter1", fmt::format("== E_0\nOne\n{}", each.statement));
-        Boot();
-        PersistentDataController::instance->ClearAllPersistentData();
-        Enter();
+        PlayAfresh();
         Wait(1);
         EXPECT_EQ(errors.Take(each.error), 1u) << each.statement;
         EXPECT_EQ(Position(), each.position);

@@ -123,6 +123,12 @@ void StoryTest::Play(int secondsLater) {
     Enter();
 }
 
+void StoryTest::PlayAfresh() {
+    Boot();
+    PersistentDataController::instance->ClearAllPersistentData();
+    Enter();
+}
+
 void StoryTest::Perform(std::string_view statements) {
     Script("Chapter1", fmt::format("== E_0\n{}\nDone\n@option E_0 Again", statements));
     Play();

@@ -94,6 +94,8 @@ protected:
     /// Loads the chat scene, which starts the story.
     void Enter();
     void Play(int secondsLater = 0);
+    /// Plays again from an empty save, for each case of a table.
+    void PlayAfresh();
     /// Plays a first chapter of these statements up to its last.
     void Perform(std::string_view statements);
 

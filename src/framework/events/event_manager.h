@@ -24,7 +24,8 @@ struct GameStandardEvent {
 template <class T>
 concept GameEvent = std::derived_from<T, GameStandardEvent>;
 
-/// The event bus. Components hear it through Component::Listen and speak through QueueEvent and TriggerEvent below.
+/// The event bus. Components hear it through Component::Listen, stop with StopListening, and speak through QueueEvent
+/// and TriggerEvent below.
 ///
 /// A listener is an object and one of its methods; it is registered at most once and leaves when the object is
 /// destroyed. A dispatch goes through the listeners as they stood when it began, in the order of registration.
@@ -149,6 +150,13 @@ template <GameEvent Event>
 void TriggerEvent(const Event& event) {
     if (const Handle<EventManager> bus = EventManager::Instance())
         bus->TriggerEvent(event);
+}
+
+/// Takes a listener off the bus, if there is one, for a component that hears only while it is enabled.
+template <class T, class Base, GameEvent Event>
+void StopListening(T* object, void (Base::*method)(const Event&)) {
+    if (const Handle<EventManager> bus = EventManager::Instance())
+        bus->RemoveListener(object, method);
 }
 
 } // namespace veyla

@@ -215,7 +215,7 @@ void BuildDebugTools(Object& scene, bool withHiddenButtons) {
     Text& listing =
         skin::AddLabel(canvas, "StoryVariables", {.anchor = Anchor::LEFT_EDGE, .position = {2, 0}, .size = {120, -32}},
                        {}, DEBUG_TEXT.Sized(3));
-    listing.GetObject().SetTag("DebugText");
+    listing.GetObject().SetTag(tags::DEBUG_TEXT);
     listing.SetColorTags(false);
     listing.SetEnabled(false);
     canvas.Add<DebugMenuController>(listing);

@@ -18,8 +18,6 @@ struct TrophyCategory {
     TrophyData (*describe)(int number);
 };
 
-constexpr int OBJECT_NUMBERS = 50;
-
 TrophyData DescribeEnding(int number) {
     return {fmt::format("Achievements/[FINAL_{}_TITLE]", number + 1), fmt::format("trophies/endings/{}", number)};
 }
@@ -35,7 +33,8 @@ TrophyData DescribeRoom(int number) {
 constexpr std::array<TrophyCategory, 3> CATEGORIES{{
     {TrophyController::ENDINGS, TrophyController::TOTAL_ENDINGS, TrophyController::TOTAL_ENDINGS,
      Achievement::AchievementID_Unlock_all_Endings, DescribeEnding},
-    {TrophyController::OBJECTS, OBJECT_NUMBERS, TrophyController::TOTAL_OBJECTS,
+    // An object's trophy has the object's number.
+    {TrophyController::OBJECTS, story::PlayerPrefsUtils::ITEM_COUNT, TrophyController::TOTAL_OBJECTS,
      Achievement::AchievementID_Unlock_all_Objects, DescribeObject},
     {TrophyController::ROOMS, TrophyController::TOTAL_ROOMS, TrophyController::TOTAL_ROOMS,
      Achievement::AchievementID_Unlock_all_Rooms, DescribeRoom},

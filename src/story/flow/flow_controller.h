@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/constants.h"
 #include "framework/ports.h"
 #include "story/runner/dialogue_runner.h"
 #include "story/story_events.h"
@@ -19,7 +20,7 @@ class InterruptionCard;
 struct FlowSettings {
     /// Where a first play starts.
     std::string scriptName = "Chapter1";
-    std::string startNode = "E_0";
+    std::string startNode = Constants::STORY_INITIAL_NODE;
     /// Start every play session there, whatever is stored.
     bool startFromFixedNode = false;
     /// Start the story at once, without the road through the menu.

@@ -1,6 +1,7 @@
 #include "story/relation/relation_modifier.h"
 
 #include "dialogue/parsing.h"
+#include "story/time/comeback.h"
 #include "story/variables/variable_names.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ struct Penalty {
     int bonding;
 };
 
-constexpr Penalty ABSENCE_PENALTIES[] = {{"MEDIUM", -1, 0}, {"LONG", -2, -2}};
+constexpr Penalty ABSENCE_PENALTIES[] = {{Comeback::MEDIUM, -1, 0}, {Comeback::LONG, -2, -2}};
 
 /// "OFENDED" and "REBELIOUS" are spelt as the scripts and the saves spell them.
 constexpr Penalty MOOD_PENALTIES[] = {

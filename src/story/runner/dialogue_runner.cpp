@@ -24,11 +24,6 @@ constexpr int NODES_OF_A_LOOP = 16;
 constexpr int NODES_OF_AN_ENDLESS_LOOP = 10000;
 constexpr int MAX_NODES_PER_FRAME_IN_A_LOOP = 100;
 
-/// These scripts interrupt a chapter, and have no stored position of their own.
-bool IsInterruption(std::string_view script) {
-    return script == Constants::COMEBACK_SCRIPT_NAME || script == Constants::DEAD_SCRIPT_NAME;
-}
-
 /// The script, if a run can be started there; otherwise the reason is logged.
 std::optional<dialogue::Script> LoadPlayable(const ScriptPlace& place) {
     std::optional<dialogue::Script> script = LoadScriptName(place.script);
@@ -75,7 +70,8 @@ void DialogueRunner::OnCreate() {
 void DialogueRunner::OnUpdate() {
     nodesThisFrame = 0;
     if (std::exchange(isConfigFinished, false)) {
-        const int step = IsInterruption(scriptName) ? 0 : PlayerPrefsUtils::RetrieveCurrentStep();
+        const int step =
+            PersistentDataController::IsStoryScript(scriptName) ? PlayerPrefsUtils::RetrieveCurrentStep() : 0;
         StartDialogueFromNode(startNode, {.initialStep = step});
     }
     if (const std::optional<std::string> node = std::exchange(comebackNode, std::nullopt))
@@ -383,7 +379,7 @@ Routine DialogueRunner::Play(dialogue::Ended ending) {
 }
 
 void DialogueRunner::EndChapter() {
-    if (IsInterruption(scriptName)) {
+    if (!PersistentDataController::IsStoryScript(scriptName)) {
         Log::Error("Script {} ran out at node {} without leading anywhere", scriptName, CurrentNodeName());
         return;
     }

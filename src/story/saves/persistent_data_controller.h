@@ -41,6 +41,9 @@ public:
 
     // Save points. Nothing of "Comeback" and "Dead" is stored; their lines wait for the next save outside them.
 
+    /// False for "Comeback" and "Dead", which play beside the story and have no stored position of their own.
+    static bool IsStoryScript(std::string_view scriptName);
+
     /// `fullSave` and `enqueueOperation` are for the hand-over that follows (PersistenceWrapper::PersistSaveGame).
     void DoSaveGame(bool fullSave, bool enqueueOperation);
     /// Costs nothing when it is partial, queued, and nothing has changed.

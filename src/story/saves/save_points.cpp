@@ -17,11 +17,6 @@ SaveFolder& Folder() {
     return PersistenceWrapper::instance->Folder();
 }
 
-/// "Comeback" and "Dead" play beside the story, whose position must stay as it is.
-bool IsStoryScript(std::string_view scriptName) {
-    return scriptName != Constants::COMEBACK_SCRIPT_NAME && scriptName != Constants::DEAD_SCRIPT_NAME;
-}
-
 /// A file that is there but cannot be read is moved away, or the next save would replace it.
 std::optional<std::string> ReadOrSetAside(const std::string& name) {
     std::optional<std::string> text = Folder().Read(name);
@@ -48,6 +43,10 @@ VariableMap LoadVariables(const std::string& name) {
 }
 
 } // namespace
+
+bool PersistentDataController::IsStoryScript(std::string_view scriptName) {
+    return scriptName != Constants::COMEBACK_SCRIPT_NAME && scriptName != Constants::DEAD_SCRIPT_NAME;
+}
 
 void PersistentDataController::DoSaveGame(bool fullSave, bool enqueueOperation) {
     if (session != Session::DISCARDED) {

@@ -3,6 +3,7 @@
 #include "dialogue/interpreter.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
+#include "framework/constants.h"
 #include "story/flow/flow_controller.h"
 #include "story/ports.h"
 #include "story/saves/persistent_data_controller.h"
@@ -10,8 +11,6 @@
 
 namespace veyla::story {
 namespace {
-
-constexpr std::string_view DEBUG_TEXT_TAG = "DebugText";
 
 const Value& Find(const VariableMap& map, std::string_view name, const Value& missing) {
     const auto found = map.find(name);
@@ -82,7 +81,7 @@ void FlowVariableStorage::SaveGlobalVariables() {
 
 void FlowVariableStorage::OnStart() {
     Listen(&FlowVariableStorage::OnDebugModeEvent);
-    if (const Handle<Object> overlay = World::FindWithTag(DEBUG_TEXT_TAG))
+    if (const Handle<Object> overlay = World::FindWithTag(tags::DEBUG_TEXT))
         debugTextView = overlay->Get<Text>();
     if (debugTextView)
         debugTextView->SetEnabled(SettingsPort::Get().ShowsDebugMenu());

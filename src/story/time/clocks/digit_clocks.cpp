@@ -55,10 +55,8 @@ void ClockController::OnStart() {
 }
 
 void ClockController::OnDisable() {
-    if (const Handle<EventManager> bus = EventManager::Instance()) {
-        bus->RemoveListener(this, &ClockController::OnUpdateStayedTimeEvent);
-        bus->RemoveListener(this, &ClockController::OnUpdateAwayTimeEvent);
-    }
+    StopListening(this, &ClockController::OnUpdateStayedTimeEvent);
+    StopListening(this, &ClockController::OnUpdateAwayTimeEvent);
 }
 
 void ClockController::ResetStayedTime() {
@@ -105,9 +103,7 @@ void PixelArtTimerController::OnEnable() {
 }
 
 void PixelArtTimerController::OnDisable() {
-    if (const Handle<EventManager> bus = EventManager::Instance()) {
-        bus->RemoveListener(this, &PixelArtTimerController::OnUpdateStayedTimeEvent);
-    }
+    StopListening(this, &PixelArtTimerController::OnUpdateStayedTimeEvent);
 }
 
 void PixelArtTimerController::ChangeTo(TimerType type) {

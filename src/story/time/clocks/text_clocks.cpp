@@ -17,9 +17,7 @@ void UpdateTimeText::OnEnable() {
 }
 
 void UpdateTimeText::OnDisable() {
-    if (const Handle<EventManager> bus = EventManager::Instance()) {
-        bus->RemoveListener(this, &UpdateTimeText::OnUpdateStayedTimeEvent);
-    }
+    StopListening(this, &UpdateTimeText::OnUpdateStayedTimeEvent);
 }
 
 void UpdateTimeText::OnUpdateStayedTimeEvent(const UpdateStayedTimeEvent& event) {
@@ -32,9 +30,7 @@ void ShowAwayTimeText::OnEnable() {
 }
 
 void ShowAwayTimeText::OnDisable() {
-    if (const Handle<EventManager> bus = EventManager::Instance()) {
-        bus->RemoveListener(this, &ShowAwayTimeText::OnUpdateAwayTimeEvent);
-    }
+    StopListening(this, &ShowAwayTimeText::OnUpdateAwayTimeEvent);
 }
 
 void ShowAwayTimeText::Show(int seconds) {
