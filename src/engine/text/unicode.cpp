@@ -1,5 +1,7 @@
 #include "engine/text/unicode.h"
 
+#include "engine/core/clock.h"
+
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
@@ -214,7 +216,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result;
 }
 
-std::string FormatDate(const CalendarTime& time, DateFormat format, std::string_view language) {
+std::string FormatDate(const LocalTime& time, DateFormat format, std::string_view language) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale(std::string(language).c_str());
     const std::unique_ptr<icu::DateFormat> formatter(

@@ -1,5 +1,7 @@
 #include "engine/text/unicode.h"
 
+#include "engine/core/clock.h"
+
 #include <gtest/gtest.h>
 
 namespace veyla::unicode {
@@ -45,7 +47,7 @@ TEST(Unicode, TrimsAndSplits) {
 }
 
 TEST(Unicode, WritesDatesTheLocalWay) {
-    const CalendarTime time{2030, 1, 2, 15, 4, 5};
+    const LocalTime time{.year = 2030, .month = 1, .day = 2, .hour = 15, .minute = 4, .second = 5};
     EXPECT_EQ(FormatDate(time, DateFormat::DATE_AND_TIME, "en"), "1/2/2030, 3:04:05 PM");
     EXPECT_EQ(FormatDate(time, DateFormat::SHORT_DATE, "de"), "2.1.2030");
     EXPECT_EQ(FormatDate(time, DateFormat::SHORT_TIME, "zh-tw"), "下午3:04");
