@@ -146,6 +146,13 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
     return CompareIgnoringCase(left, right) == 0;
 }
 
+bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right) {
+    const auto lower = [](unsigned char letter) {
+        return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter;
+    };
+    return std::ranges::equal(left, right, {}, lower, lower);
+}
+
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
     return part.empty() || ToIcu(text).foldCase().indexOf(ToIcu(part).foldCase()) >= 0;
 }

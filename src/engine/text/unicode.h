@@ -35,6 +35,8 @@ std::string ToLower(std::string_view text);
 /// Negative, zero or positive, by code point after case folding.
 int CompareIgnoringCase(std::string_view left, std::string_view right);
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+/// For names and keywords: only the letters A to Z have a case here, whatever the locale.
+bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right);
 bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 
 bool IsLetter(char32_t character);

@@ -33,6 +33,10 @@ TEST(Unicode, KnowsCaseAndClassesBeyondAscii) {
     EXPECT_EQ(ToUpper("straße да ñ 灯"), "STRASSE ДА Ñ 灯");
     EXPECT_TRUE(ContainsIgnoringCase("Открой ДВЕРЬ", "дверь"));
     EXPECT_FALSE(EqualsIgnoringCase("é", "e"));
+    EXPECT_TRUE(EqualsIgnoringCase("Ä", "ä"));
+    EXPECT_TRUE(EqualsIgnoringAsciiCase("Escape", "eSCAPE"));
+    EXPECT_FALSE(EqualsIgnoringAsciiCase("Ä", "ä"));
+    EXPECT_FALSE(EqualsIgnoringAsciiCase("Esc", "Escape"));
     for (const char32_t character : std::u32string(U"灯я\u0301\u0663_"))
         EXPECT_TRUE(IsWordCharacter(character));
     for (const char32_t character : std::u32string(U"，-½ 😀"))
