@@ -1,7 +1,7 @@
 #include "dialogue/parsing.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/text/unicode.h"
+
 #include <charconv>
 
 namespace veyla::dialogue {
@@ -18,11 +18,6 @@ std::optional<Number> ParseWhole(std::string_view text) {
     if (parsed.ec != std::errc() || parsed.ptr != end)
         return std::nullopt;
     return number;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-    return std::equal(text.begin(), text.end(), lowerCase.begin(), lowerCase.end(),
-                      [](unsigned char letter, char lower) { return std::tolower(letter) == lower; });
 }
 
 } // namespace
@@ -54,9 +49,9 @@ std::optional<int> ParseInteger(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    if (EqualsIgnoringCase(Trim(text), "true"))
+    if (unicode::EqualsIgnoringAsciiCase(Trim(text), "true"))
         return true;
-    if (EqualsIgnoringCase(Trim(text), "false"))
+    if (unicode::EqualsIgnoringAsciiCase(Trim(text), "false"))
         return false;
     return std::nullopt;
 }

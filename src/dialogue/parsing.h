@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+// Readers for the plain words and numbers that scripts, saves and server replies are made of. Trim and Split give views
+// into the text, and only ASCII blanks count as white space. For text of any script, with white space of every kind and
+// lengths in UTF-16 units, see engine/text/unicode.h.
 namespace veyla::dialogue {
 
 /// The text without the blanks, tabs and line breaks around it.

@@ -63,7 +63,7 @@ int ParseCount(std::string_view text) {
 
 std::vector<double> ParseNumbers(std::string_view text) {
     std::vector<double> numbers;
-    for (const std::string& word : Split(text, ", \t\r\n"))
+    for (const std::string& word : Split(text, LIST_SEPARATORS))
         numbers.push_back(ParseNumber(word));
     return numbers;
 }

@@ -7,6 +7,8 @@
 namespace veyla::baker {
 
 inline constexpr std::string_view BLANKS = " \t\r\n";
+/// Between the items of a list, such as numbers or frame ranges.
+inline constexpr std::string_view LIST_SEPARATORS = ", \t\r\n";
 
 struct Point {
     double x = 0;

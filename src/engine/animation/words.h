@@ -38,6 +38,8 @@ inline std::pair<std::string_view, std::string_view> SplitAt(std::string_view te
             place == text.npos ? "" : WithoutBlanks(text.substr(place + separator.size()))};
 }
 
+/// The parts between the separators, trimmed. Unlike `unicode::Split`, an empty text has none and a separator at the
+/// end starts none.
 inline std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
     for (text = WithoutBlanks(text); !text.empty();) {

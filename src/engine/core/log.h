@@ -62,13 +62,15 @@ private:
 /// A class's name as written in the code, without namespaces.
 std::string TypeName(const std::type_info& type);
 
-/// Runs game code so that its failure costs a log line and not the frame.
+/// Runs game code so that its failure costs a log line and not the frame. False when it failed.
 template <class Function>
-void Guarded(Function&& function) {
+bool Guarded(Function&& function) {
     try {
         function();
+        return true;
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
+        return false;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/math.h"
 
 #include <array>
+#include <charconv>
 
 namespace veyla {
 namespace {
@@ -15,6 +16,22 @@ Vec2 UnitVector(float degrees) {
 }
 
 } // namespace
+
+std::optional<Color> Color::FromHex(std::string_view digits) {
+    constexpr std::size_t RGB_DIGITS = 6;
+    constexpr std::size_t RGBA_DIGITS = 8;
+    constexpr int HEXADECIMAL = 16;
+    if (digits.size() != RGB_DIGITS && digits.size() != RGBA_DIGITS)
+        return std::nullopt;
+    std::uint32_t bits = 0;
+    const char* end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, bits, HEXADECIMAL).ptr != end)
+        return std::nullopt;
+    if (digits.size() == RGB_DIGITS)
+        bits = bits << 8 | 0xFF;
+    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 0xFF; };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     const Vec2 right = degrees == 0 ? Vec2{1, 0} : UnitVector(degrees);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace veyla {
 
@@ -49,6 +51,8 @@ struct Color {
         const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFF) / 0xFF; };
         return {channel(16), channel(8), channel(0), alpha};
     }
+    /// From the hexadecimal digits "rrggbb" or "rrggbbaa", in either letter case; empty for anything else.
+    static std::optional<Color> FromHex(std::string_view digits);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator*(const Color& tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }

@@ -149,14 +149,13 @@ void Routines::RunFirstStep(const RoutineHandle& handle) {
 void Routines::ResumeDue(bool endOfFrame) {
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         RoutineTask& task = *tasks[i];
-        try {
+        const bool stepped = Guarded([&task, endOfFrame] {
             if (task.IsDue(endOfFrame) && !task.IsDestroyed())
                 task.Step();
-        } catch (const std::exception& failure) {
-            // A condition that fails once would fail in every frame.
-            Log::Error("{}", failure.what());
+        });
+        // A condition that fails once would fail in every frame.
+        if (!stepped)
             task.Stop();
-        }
     }
     std::erase_if(tasks, [](const auto& task) { return task->IsDestroyed(); });
 }

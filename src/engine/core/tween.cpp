@@ -179,15 +179,14 @@ void Tweens::Advance() {
         // What a callback adds to the list waits for the next frame.
         for (std::size_t i = 0, count = list->size(); i < count; ++i) {
             TweenState& tween = *(*list)[i];
-            try {
+            const bool advanced = Guarded([&tween, delta, unscaledDelta] {
                 if (tween.IsOrphaned())
                     tween.Kill();
                 if (!tween.IsDestroyed())
                     tween.Advance(tween.unscaled ? unscaledDelta : delta);
-            } catch (const std::exception& failure) {
-                Log::Error("{}", failure.what());
+            });
+            if (!advanced)
                 tween.Kill();
-            }
         }
         std::erase_if(*list, [](const auto& tween) { return tween->IsDestroyed(); });
     }

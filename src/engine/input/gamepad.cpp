@@ -86,7 +86,7 @@ void Gamepad::Set(ControlType control, float value) {
         Set(stick, otherAxis + part * value);
         return;
     }
-    now[Index(control == ControlType::Command ? ControlType::Start : control)] = std::clamp(value, 0.0f, 1.0f);
+    now[Index(control == ControlType::Command ? ControlType::Start : control)] = Clamp01(value);
     now[Index(ControlType::Command)] = std::max(
         {Value(ControlType::Start), Value(ControlType::Options), Value(ControlType::Menu), Value(ControlType::Back)});
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -19,24 +18,6 @@ std::string_view Describe(Json::Kind kind) {
     constexpr std::array<std::string_view, 6> NAMES{"null",   "true or false", "a number",
                                                     "a text", "a list",        "an object"};
     return NAMES[static_cast<std::size_t>(kind)];
-}
-
-std::optional<Color> ParseHexColor(std::string_view text) {
-    constexpr std::size_t RGB_LENGTH = 7;
-    constexpr std::size_t RGBA_LENGTH = 9;
-    if (!text.starts_with('#') || (text.size() != RGB_LENGTH && text.size() != RGBA_LENGTH)) {
-        return std::nullopt;
-    }
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        return std::nullopt;
-    }
-    if (text.size() == RGB_LENGTH) {
-        bits = bits << 8 | 0xFF;
-    }
-    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255.0f; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
 } // namespace
@@ -163,7 +144,8 @@ Color Json::ToColor(Color fallback) const {
     if (IsNumbers(3) || IsNumbers(4)) {
         return Color{items[0].Float(), items[1].Float(), items[2].Float(), (*this)[3].Float(1.0f)};
     }
-    const std::optional<Color> color = ParseHexColor(text);
+    const std::optional<Color> color =
+        text.starts_with('#') ? Color::FromHex(std::string_view(text).substr(1)) : std::nullopt;
     if (!color && !IsNull()) {
         Report("expected a colour: \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
     }

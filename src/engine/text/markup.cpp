@@ -4,8 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace veyla {
@@ -13,9 +11,6 @@ namespace {
 
 constexpr std::string_view OPENING_TAG = "<color=#";
 constexpr std::string_view CLOSING_TAG = "</color>";
-constexpr size_t RGB_DIGITS = 6;
-constexpr size_t RGBA_DIGITS = 8;
-constexpr int HEXADECIMAL = 16;
 constexpr float CHANNEL_MAX = 255.0f;
 
 /// Takes an opening tag off the front of the text, if a well-formed one is there.
@@ -23,19 +18,12 @@ std::optional<Color> TakeOpeningTag(std::string_view& text) {
     if (!text.starts_with(OPENING_TAG))
         return std::nullopt;
     const size_t end = text.find('>');
-    const std::string_view digits = text.substr(OPENING_TAG.size(), end - OPENING_TAG.size());
-    if (end == std::string_view::npos || (digits.size() != RGB_DIGITS && digits.size() != RGBA_DIGITS))
+    if (end == std::string_view::npos)
         return std::nullopt;
-    float channels[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (size_t i = 0; i < digits.size() / 2; ++i) {
-        const char* pair = digits.data() + 2 * i;
-        unsigned value = 0;
-        if (std::from_chars(pair, pair + 2, value, HEXADECIMAL).ptr != pair + 2)
-            return std::nullopt;
-        channels[i] = static_cast<float>(value) / CHANNEL_MAX;
-    }
-    text.remove_prefix(end + 1);
-    return Color{channels[0], channels[1], channels[2], channels[3]};
+    const std::optional<Color> color = Color::FromHex(text.substr(OPENING_TAG.size(), end - OPENING_TAG.size()));
+    if (color)
+        text.remove_prefix(end + 1);
+    return color;
 }
 
 } // namespace
@@ -60,7 +48,7 @@ MarkedText ParseMarkup(std::string_view text) {
 }
 
 std::string Colored(std::string_view text, Color color) {
-    const auto byte = [](float channel) { return std::lround(std::clamp(channel, 0.0f, 1.0f) * CHANNEL_MAX); };
+    const auto byte = [](float channel) { return std::lround(Clamp01(channel) * CHANNEL_MAX); };
     return fmt::format("{}{:02X}{:02X}{:02X}{:02X}>{}{}", OPENING_TAG, byte(color.r), byte(color.g), byte(color.b),
                        byte(color.a), text, CLOSING_TAG);
 }

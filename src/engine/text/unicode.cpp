@@ -1,5 +1,7 @@
 #include "engine/text/unicode.h"
 
+#include "engine/core/clock.h"
+
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
@@ -144,6 +146,13 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
     return CompareIgnoringCase(left, right) == 0;
 }
 
+bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right) {
+    const auto lower = [](unsigned char letter) {
+        return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter;
+    };
+    return std::ranges::equal(left, right, {}, lower, lower);
+}
+
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
     return part.empty() || ToIcu(text).foldCase().indexOf(ToIcu(part).foldCase()) >= 0;
 }
@@ -214,7 +223,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result;
 }
 
-std::string FormatDate(const CalendarTime& time, DateFormat format, std::string_view language) {
+std::string FormatDate(const LocalTime& time, DateFormat format, std::string_view language) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale(std::string(language).c_str());
     const std::unique_ptr<icu::DateFormat> formatter(

@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace veyla {
+struct LocalTime;
+}
+
 /// Text is UTF-8 everywhere. Lengths and indices count UTF-16 units, as scripts and saves do, and no function here
 /// cuts a character in two. Ill-formed input is read as U+FFFD.
 namespace veyla::unicode {
@@ -31,6 +35,8 @@ std::string ToLower(std::string_view text);
 /// Negative, zero or positive, by code point after case folding.
 int CompareIgnoringCase(std::string_view left, std::string_view right);
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+/// For names and keywords: only the letters A to Z have a case here, whatever the locale.
+bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right);
 bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 
 bool IsLetter(char32_t character);
@@ -51,16 +57,6 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-/// A reading of the wall clock, in no particular time zone.
-struct CalendarTime {
-    int year = 1970;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-
 enum class DateFormat {
     SHORT_DATE,    ///< 1/2/2030
     LONG_DATE,     ///< Wednesday, January 2, 2030
@@ -69,7 +65,7 @@ enum class DateFormat {
     DATE_AND_TIME, ///< 1/2/2030, 3:04:05 PM
 };
 
-/// As it is written where `language` ("en", "zh-tw", "de_DE") is spoken.
-std::string FormatDate(const CalendarTime& time, DateFormat format, std::string_view language);
+/// As it is written where `language` ("en", "zh-tw", "de_DE") is spoken. The weekday follows from the date.
+std::string FormatDate(const LocalTime& time, DateFormat format, std::string_view language);
 
 } // namespace veyla::unicode

@@ -15,8 +15,7 @@ namespace {
 
 std::string DateAndTimeLines(UtcTime moment) {
     using unicode::DateFormat;
-    const LocalTime local = ToLocalTime(moment);
-    const unicode::CalendarTime time{local.year, local.month, local.day, local.hour, local.minute, local.second};
+    const LocalTime time = ToLocalTime(moment);
     return unicode::FormatDate(time, DateFormat::SHORT_DATE, Terms::SystemLanguage()) + '\n' +
            unicode::FormatDate(time, DateFormat::LONG_TIME, Terms::SystemLanguage());
 }

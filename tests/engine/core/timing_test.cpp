@@ -121,6 +121,16 @@ TEST_F(TimingTest, AFailureEndsTheWholeRoutineWithOneLogLine) {
     EXPECT_TRUE(marks.empty());
 }
 
+TEST_F(TimingTest, AFailingTweenEndsWithOneLogLineAndNoCompletion) {
+    const Tween tween = TweenValue(owner, 0.0f, 1.0f, 1, [](float) {
+                            throw std::runtime_error("broken");
+                        }).OnComplete({&owner, [&] { marks.push_back(1); }});
+    Step(3);
+    EXPECT_EQ(errors.Take("broken"), 1U);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_TRUE(marks.empty());
+}
+
 TEST_F(TimingTest, OnlyRealTimeCountsSuspensionAndOnlyGameTimeIsScaled) {
     Clock::SetTimeScale(0);
     owner.Start(SleepForReal());

@@ -1,5 +1,7 @@
 #include "engine/text/unicode.h"
 
+#include "engine/core/clock.h"
+
 #include <gtest/gtest.h>
 
 namespace veyla::unicode {
@@ -31,6 +33,10 @@ TEST(Unicode, KnowsCaseAndClassesBeyondAscii) {
     EXPECT_EQ(ToUpper("straße да ñ 灯"), "STRASSE ДА Ñ 灯");
     EXPECT_TRUE(ContainsIgnoringCase("Открой ДВЕРЬ", "дверь"));
     EXPECT_FALSE(EqualsIgnoringCase("é", "e"));
+    EXPECT_TRUE(EqualsIgnoringCase("Ä", "ä"));
+    EXPECT_TRUE(EqualsIgnoringAsciiCase("Escape", "eSCAPE"));
+    EXPECT_FALSE(EqualsIgnoringAsciiCase("Ä", "ä"));
+    EXPECT_FALSE(EqualsIgnoringAsciiCase("Esc", "Escape"));
     for (const char32_t character : std::u32string(U"灯я\u0301\u0663_"))
         EXPECT_TRUE(IsWordCharacter(character));
     for (const char32_t character : std::u32string(U"，-½ 😀"))
@@ -45,7 +51,7 @@ TEST(Unicode, TrimsAndSplits) {
 }
 
 TEST(Unicode, WritesDatesTheLocalWay) {
-    const CalendarTime time{2030, 1, 2, 15, 4, 5};
+    const LocalTime time{.year = 2030, .month = 1, .day = 2, .hour = 15, .minute = 4, .second = 5};
     EXPECT_EQ(FormatDate(time, DateFormat::DATE_AND_TIME, "en"), "1/2/2030, 3:04:05 PM");
     EXPECT_EQ(FormatDate(time, DateFormat::SHORT_DATE, "de"), "2.1.2030");
     EXPECT_EQ(FormatDate(time, DateFormat::SHORT_TIME, "zh-tw"), "下午3:04");

@@ -20,7 +20,7 @@ const std::set<std::string, std::less<>> NAMING_ATTRIBUTES = {"fill",    "stroke
 /// Applies each "n x,y" of a list to all the offsets so far.
 template <typename Step>
 std::vector<Point> Multiply(std::vector<Point> offsets, const std::string& list, Step step) {
-    const std::vector<std::string> words = Split(list, ", \t\r\n");
+    const std::vector<std::string> words = Split(list, LIST_SEPARATORS);
     if (words.size() % 3 != 0)
         Fail("\"{}\" is not \"count x,y\"", list);
     for (size_t at = 0; at < words.size(); at += 3) {

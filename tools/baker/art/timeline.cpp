@@ -83,7 +83,7 @@ std::string Blend(const std::string& from, const std::string& to, double t) {
 } // namespace
 
 bool IsInRanges(std::string_view ranges, int frame) {
-    return std::ranges::any_of(Split(ranges, ", \t\r\n"), [frame](const std::string& range) {
+    return std::ranges::any_of(Split(ranges, LIST_SEPARATORS), [frame](const std::string& range) {
         const size_t dash = range.find('-');
         if (dash == std::string::npos)
             return frame == ParseNumber(range);
