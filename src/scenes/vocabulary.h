@@ -34,6 +34,9 @@ VEYLA_NAMED_ENUM(MovementType, WALK, WALK_STEALTH, WALK_HARD, RUN, PRE_RUN, POST
                  SLOW_WALK_1, SLOW_WALK_2, NONE, WALK_FREEZE, RUN_FINAL, WALK_MIRRORS, WALK_WITH_REMOTE,
                  WALK_LOOK_AROUND)
 
+/// The longest frame that a walker in the house moves by. A longer one, after a stall, loses way rather than jumps.
+inline constexpr float MAX_WALK_STEP_SECONDS = 0.048f;
+
 /// What the firefly does when a scripted scene starts.
 VEYLA_NAMED_ENUM(FIREFLY_BEHAVIOURS, FOLLOW_CHARACTER, WANDER_BATHROOM, WANDER_FLUORESCENT, WANDER_MAIN_ROOM,
                  WANDER_OFFICE, WANDER_ATTIC, WANDER_GREENHOUSE, FIREFLY_HIDDEN, WANDER_GARBAGE)

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "scenes/camera/camera_behaviours.h"
 
 namespace veyla::puzzles {
 
@@ -23,9 +24,8 @@ void FinalBattleShake::OnUpdate() {
 Routine FinalBattleShake::Shake(Tremor tremor) {
     for (float elapsed = 0; elapsed < tremor.duration; co_await NextFrame()) {
         elapsed += Clock::Delta();
-        const float damper = Clamp01((1 - elapsed / tremor.duration) / DAMPED_SHARE);
-        const Vec2 draw{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-        GetObject().SetWorldPosition(restPosition + Round(draw * tremor.magnitude * damper));
+        GetObject().SetWorldPosition(restPosition +
+                                     Round(scenes::ShakeOffset(tremor.magnitude, elapsed, tremor.duration)));
     }
     GetObject().SetWorldPosition(restPosition);
 }

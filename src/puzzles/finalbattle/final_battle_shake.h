@@ -25,8 +25,6 @@ private:
     static constexpr int MIN_RANDOM_SHAKE = 2;
     static constexpr int MAX_RANDOM_SHAKE = 3;
     static constexpr float RANDOM_SHAKE_SECONDS = 2;
-    /// The last part of a shake, in which it dies down.
-    static constexpr float DAMPED_SHARE = 0.25f;
 
     void OnCreate() override;
     void OnUpdate() override;

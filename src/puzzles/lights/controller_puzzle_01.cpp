@@ -32,8 +32,8 @@ void ControllerPuzzle01::Side::ShowHeights() const {
 }
 
 void ControllerPuzzle01::Side::FadeTo(float alpha) const {
-    AlphaFade(parts.front, alpha, FADE_SECONDS);
-    AlphaFade(parts.back, alpha, FADE_SECONDS);
+    veyla::FadeTo(parts.front, alpha, FADE_SECONDS).Eased(Ease::LINEAR);
+    veyla::FadeTo(parts.back, alpha, FADE_SECONDS).Eased(Ease::LINEAR);
 }
 
 ControllerPuzzle01::ControllerPuzzle01(const LightsParts& parts)

@@ -5,10 +5,6 @@
 
 namespace veyla::puzzles {
 
-Tween AlphaFade(Handle<SpriteRenderer> sprite, float alpha, float seconds) {
-    return FadeTo(sprite, alpha, seconds).Eased(Ease::LINEAR);
-}
-
 AlphaBlink::AlphaBlink(const std::vector<Handle<SpriteRenderer>>& toBlink) {
     for (const Handle<SpriteRenderer>& sprite : toBlink)
         marks.push_back({sprite, sprite->Alpha()});
@@ -27,7 +23,7 @@ void AlphaBlink::HideElements() {
 void AlphaBlink::DoWin() {
     HideElements();
     for (const Mark& mark : marks)
-        AlphaFade(mark.sprite, 1, WIN_FADE_SECONDS);
+        FadeTo(mark.sprite, 1, WIN_FADE_SECONDS).Eased(Ease::LINEAR);
 }
 
 Routine HalfFluorescent::Flicker() {
@@ -43,7 +39,7 @@ Routine HalfFluorescent::Flicker() {
 
 void HalfFluorescent::DoWin() {
     flickering.Stop();
-    AlphaFade(tube, 1, AlphaBlink::WIN_FADE_SECONDS);
+    FadeTo(tube, 1, AlphaBlink::WIN_FADE_SECONDS).Eased(Ease::LINEAR);
 }
 
 } // namespace veyla::puzzles

@@ -8,9 +8,6 @@ class SpriteRenderer;
 
 namespace veyla::puzzles {
 
-/// Fades a sprite evenly. Of two fades at once, the later shows.
-Tween AlphaFade(Handle<SpriteRenderer> sprite, float alpha, float seconds);
-
 /// Marks that are dim, each at the alpha that it was built with, until they are lit.
 class AlphaBlink : public Component {
 public:

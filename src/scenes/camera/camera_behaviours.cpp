@@ -31,15 +31,19 @@ void CameraShake::DoShake(float duration, int magnitude, float waitForSeconds) {
     Start(Shake(duration, static_cast<float>(magnitude), waitForSeconds));
 }
 
-Routine CameraShake::Shake(float duration, float magnitude, float waitForSeconds) {
+Vec2 ShakeOffset(Vec2 magnitude, float elapsed, float duration) {
     constexpr float DYING_SHARE = 0.25f;
+    const float damper = Clamp01((1 - elapsed / duration) / DYING_SHARE);
+    const Vec2 draw{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+    return draw * magnitude * damper;
+}
+
+Routine CameraShake::Shake(float duration, float magnitude, float waitForSeconds) {
     co_await Seconds(waitForSeconds);
     const Vec2 rest = GetObject().WorldPosition();
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Clock::Delta();
-        const float damper = Clamp01((1 - elapsed / duration) / DYING_SHARE);
-        const Vec2 offset{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-        GetObject().SetWorldPosition(rest + offset * magnitude * damper);
+        GetObject().SetWorldPosition(rest + ShakeOffset({magnitude, magnitude}, elapsed, duration));
         co_await NextFrame();
     }
     GetObject().SetWorldPosition(rest);

@@ -28,6 +28,10 @@ private:
     bool isEase = false;
 };
 
+/// How far a shaken object stands from its rest `elapsed` seconds into a shake of `duration`: a fresh draw of up to
+/// `magnitude` on each axis, which dies away over the shake's last quarter. Draws from `Random` once for each axis.
+Vec2 ShakeOffset(Vec2 magnitude, float elapsed, float duration);
+
 class CameraShake : public Component {
 public:
     /// The magnitude is in world units. The shake dies away over its last quarter.

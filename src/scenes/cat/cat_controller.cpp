@@ -42,7 +42,7 @@ void CatController::OnStart() {
     if (!cat)
         return;
     const std::string name = TextInStory(CAT_NAME_VARIABLE);
-    cat->SetActive(IsTrueInStory("$cat") && std::ranges::count(CAT_NAMES, name) > 0);
+    cat->SetActive(IsTrueInStory(CAT_WITH_HER_VARIABLE) && std::ranges::count(CAT_NAMES, name) > 0);
     if (!cat->IsActiveSelf())
         return;
 

@@ -15,7 +15,6 @@ constexpr float K_SPEED_WALK_FAST = 60;
 constexpr float K_SPEED_RUN = 120;
 constexpr float K_TARGET_SPEED_LERP = 2.8f;
 constexpr float K_RUN_DISTANCE_THRESHOLD = 40;
-constexpr float MAX_DELTA_TIME = 0.048f;
 constexpr float SAME_PLACE = 0.001f;
 
 constexpr float MIN_TIME_CAT_SOUND = 3;
@@ -73,7 +72,7 @@ void CatMovement::OnUpdate() {
         return;
     currentSpeed = Lerp(currentSpeed, targetSpeed, Clamp01(K_TARGET_SPEED_LERP * Clock::Delta()));
     const Vec2 from = GetObject().LocalPosition();
-    const float way = std::min(Clock::Delta(), MAX_DELTA_TIME) * currentSpeed;
+    const float way = std::min(Clock::Delta(), MAX_WALK_STEP_SECONDS) * currentSpeed;
     GetObject().SetLocalPosition({stepper.Step(from.x, way), from.y});
 
     SlowDownNearTarget();

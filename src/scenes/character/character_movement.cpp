@@ -10,7 +10,6 @@ namespace {
 
 using Cycle = InterludeCharacterAnimation;
 
-constexpr float MAX_STEP_SECONDS = 0.048f;
 constexpr float K_RUN_DISTANCE_THRESHOLD = 60;
 
 struct Gait {
@@ -96,7 +95,7 @@ void CharacterMovement::OnUpdate() {
     if (!movingInDirection)
         return;
     Object& her = GetObject();
-    her.SetLocalPosition(her.LocalPosition() + Vec2{std::min(Clock::Delta(), MAX_STEP_SECONDS) * currentSpeed, 0});
+    her.SetLocalPosition(her.LocalPosition() + Vec2{std::min(Clock::Delta(), MAX_WALK_STEP_SECONDS) * currentSpeed, 0});
     if (movementType == MovementType::RUN || wasRunning)
         PaceRun();
     if (currentSpeed != 0)

@@ -1,6 +1,7 @@
 #include "scenes/house/elements_controller.h"
 
 #include "engine/resources/content.h"
+#include "scenes/story_facts.h"
 #include "story/variables/flow_variable_storage.h"
 
 namespace veyla::scenes {
@@ -95,7 +96,8 @@ void ElementsController::ConfigureElementsForHouseConfiguration(HouseId configur
 
 void ElementsController::ApplyStory() {
     const story::FlowVariableStorage& variables = *story::SessionVariables();
-    ShowCompanions(variables.GetValue("$fireFly").AsBool(), variables.GetValue("$cat").AsBool());
+    ShowCompanions(variables.GetValue(FIREFLY_WITH_HER_VARIABLE).AsBool(),
+                   variables.GetValue(CAT_WITH_HER_VARIABLE).AsBool());
     for (const auto& [variable, row] : Rules()["variables"].Members())
         if (variables.GetValue(variable).AsBool())
             Apply(row);

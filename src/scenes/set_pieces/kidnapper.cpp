@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "scenes/character/character_movement.h"
 #include "scenes/story_facts.h"
+#include "scenes/vocabulary.h"
 
 namespace veyla::scenes {
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr float KIDNAPPER_SPEED = 110;
 constexpr float KIDNAPPER_ORIENTATION = -1;
-constexpr float MAX_DELTA_TIME = 0.048f;
 constexpr float FADE_SECONDS = 1;
 
 constexpr Vec2 RIGHT_GREENHOUSE_POSITION{110, -12};
@@ -64,7 +64,7 @@ void KidnapperGreenhouseController::OnUpdate() {
     if (!isKidnapperRunning)
         return;
     const Vec2 from = parts.kidnapperObject->LocalPosition();
-    const float way = std::min(Clock::Delta(), MAX_DELTA_TIME) * KIDNAPPER_SPEED * KIDNAPPER_ORIENTATION;
+    const float way = std::min(Clock::Delta(), MAX_WALK_STEP_SECONDS) * KIDNAPPER_SPEED * KIDNAPPER_ORIENTATION;
     parts.kidnapperObject->SetLocalPosition({stepper.Step(from.x, way), from.y});
 }
 
