@@ -11,6 +11,8 @@
 #include "story/saves/persistence_wrapper.h"
 #include "story/saves/persistent_data_controller.h"
 
+#include <fmt/format.h>
+
 namespace veyla::platform {
 namespace {
 
