@@ -5,7 +5,6 @@
 namespace veyla::platform {
 namespace {
 
-constexpr Vec2 NOTICE_SIZE{204, 104};
 constexpr Vec2 BUTTON_SIZE{80, 18};
 constexpr float BUTTON_ROW = 22;
 constexpr float EMBLEM_COLUMN = 44;
@@ -13,9 +12,9 @@ constexpr float SLOT_OFFSET = 44;
 
 } // namespace
 
-Notice AddNotice(Object& parent, std::string name, std::string titleTerm, std::string_view emblem,
-                 std::string textTerm) {
-    const skin::Dialog dialog = skin::AddDialog(parent, std::move(name), NOTICE_SIZE, std::move(titleTerm));
+Notice AddNotice(Object& parent, std::string name, std::string titleTerm, std::string_view emblem, std::string textTerm,
+                 Vec2 size) {
+    const skin::Dialog dialog = skin::AddDialog(parent, std::move(name), size, std::move(titleTerm));
     Object& message = dialog.body.AddChild(
         "Message", {.anchor = Anchor::FILL, .position = {0, BUTTON_ROW / 2}, .size = {0, -BUTTON_ROW}});
     skin::AddPicture(message, "Emblem", {.anchor = Anchor::LEFT, .position = {20, 0}, .pivot = Vec2{0.5f}},

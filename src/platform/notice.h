@@ -14,9 +14,12 @@ struct Notice {
     Text& text;
 };
 
+/// The size of a notice's frame, unless it needs to be larger, e.g. to cover a dialog that opens it.
+inline constexpr Vec2 NOTICE_SIZE{204, 104};
+
 /// `emblem` is one of `content/art/platform/emblems.svg`.
-Notice AddNotice(Object& parent, std::string name, std::string titleTerm, std::string_view emblem,
-                 std::string textTerm);
+Notice AddNotice(Object& parent, std::string name, std::string titleTerm, std::string_view emblem, std::string textTerm,
+                 Vec2 size = NOTICE_SIZE);
 
 /// Where a button sits in a dialog's bottom row. One on the left is the lesser choice.
 enum class Slot { LEFT = -1, MIDDLE = 0, RIGHT = 1 };

@@ -13,6 +13,9 @@ namespace veyla::platform {
 namespace {
 
 constexpr const char* CLOSE = "Edition/[CLOSE]";
+constexpr Vec2 SETTING_PANEL_SIZE{164, 130};
+/// The panels that the settings panel opens hide it whole, edges and corners, rather than let it show above and below.
+constexpr Vec2 OVER_SETTING_PANEL_SIZE{NOTICE_SIZE.x, SETTING_PANEL_SIZE.y + 12};
 
 /// Lets the pad's left stick and its directions move a scroll view.
 class PadScroller : public Component {
@@ -78,12 +81,13 @@ struct NoticeFace {
     /// Empty for a notice that only closes.
     std::string actionName;
     std::string actionTerm;
+    Vec2 size = NOTICE_SIZE;
 };
 
 template <class NoticePanel>
 NoticePanel& AddNoticePanel(Object& scene, std::string name, const NoticeFace& face) {
     Object& canvas = AddPanelCanvas(scene, std::move(name));
-    Object& body = AddNotice(canvas, "Dialog", face.titleTerm, face.emblem, face.textTerm).dialog.body;
+    Object& body = AddNotice(canvas, "Dialog", face.titleTerm, face.emblem, face.textTerm, face.size).dialog.body;
     const bool hasAction = !face.actionName.empty();
     GenericButtonScript& close = AddDialogButton(body, face.closeName, CLOSE, hasAction ? Slot::LEFT : Slot::MIDDLE);
     GenericButtonScript& main =
@@ -95,7 +99,7 @@ void AddSettingPanel(Object& scene, Panel& rating, EventPanel& coins) {
     Object& canvas = AddPanelCanvas(scene, "SettingPanel");
     // It lies under the panels that it opens.
     canvas.Get<Canvas>()->sortingOrder -= 1;
-    Object& body = skin::AddDialog(canvas, "Dialog", {164, 130}, "Edition/[MORE_TITLE]").body;
+    Object& body = skin::AddDialog(canvas, "Dialog", SETTING_PANEL_SIZE, "Edition/[MORE_TITLE]").body;
 
     float top = -1;
     const auto addRow = [&](std::string name, std::string term) -> GenericButtonScript& {
@@ -136,13 +140,14 @@ void BuildEditionPanels(Object& scene, Object& holder) {
                                                              DocumentTerm("用户协议", "Edition/[AGREEMENT]"));
     AddNoticePanel<UiCanvas_EmailPanel>(
         scene, "EmailPanel", {"Edition/[CONTACT_TITLE]", "letter", "Edition/[CONTACT]", "Btn_Close_UserPanel"});
-    auto& coins =
-        AddNoticePanel<UiCanvas_MoneyNotEnoughPanel>(scene, "MoneyNotEnoughPanel",
-                                                     {"Edition/[COINS_TITLE]", "coins", "Edition/[COINS]",
-                                                      "Btn_Close_UserPanel", "Btn_GetReward", "Edition/[WATCH]"});
-    auto& rating = AddNoticePanel<ScorePanelShow>(scene, "ScorePanel",
-                                                  {"Edition/[RATE_TITLE]", "star", "Edition/[RATE]",
-                                                   "CloseButton_ScorePanel", "ScoreButton", "Edition/[RATE_NOW]"});
+    auto& coins = AddNoticePanel<UiCanvas_MoneyNotEnoughPanel>(scene, "MoneyNotEnoughPanel",
+                                                               {"Edition/[COINS_TITLE]", "coins", "Edition/[COINS]",
+                                                                "Btn_Close_UserPanel", "Btn_GetReward",
+                                                                "Edition/[WATCH]", OVER_SETTING_PANEL_SIZE});
+    auto& rating =
+        AddNoticePanel<ScorePanelShow>(scene, "ScorePanel",
+                                       {"Edition/[RATE_TITLE]", "star", "Edition/[RATE]", "CloseButton_ScorePanel",
+                                        "ScoreButton", "Edition/[RATE_NOW]", OVER_SETTING_PANEL_SIZE});
     auto& ageNotice = AddNoticePanel<UiCanvas_AgePanel>(
         scene, "AgePanel", {"Edition/[AGE_TITLE]", "age", "Edition/[AGE]", "CloseButton_AgePanel"});
 
