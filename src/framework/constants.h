@@ -70,7 +70,6 @@ struct Constants {
 /// The tags by which objects of different scenes find each other.
 namespace tags {
 
-inline constexpr const char* MAIN_CAMERA = "MainCamera";
 inline constexpr const char* GAME_CONTROLLER = "GameController";
 inline constexpr const char* SCREEN_CONTROLLER = "ScreenController";
 inline constexpr const char* DEBUG_CANVAS = "DebugCanvas";
