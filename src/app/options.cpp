@@ -79,7 +79,8 @@ UtcTime ReadMoment(const std::string& text) {
 }
 
 template <typename Reader>
-CLI::Option* AddText(CLI::App& parser, const std::string& name, const char* form, const char* help, Reader read) {
+CLI::Option* AddText(CLI::App& parser, const std::string& name, const char* form, const std::string& help,
+                     Reader read) {
     return parser.add_option_function<std::string>(name, read, help)->type_name(form);
 }
 
@@ -98,7 +99,8 @@ void AddCommonOptions(CLI::App& parser, Options& options) {
         ->type_name("DIR")
         ->allow_extra_args(false)
         ->take_all();
-    AddText(parser, "--size", "WxH", "The picture's size in pixels (1280x720)",
+    AddText(parser, "--size", "WxH",
+            fmt::format("The picture's size in pixels ({}x{})", EngineSettings{}.width, EngineSettings{}.height),
             [&](const std::string& text) { ReadSize(text, options); });
     parser.add_option("--dpi", options.dpi, "The screen's dots per inch")->check(CLI::Range(0.0f, LARGEST_DPI));
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the display");

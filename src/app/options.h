@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/engine.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,8 +21,8 @@ struct Options {
     /// Searched, in order, before the game's own content.
     std::vector<std::string> contentDirs;
 
-    int width = 1280;
-    int height = 720;
+    int width = EngineSettings{}.width;
+    int height = EngineSettings{}.height;
     /// Absent for that of a phone with this many pixels.
     std::optional<float> dpi;
     bool fullscreen = false;

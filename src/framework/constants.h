@@ -56,6 +56,7 @@ struct Constants {
     static constexpr const char* DEAD_SCRIPT_NAME = "Dead";
     static constexpr const char* THANKS_FOR_PLAYING_KILLSCENE = "ThanksForPlaying";
     static constexpr const char* TRANSMISSION_LOST_KILLSCENE = "TransmissionLost";
+    /// In place of an animator state: play nothing.
     static constexpr const char* NO_ANIMATION = "NoAnimation";
     static constexpr const char* USER_NOT_LOGGED = "notlogged";
     static constexpr int INITIAL_BONDING = 0;
@@ -69,7 +70,6 @@ struct Constants {
 /// The tags by which objects of different scenes find each other.
 namespace tags {
 
-inline constexpr const char* MAIN_CAMERA = "MainCamera";
 inline constexpr const char* GAME_CONTROLLER = "GameController";
 inline constexpr const char* SCREEN_CONTROLLER = "ScreenController";
 inline constexpr const char* DEBUG_CANVAS = "DebugCanvas";

@@ -15,8 +15,8 @@ constexpr int NO_SPOT = -1;
 ScriptableActionConfiguration ReadAction(const Json& row) {
     return {.roomNode = ReadEnum(row["room"], RoomEnum::NO_ROOM),
             .roomConfiguration = row["spot"].Int(NO_SPOT),
-            .startAnimation = row["start"].String(NO_ANIMATION),
-            .endAnimation = row["end"].String(NO_ANIMATION),
+            .startAnimation = row["start"].String(Constants::NO_ANIMATION),
+            .endAnimation = row["end"].String(Constants::NO_ANIMATION),
             .endState = ReadEnum<CharacterStateAfterAnim>(row["state"])};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator_controller.h"
+#include "framework/constants.h"
 #include "scenes/vocabulary.h"
 
 #include <optional>
@@ -19,8 +20,8 @@ struct ScriptableActionConfiguration {
     /// The room's numbered set-up, which decides the trigger that she walks to.
     int roomConfiguration = 0;
     /// Played on arrival, and awaited unless it is "Idle" or "AtDesk".
-    std::string startAnimation{NO_ANIMATION};
-    std::string endAnimation{NO_ANIMATION};
+    std::string startAnimation{Constants::NO_ANIMATION};
+    std::string endAnimation{Constants::NO_ANIMATION};
     CharacterStateAfterAnim endState = CharacterStateAfterAnim::STANDING;
 };
 

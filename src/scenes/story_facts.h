@@ -9,9 +9,8 @@ namespace veyla::scenes {
 
 /// Names the cat: "Derover", "Zidar" or "Ruvore".
 inline constexpr std::string_view CAT_NAME_VARIABLE = "$plate";
-/// Whether the cat, and the firefly, keep her company in the house.
+/// Whether the cat keeps her company in the house; the firefly's is story::Variables::FIREFLY_WITH_HER.
 inline constexpr std::string_view CAT_WITH_HER_VARIABLE = "$cat";
-inline constexpr std::string_view FIREFLY_WITH_HER_VARIABLE = "$fireFly";
 
 bool IsTrueInStory(std::string_view variable);
 std::string TextInStory(std::string_view variable);

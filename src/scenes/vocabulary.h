@@ -4,7 +4,6 @@
 #include "scenes/named_enum.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace veyla::scenes {
@@ -45,9 +44,6 @@ VEYLA_NAMED_ENUM(DepthLayer, BACKGROUND, FOREGROUND)
 
 /// How far above the floor the character's object is, in art pixels. End positions lie at this height too.
 inline constexpr float CHARACTER_HEIGHT_ABOVE_FLOOR = 17;
-
-/// In place of an animator state: play nothing.
-inline constexpr std::string_view NO_ANIMATION = "NoAnimation";
 
 enum class ActionType { MOVE, PLAY_ANIMATION_AND_CONTINUE };
 

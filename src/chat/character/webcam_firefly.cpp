@@ -4,6 +4,7 @@
 #include "framework/effects/alpha_oscillators.h"
 #include "framework/ui/skin.h"
 #include "story/variables/flow_variable_storage.h"
+#include "story/variables/variable_names.h"
 
 namespace veyla::chat {
 
@@ -24,7 +25,7 @@ SteeringBehaviorFireflyWebcam::SteeringBehaviorFireflyWebcam(Handle<SteeringMove
 
 void SteeringBehaviorFireflyWebcam::OnUpdate() {
     const auto variables = story::SessionVariables();
-    looks->SetActive(variables && variables->GetValue("$fireFly").AsBool());
+    looks->SetActive(variables && variables->GetValue(story::Variables::FIREFLY_WITH_HER).AsBool());
     if (!looks->IsActiveSelf())
         return;
     steering.Steer(GetObject().AnchoredPosition(), Clock::Delta());

@@ -6,8 +6,6 @@
 namespace veyla {
 namespace {
 
-/// The screen is at least this many art pixels high.
-constexpr int LEAST_ART_HEIGHT = 160;
 constexpr float LEAST_HALF_HEIGHT = 0.01f;
 
 } // namespace
@@ -59,7 +57,7 @@ Affine Camera::FixedView() {
 }
 
 float Camera::UsualArtPixelSize() {
-    return std::max(1.0f, std::floor(Screen::Size().y / LEAST_ART_HEIGHT));
+    return std::max(1.0f, std::floor(Screen::Size().y / LINES_PER_PIXEL_SCALE));
 }
 
 void Camera::SetHalfHeight(float newHalfHeight) {

@@ -21,6 +21,9 @@ struct CameraSettings {
 class Camera : public Component {
 public:
     static constexpr const char* MAIN_TAG = "MainCamera";
+    /// Every this many screen lines make one screen pixel more to an art pixel: the screen is at least this many art
+    /// pixels high.
+    static constexpr int LINES_PER_PIXEL_SCALE = 160;
 
     explicit Camera(const CameraSettings& settings = {});
 

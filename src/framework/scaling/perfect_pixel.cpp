@@ -7,7 +7,6 @@
 namespace veyla {
 namespace {
 
-constexpr int LINES_PER_SCALE = 160;
 constexpr int CAMERA_ORDER = -10000;
 
 struct Scales {
@@ -37,8 +36,8 @@ private:
 
 std::vector<PerfectOverride> StandardPixelScales() {
     std::vector<PerfectOverride> table;
-    for (int scale = 1; scale * LINES_PER_SCALE <= Screen::Height(); ++scale)
-        table.push_back({.referenceOrthographicSize = scale * LINES_PER_SCALE, .spriteScale = scale});
+    for (int scale = 1; scale * Camera::LINES_PER_PIXEL_SCALE <= Screen::Height(); ++scale)
+        table.push_back({.referenceOrthographicSize = scale * Camera::LINES_PER_PIXEL_SCALE, .spriteScale = scale});
     return table;
 }
 

@@ -5,8 +5,8 @@
 
 namespace veyla {
 
-/// The game's table of scales: one screen pixel to an art pixel for every 160 lines, and a world unit to a screen
-/// pixel.
+/// The game's table of scales: one screen pixel to an art pixel for every Camera::LINES_PER_PIXEL_SCALE lines, and a
+/// world unit to a screen pixel.
 std::vector<PerfectOverride> StandardPixelScales();
 /// What that table gives for this screen. Unlike PerfectPixel::Scale, it is right while a scene is still being built.
 int StandardPixelScale();

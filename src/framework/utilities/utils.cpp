@@ -75,17 +75,16 @@ std::string ListHelpers::ConvertListToCommaSeparatedString(const std::vector<std
 Color HexUtility::hexToColor(std::string_view text) {
     constexpr std::size_t RGB_DIGITS = 6;
     constexpr std::size_t RGBA_DIGITS = 8;
-    constexpr int BASE = 16;
 
     const std::string digits = unicode::ReplaceAll(unicode::ReplaceAll(text, "0x", ""), "#", "");
-    const bool hasAlpha = digits.size() == RGBA_DIGITS;
-    const char* end = digits.data() + (hasAlpha ? RGBA_DIGITS : std::min(digits.size(), RGB_DIGITS));
-    std::uint32_t value = 0;
-    if (digits.size() < RGB_DIGITS || std::from_chars(digits.data(), end, value, BASE).ptr != end) {
+    // Digits past the sixth are ignored unless there are just eight of them; fewer than six are refused.
+    const std::size_t used = digits.size() == RGBA_DIGITS ? RGBA_DIGITS : RGB_DIGITS;
+    const std::optional<Color> color = Color::FromHex(std::string_view(digits).substr(0, used));
+    if (!color) {
         Log::Error("\"{}\" is not a colour", text);
         return WHITE;
     }
-    return hasAlpha ? Color::Hex(value >> 8, static_cast<float>(value & 0xFF) / 0xFF) : Color::Hex(value);
+    return *color;
 }
 
 std::string HexUtility::colorToHex(Color color) {

@@ -4,6 +4,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/layout_group.h"
 #include "framework/scene_change/scene_events.h"
 #include "menus/debug/debug_buttons.h"
@@ -126,7 +127,7 @@ void LoadCameraForDebug::OnSceneEvent(const SceneEvent& event) {
 }
 
 void LoadCameraForDebug::Bind() {
-    BindToCamera(GetObject(), tags::MAIN_CAMERA, isUserInterface);
+    BindToCamera(GetObject(), Camera::MAIN_TAG, isUserInterface);
 }
 
 void LoadDebugCamera::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "framework/audio/general_audio_holder.h"
+#include "framework/constants.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "framework/utilities/utils.h"
 #include "scenes/cat/cat_action_selector.h"
@@ -144,7 +145,7 @@ void CustomCatAnimationTrigger::OnTriggerEnter(Collider& entrant) {
     auto* animation = cat.Get<CatAnimation>();
     if (settings.triggerElementEndPosition)
         animation->SetEndPositionElement(settings.triggerElementEndPosition);
-    if (settings.animationToPlay != NO_ANIMATION)
+    if (settings.animationToPlay != Constants::NO_ANIMATION)
         animation->PlayAnimation(settings.animationToPlay);
     else
         cat.Get<CatActionSelector>()->TriggerActionTaskFinished();

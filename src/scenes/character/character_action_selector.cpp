@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "framework/constants.h"
 #include "scenes/house/house_controller.h"
 #include "scenes/house/pathfinding_controller.h"
 #include "scenes/interlude/interlude_controller.h"
@@ -18,7 +19,7 @@ using story::RandomizationController;
 constexpr CharacterStateAfterAnim AT_DESK = CharacterStateAfterAnim::AT_DESK;
 
 bool HasEndAnimation(const ScriptableActionConfiguration& action) {
-    return action.endAnimation != NO_ANIMATION;
+    return action.endAnimation != Constants::NO_ANIMATION;
 }
 
 /// These are held from the moment she arrives; any other start animation is awaited first.
@@ -150,7 +151,7 @@ void CharacterActionSelector::Advance() {
 void CharacterActionSelector::Arrive() {
     BecomeCurrent(*targetAction);
     // Without a hold of its own the action ends in the next frame, since the last hold is still run out.
-    if (isStaticAnimation || currentAction.startAnimation == NO_ANIMATION)
+    if (isStaticAnimation || currentAction.startAnimation == Constants::NO_ANIMATION)
         return;
     charAnimation->PlayAnimation(currentAction.startAnimation);
     if (IsRestingAnimation(currentAction.startAnimation)) {
@@ -183,7 +184,7 @@ void CharacterActionSelector::ConfigureScriptedActionSequence(std::vector<Sequen
     actionArrayIndex = 0;
 
     BecomeCurrent(ActionAt(0));
-    if (currentAction.startAnimation != NO_ANIMATION)
+    if (currentAction.startAnimation != Constants::NO_ANIMATION)
         charAnimation->PlayAnimation(currentAction.startAnimation);
     hold = {DrawHoldDuration()};
     taskListIndex = 0;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/resources/content.h"
 #include "framework/audio/animation_sounds.h"
+#include "framework/constants.h"
 #include "scenes/character/character_action_selector.h"
 #include "scenes/character/character_relays.h"
 #include "scenes/character/character_trigger.h"
@@ -31,7 +32,7 @@ void AddTriggerClips(const House& house) {
     for (const House::Trigger& trigger : house.triggers) {
         const Json& row = table[NameOf(trigger.room)][trigger.name];
         row.AllowOnly({"play", "facing"});
-        CharacterTriggerSettings settings{.animationToPlay = row["play"].String(NO_ANIMATION)};
+        CharacterTriggerSettings settings{.animationToPlay = row["play"].String(Constants::NO_ANIMATION)};
         if (row.Has("facing")) {
             settings.orientationType = CHARACTER_SCALE_ADAPTATION::FORCE_CHARACTER_TO_ORIENTATION;
             settings.initialCharacterScale.x = row["facing"].Float();

@@ -1,6 +1,7 @@
 #include "scenes/character/character_trigger.h"
 
 #include "engine/physics/collider.h"
+#include "framework/constants.h"
 #include "scenes/character/character_action_selector.h"
 
 namespace veyla::scenes {
@@ -23,7 +24,7 @@ void CustomCharacterAnimationTrigger::OnTriggerEnter(Collider& entrant) {
     auto* animation = character.Get<CharacterAnimation>();
     if (settings.endTransform)
         animation->SetEndPositionElement(settings.endTransform);
-    if (settings.animationToPlay != NO_ANIMATION)
+    if (settings.animationToPlay != Constants::NO_ANIMATION)
         animation->PlayAnimation(settings.animationToPlay);
     else
         character.Get<CharacterActionSelector>()->TriggerActionTaskFinished();

@@ -13,7 +13,7 @@ VEYLA_NAMED_ENUM(CHARACTER_SCALE_ADAPTATION, NONE, ADAPT_TRIGGER_TO_CHARACTER_OR
                  FORCE_CHARACTER_TO_ORIENTATION, RESET_SCALE, FORCE_CHARACTER_TO_TRIGGER_ORIENTATION)
 
 struct CharacterTriggerSettings {
-    /// With NO_ANIMATION, reaching the trigger is all there is to her task.
+    /// With Constants::NO_ANIMATION, reaching the trigger is all there is to her task.
     std::string animationToPlay = "Idle";
     CHARACTER_SCALE_ADAPTATION orientationType = CHARACTER_SCALE_ADAPTATION::NONE;
     /// Where the clip leaves her, if it takes her anywhere.

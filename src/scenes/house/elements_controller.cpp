@@ -3,6 +3,7 @@
 #include "engine/resources/content.h"
 #include "scenes/story_facts.h"
 #include "story/variables/flow_variable_storage.h"
+#include "story/variables/variable_names.h"
 
 namespace veyla::scenes {
 
@@ -96,7 +97,7 @@ void ElementsController::ConfigureElementsForHouseConfiguration(HouseId configur
 
 void ElementsController::ApplyStory() {
     const story::FlowVariableStorage& variables = *story::SessionVariables();
-    ShowCompanions(variables.GetValue(FIREFLY_WITH_HER_VARIABLE).AsBool(),
+    ShowCompanions(variables.GetValue(story::Variables::FIREFLY_WITH_HER).AsBool(),
                    variables.GetValue(CAT_WITH_HER_VARIABLE).AsBool());
     for (const auto& [variable, row] : Rules()["variables"].Members())
         if (variables.GetValue(variable).AsBool())

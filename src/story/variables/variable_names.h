@@ -36,6 +36,8 @@ inline constexpr std::string_view BACK_ANIMATION_REQUESTED = "$FlagRequestedBack
 inline constexpr std::string_view FORE_ANIMATION = "$ForeAnimation";
 inline constexpr std::string_view FORE_ANIMATION_REQUESTED = "$FlagRequestedForeAnimation";
 inline constexpr std::string_view DEVICE_BROKEN = "$deviceBroken";
+/// Whether the firefly keeps her company, in the house and before her webcam.
+inline constexpr std::string_view FIREFLY_WITH_HER = "$fireFly";
 
 inline constexpr std::string_view FINAL_PUNCTUATION = "$finalPunctuation";
 inline constexpr std::string_view FINAL_BETTER_TOGETHER = "$finalBetterTogether";

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/resources/content.h"
+#include "framework/constants.h"
 #include "scenes/interlude/house_scene_fixture.h"
 #include "scenes/interlude/interlude_states.h"
 
@@ -33,7 +34,7 @@ TEST_F(ShippedScenesTest, EveryRoomScenePlaysAllItsClipsAndReturnsToTheChat) {
         const std::vector<SequenceAction> steps = ReadActionSequence(ROOM_SCENES, id).value().sequence;
         for (std::size_t i = 1; i < steps.size(); ++i) {
             const std::string& clip = steps[i].actionConfiguration.startAnimation;
-            EXPECT_TRUE(clip == NO_ANIMATION || !Played({clip}).empty()) << clip;
+            EXPECT_TRUE(clip == Constants::NO_ANIMATION || !Played({clip}).empty()) << clip;
         }
         EXPECT_TRUE(Player().WaitFor([] { return walk::Sees(AFTER); }, 10));
     }
@@ -213,7 +214,7 @@ void CheckBlocks(const AnimatorController& machine, bool isEnding) {
         for (const ActionPool* pool : {&block->actionPool, &block->idle.pool, &block->idle.rarePool})
             for (const ActionInInterlude& action : pool->pool)
                 for (const std::string& clip : {action.actionConfig.startAnimation, action.actionConfig.endAnimation})
-                    EXPECT_TRUE(clip == NO_ANIMATION || EndReports(ClipNamed(clip)) == 1) << clip;
+                    EXPECT_TRUE(clip == Constants::NO_ANIMATION || EndReports(ClipNamed(clip)) == 1) << clip;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "story/time/clocks/digit_clocks.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "framework/ports.h"
 #include "story/saves/player_prefs_utils.h"
@@ -22,7 +23,6 @@ struct ClockPlaces {
 
 constexpr ClockPlaces ON_SHORT_SCREEN{-11, 4.5f};
 constexpr ClockPlaces ON_TALL_SCREEN{0, 7.5f};
-constexpr int PIXELS_PER_SCALE_STEP = 160;
 /// In art pixels.
 constexpr int TALL_SCREEN_HEIGHT = 170;
 
@@ -140,7 +140,7 @@ PixelArtTimerController& BuildPixelArtTimer(Object& parent, Placement placement)
 }
 
 void ClocksController::OnStart() {
-    const int pixelScale = Screen::Height() / PIXELS_PER_SCALE_STEP;
+    const int pixelScale = Screen::Height() / Camera::LINES_PER_PIXEL_SCALE;
     const bool isTall = Screen::Height() >= TALL_SCREEN_HEIGHT * pixelScale;
     const ClockPlaces& places = isTall ? ON_TALL_SCREEN : ON_SHORT_SCREEN;
     glitch->SetEnabled(isTall);
