@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "menus/warnings/warning_exit.h"
 #include "puzzles/common/puzzle_events.h"
 #include "puzzles/lights/controller_puzzle_01.h"
 #include "puzzles/puzzle_fixture.h"
@@ -76,6 +77,18 @@ TEST_P(LightsTest, ReportsThreeSecondsAfterTheSecondLockAndReturnsToTheChat) {
     EXPECT_EQ(sounds->Count("puzzle_light_win_sound"), 1);
     EXPECT_THAT(achievements->granted, ElementsAre(story::Achievement::AchievementID_Solve_Puzzle_Lights));
     EXPECT_EQ(Interstitials(), 1);
+}
+
+// The one puzzle whose gamepad is not held back by the exit dialog.
+TEST_F(PuzzleTest, TheSticksStillSlideTheHalvesBehindTheExitDialog) {
+    Open("puzzle_01");
+    Player().PlugPad(true);
+    Walk("wait 3.5\npad Start\nsee \"Leave for now?\" 1\nstick left 0 -1 1");
+    EXPECT_TRUE(menus::WarningExit::BlocksInput());
+    // A full push for a second, from the top of its travel.
+    constexpr float STICK_SPEED = 8;
+    EXPECT_NEAR(Named("front_left").LocalPosition().y, LightHalf::TRAVEL - ControllerPuzzle01::SPEED * STICK_SPEED,
+                0.2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LightsTest, testing::Bool(), PuzzleInputTest::NameOf);
