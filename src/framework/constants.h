@@ -25,6 +25,8 @@ struct Constants {
     static constexpr int PUZZLE_2_SCENE = 14;
     static constexpr int PUZZLE_3_SCENE = 15;
     static constexpr int PUZZLE_3_PRE = 16;
+    /// The puzzle id that the plate-choice scene reports when it ends.
+    static constexpr int PLATE_CHOICE_PUZZLE_ID = 10000;
     static constexpr int PUZZLE_6_SCENE = 17;
     static constexpr int PUZZLE_7_SCENE = 18;
     static constexpr int PUZZLE_10_SCENE = 19;

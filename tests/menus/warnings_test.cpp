@@ -1,5 +1,6 @@
 #include "menu_test.h"
 
+#include "engine/ui/image.h"
 #include "menus/settings/game_settings.h"
 #include "menus/warnings/warning_exit.h"
 #include "puzzles/lights/controller_puzzle_01.h"
@@ -87,6 +88,8 @@ TEST_F(WarningsTest, AKilledDialogStaysClosed) {
     WarningExit::instance->Kill();
     Walk("wait 1\npad Start\nwait 1\nabsent \"Leave for now?\"");
     EXPECT_FALSE(World::Find("OpenExit"));
+    const Image* icon = WarningExit::instance->GetObject().Parent()->Find("Corner/Keys/Activity")->Get<Image>();
+    EXPECT_EQ(icon->Alpha(), 0);
 }
 
 TEST_F(WarningsTest, TheChatAsksBeforeQuitting) {

@@ -135,7 +135,9 @@ void WarningExit::Kill() {
         Object& button = parts.openWarningButton->GetObject();
         FadeTo(button.Get<CanvasGroup>(), 0, SPEED).OnComplete({&button, &Object::Destroy});
     }
-    Hide(0);
+    // The icon belongs to the open button: with the button gone it would pulse over the death screen.
+    parts.dialog.Hide(0);
+    FadeIcon(false);
 }
 
 void ExitCanvasMobileAdjust::OnStart() {

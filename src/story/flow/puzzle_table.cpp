@@ -11,7 +11,7 @@ constexpr PuzzleInfo PUZZLES[] = {
     {"puzzle_01", Constants::PUZZLE_1_SCENE, 1, AchievementID_Solve_Puzzle_Lights},
     {"puzzle_02", Constants::PUZZLE_2_SCENE, 2, AchievementID_Solve_Puzzle_Books},
     {"puzzle_03", Constants::PUZZLE_3_SCENE, 3, AchievementID_Solve_Puzzle_Plates},
-    {"puzzle_03_pre", Constants::PUZZLE_3_PRE, 0, std::nullopt},
+    {"puzzle_03_pre", Constants::PUZZLE_3_PRE, Constants::PLATE_CHOICE_PUZZLE_ID, std::nullopt},
     {"puzzle_06", Constants::PUZZLE_6_SCENE, 6, AchievementID_Solve_Puzzle_Wall},
     {"puzzle_07", Constants::PUZZLE_7_SCENE, 7, AchievementID_Solve_Puzzle_Box},
     {"puzzle_09", Constants::PUZZLE_9_SCENE, 9, AchievementID_Solve_Puzzle_Shaturanga},
