@@ -1,7 +1,10 @@
 #include "chat/conversation_fixture.h"
 #include "chat/inventory/inventory_controller.h"
 #include "chat/list/recycling_scroll_rect.h"
+#include "chat/ports.h"
+#include "engine/core/screen.h"
 #include "engine/resources/terms.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/events/framework_events.h"
@@ -10,6 +13,7 @@
 #include "story/variables/flow_variable_storage.h"
 #include "support/heard_sounds.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace veyla::chat {
@@ -52,6 +56,20 @@ TEST_P(EitherHands, AGivenObjectHoldsTheStoryUntilItsPopupIsClosed) {
     Act("tap @CloseDescription", "pad Action1");
     Walk("see \"Keep it\" 6\nsee \"ITEMS\" 1\nabsent \"Red mitten\"");
     EXPECT_TRUE(story::PlayerPrefsUtils::RetrieveItemSeen(4));
+}
+
+TEST_F(ConversationTest, ATapOnTheKeysUnderThePopupLeavesItOpen) {
+    Begin("== E_0\nTake this\n@do PauseGiveItem Inventory 4\nKeep it\n@option E_0 Again");
+    SecondsUntil([] { return InventoryTabPort::Get().IsDescriptionShown(); });
+    // Where the fast-forward key lies under the dimmer, counted from the top left as a tap is.
+    const Rect key = ScreenRect(OnScreen("FastForwardSocket"));
+    const Vec2 middle = key.Centre();
+    Walk(fmt::format("tap {} {}\nwait 1", middle.x, static_cast<float>(Screen::Height()) - middle.y));
+    EXPECT_TRUE(InventoryTabPort::Get().IsDescriptionShown());
+    EXPECT_THAT(Chat(), ElementsAre("Take this"));
+
+    Walk("tap @CloseDescription\nsee \"Keep it\" 6");
+    EXPECT_FALSE(InventoryTabPort::Get().IsDescriptionShown());
 }
 
 TEST_P(EitherHands, TheGridListsTheNewestFirstAndOpensAnObject) {

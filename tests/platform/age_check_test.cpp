@@ -50,6 +50,8 @@ TEST_F(AgeCheckTest, AnAdultIsAskedOnceAndLeavesNoTrace) {
         wait 2.8
         absent "Thank you"
         see "Thank you" 0.3
+        see "of age" 0
+        absent "under 18"
         tap "OK"
         gone "Thank you" 1
     )");
@@ -111,6 +113,7 @@ TEST_F(AgeCheckTest, ARefusedEntryGetsTheCaretBack) {
 TEST_F(AgeCheckTest, AMinorIsSentAwayOnAWorkingDay) {
     FillIn("Bo", MINOR);
     Walk(R"(
+        see "Players under 18 may play on weekends" 4
         tap "OK"
         see "Time to rest" 1
         tap "Quit the game"

@@ -118,7 +118,8 @@ ItemDescriptionController& BuildItemDescription(Object& parent) {
                                   {.icon = "close", .sound = ""});
     close.buttonPressedCallback.Connect(&controller, &ItemDescriptionController::HideDescription);
     skin::AddPadGlyph(frame, ControlType::Action1, {.anchor = Anchor::TOP_RIGHT, .position = {-14, 2}});
-    PointerTarget::Of(popup).onClick.Connect(&controller, &ItemDescriptionController::HideDescription);
+    // Only the close button closes it: the dimmer swallows the taps aimed at the keys it covers, such as a
+    // fast-forward tapped just as a given object comes up.
     return controller;
 }
 

@@ -82,11 +82,17 @@ void Window::Open() {
         StartVideo(settings.offscreen);
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    int width = settings.offscreen ? 1 : Screen::Width();
+    int height = settings.offscreen ? 1 : Screen::Height();
     if (settings.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Without a window manager nothing resizes the window to the display, while SDL takes it for the display's
+        // size all the same and the picture would be cut off; so it starts that size.
+        if (SDL_Rect display; SDL_GetDisplayBounds(0, &display) == 0) {
+            width = display.w;
+            height = display.h;
+        }
     }
-    const int width = settings.offscreen ? 1 : Screen::Width();
-    const int height = settings.offscreen ? 1 : Screen::Height();
     window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     Require(window != nullptr, "open a window with OpenGL ES 3.0");

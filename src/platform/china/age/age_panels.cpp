@@ -55,7 +55,7 @@ void AddVerifiedTip(Object& canvas) {
     Object& load = skin::AddPanel(notice.dialog.root, "Load", {.size = {84, 60}});
     AddMovingPicture(load, "Hourglass", {.position = {0, 7}}, "platform/emblems/hourglass", 8);
     skin::AddLabel(load, "Checking", {.position = {0, -18}, .size = {72, 10}}, "Verify/[CHECKING]");
-    notice.dialog.root.Add<UiCanvas_VerifiedTip>(close, load, notice.dialog.frame);
+    notice.dialog.root.Add<UiCanvas_VerifiedTip>(close, load, notice.dialog.frame, notice.text);
 }
 
 void AddHealthTip(Object& canvas) {
@@ -106,6 +106,11 @@ void UiCanvas_Verified::Refuse(TextField& entry, std::string tip, std::string gl
 void UiCanvas_VerifiedTip::Close() {
     if (!closing.IsRunning())
         closing = Start(CloseAfterLookup());
+}
+
+void UiCanvas_VerifiedTip::OnOpened() {
+    SetTerm(*message, VertifyTool::IsNonAge() ? "Verify/[DONE]" : "Verify/[DONE_ADULT]");
+    Start(ShowContent());
 }
 
 Routine UiCanvas_VerifiedTip::ShowContent() {

@@ -38,19 +38,22 @@ private:
 /// Follows the form. Closing it looks the day up, so that a minor is stopped or timed from the first run on.
 class UiCanvas_VerifiedTip : public EventPanel {
 public:
-    UiCanvas_VerifiedTip(Handle<GenericButtonScript> close, Handle<Object> load, Handle<Object> panel)
-        : EventPanel(ClientEventType::OpenVerFiedTip, {close, close}), mLoad(load), mPanel(panel) {}
+    UiCanvas_VerifiedTip(Handle<GenericButtonScript> close, Handle<Object> load, Handle<Object> panel,
+                         Handle<Text> message)
+        : EventPanel(ClientEventType::OpenVerFiedTip, {close, close}), mLoad(load), mPanel(panel), message(message) {}
 
     void Close() override;
 
 private:
     void Prepare() override { mPanel->SetActive(false); }
-    void OnOpened() override { Start(ShowContent()); }
+    void OnOpened() override;
     Routine ShowContent();
     Routine CloseAfterLookup();
 
     Handle<Object> mLoad;
     Handle<Object> mPanel;
+    /// Tells a minor the limits, and an adult that there are none.
+    Handle<Text> message;
     RoutineHandle closing;
 };
 

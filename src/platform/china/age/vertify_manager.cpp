@@ -18,6 +18,10 @@ bool IsSet(const char* key) {
 
 } // namespace
 
+bool VertifyTool::IsNonAge() {
+    return IsSet(VertifyTool::NonAge);
+}
+
 VertifyManager& VertifyManager::Instance() {
     return KeptInstance<VertifyManager>("VertifyManager");
 }

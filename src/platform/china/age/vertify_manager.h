@@ -15,6 +15,9 @@ inline constexpr int OLDEST_MINOR = 17;
 /// The seconds that a minor may play in one run, on the days when a minor may play at all.
 inline constexpr int GameTime = 3600;
 
+/// Whether the player was 17 or younger when verified, which stays so.
+bool IsNonAge();
+
 } // namespace VertifyTool
 
 /// Asks for the player's real name once, and holds minors to weekends, holidays and an hour a run.
