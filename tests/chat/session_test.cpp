@@ -97,6 +97,12 @@ TEST_F(ConversationTest, TheControlsCardKeepsThePadToItself) {
         wait 0.5
         pad LeftStickButton
         see "Controls" 1
+        wait 1
+        pad Action3
+        pad LeftStickButton
+        gone "Controls" 1
+        wait 1
+        absent "Controls"
     )");
 }
 

@@ -1,5 +1,6 @@
 #include "framework/audio/animation_sounds.h"
 #include "framework/audio/general_audio_holder.h"
+#include "framework/audio/typing_keys.h"
 #include "framework/framework_test.h"
 
 #include "engine/animation/animator.h"
@@ -151,6 +152,44 @@ TEST_F(Sound, AnimationCuesPlayEveryTakeOfTheirFamilyAndNoOther) {
             expected.insert(prefix + std::to_string(take));
     EXPECT_EQ(std::set(heard->names.begin(), heard->names.end()), expected);
     EXPECT_EQ(heard->Count("BLIND_SPOT"), 1);
+}
+
+TEST_F(Sound, EveryTypingKeyComesButNeverTwiceInARow) {
+    for (const int count : {9, 13, 15}) {
+        SCOPED_TRACE(count);
+        TypingKeys keys(count);
+        std::set<int> drawn;
+        int last = keys.Draw();
+        for (int draw = 0; draw < 2000; ++draw) {
+            const int key = keys.Draw();
+            ASSERT_NE(key, last);
+            drawn.insert(last = key);
+        }
+        EXPECT_EQ(drawn.size(), count);
+        EXPECT_EQ(*drawn.begin(), 1);
+        EXPECT_EQ(*drawn.rbegin(), count);
+    }
+    TypingKeys one(1);
+    EXPECT_EQ(one.Next(), "key_1");
+    EXPECT_EQ(one.Next(), "key_1");
+}
+
+TEST_F(Sound, TheLastTypingKeyCanBeChangedOrForgotten) {
+    TypingKeys keys(2);
+    EXPECT_FALSE(keys.Release());
+    for (int draw = 0; draw < 20; ++draw) {
+        keys.SetLast(2);
+        ASSERT_EQ(keys.Draw(), 1);
+    }
+    EXPECT_EQ(keys.Next(), "key_2");
+    EXPECT_TRUE(keys.Release());
+    EXPECT_FALSE(keys.Release());
+    std::set<int> afterRelease;
+    for (int draw = 0; draw < 50; ++draw) {
+        keys.Release();
+        afterRelease.insert(keys.Draw());
+    }
+    EXPECT_EQ(afterRelease, (std::set{1, 2}));
 }
 
 } // namespace

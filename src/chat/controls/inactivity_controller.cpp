@@ -70,9 +70,11 @@ void InactivityController::ShowWarning(bool isShown) {
     if (std::exchange(isWarningMode, isShown) == isShown)
         return;
     // The touch that calls the warning off does nothing else.
-    canvasGroup->SetBlocksPointer(isShown);
-    fade.Kill();
-    fade = FadeTo(canvasGroup, isShown ? 1 : 0, isShown ? SPEED_FADE_IN : SPEED_FADE_OUT);
+    warning.Group()->SetBlocksPointer(isShown);
+    if (isShown)
+        warning.Show();
+    else
+        warning.Hide();
 }
 
 InactivityController& BuildInactivityOverlay(Object& parent) {
@@ -85,12 +87,12 @@ InactivityController& BuildInactivityOverlay(Object& parent) {
     if (parent.GetAbove<Canvas>())
         canvas.Place(Placement::Fill());
     const skin::Dialog dialog = skin::AddDialog(canvas, "Warning", SIZE, "UI/[STILL_THERE]");
-    dialog.group.SetAlpha(0);
     dialog.group.SetBlocksPointer(false);
     skin::AddPicture(dialog.body, "Candle", CANDLE, "chat/cabinet/candle");
     Text& number = skin::AddLabel(dialog.body, "Countdown", NUMBER, "", skin::TITLE.Sized(20));
     skin::AddLabel(dialog.body, "Notice", NOTICE, "UI/[INACTIVITY_NOTICE]", skin::BODY.Sized(5));
-    return canvas.Add<InactivityController>(dialog.group, dialog.root.Get<Image>(), number);
+    return canvas.Add<InactivityController>(FadingDialog(dialog.group, SPEED_FADE_IN, SPEED_FADE_OUT),
+                                            dialog.root.Get<Image>(), number);
 }
 
 } // namespace veyla::chat

@@ -2,9 +2,9 @@
 
 #include "chat/chat_events.h"
 #include "engine/core/component.h"
+#include "framework/ui/fading_dialog.h"
 
 namespace veyla {
-class CanvasGroup;
 class Image;
 class Text;
 } // namespace veyla
@@ -18,8 +18,8 @@ bool IsPlayerThere();
 /// from a sent answer to the next choice.
 class InactivityController : public Component {
 public:
-    InactivityController(Handle<CanvasGroup> canvasGroup, Handle<Image> background, Handle<Text> remainingSecondsText)
-        : canvasGroup(canvasGroup), background(background), remainingSecondsText(remainingSecondsText) {}
+    InactivityController(const FadingDialog& warning, Handle<Image> background, Handle<Text> remainingSecondsText)
+        : warning(warning), background(background), remainingSecondsText(remainingSecondsText) {}
 
     void AutomaticActivation() { isActive = true; }
     void ResetInactivity();
@@ -32,13 +32,12 @@ private:
     void CountDown(double seconds);
     void ShowWarning(bool isShown);
 
-    Handle<CanvasGroup> canvasGroup;
+    FadingDialog warning;
     Handle<Image> background;
     Handle<Text> remainingSecondsText;
     double idleSeconds = 0;
     bool isActive = true;
     bool isWarningMode = false;
-    Tween fade;
 };
 
 /// On a canvas of its own. It counts only while `parent` is active.

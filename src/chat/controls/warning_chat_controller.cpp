@@ -1,6 +1,5 @@
 #include "chat/controls/warning_chat_controller.h"
 
-#include "engine/ui/canvas_group.h"
 #include "framework/ui/skin.h"
 #include "story/story_events.h"
 #include "story/variables/flow_variable_storage.h"
@@ -8,8 +7,6 @@
 
 namespace veyla::chat {
 namespace {
-
-constexpr float FADE_SECONDS = 0.5f;
 
 /// The left column from the top, then the right one.
 constexpr std::pair<ControlType, const char*> CONTROLS[] = {
@@ -35,9 +32,7 @@ void WarningChatController::OnShow(const story::XboxShowChatControls&) {
 void WarningChatController::Fade(bool show) {
     if (fade.IsActive() || std::exchange(isShown, show) == show)
         return;
-    card->GetObject().SetActive(true);
-    fade = FadeTo(card, show ? 1 : 0, FADE_SECONDS);
-    fade.OnComplete({this, [this] { card->GetObject().SetActive(isShown); }});
+    fade = show ? card.Show() : card.Hide();
 }
 
 WarningChatController& BuildControlsCard(Object& parent) {
@@ -54,9 +49,7 @@ WarningChatController& BuildControlsCard(Object& parent) {
         skin::AddLabel(row, "Caption", CAPTION, term, skin::BODY.Sized(5).Aligned(Alignment::MIDDLE_LEFT));
         ++index;
     }
-    dialog.group.SetAlpha(0);
-    dialog.root.SetActive(false);
-    return parent.Add<WarningChatController>(dialog.group);
+    return parent.Add<WarningChatController>(FadingDialog(dialog.group));
 }
 
 } // namespace veyla::chat

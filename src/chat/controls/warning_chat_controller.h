@@ -2,10 +2,7 @@
 
 #include "chat/chat_events.h"
 #include "engine/core/component.h"
-
-namespace veyla {
-class CanvasGroup;
-}
+#include "framework/ui/fading_dialog.h"
 
 namespace veyla::story {
 struct XboxShowChatControls;
@@ -16,7 +13,7 @@ namespace veyla::chat {
 /// The card that explains the gamepad's controls. A request that comes while it fades is dropped.
 class WarningChatController : public Component {
 public:
-    explicit WarningChatController(Handle<CanvasGroup> card) : card(card) {}
+    explicit WarningChatController(const FadingDialog& card) : card(card) {}
 
     bool IsShown() const { return isShown; }
 
@@ -26,7 +23,7 @@ private:
     void OnHide(const XboxHideChatControlsEvent&) { Fade(false); }
     void Fade(bool show);
 
-    Handle<CanvasGroup> card;
+    FadingDialog card;
     Tween fade;
     bool isShown = false;
 };

@@ -2,8 +2,10 @@
 
 #include "chat/chat_events.h"
 #include "chat/ports.h"
+#include "engine/core/random.h"
+#include "engine/text/unicode.h"
 #include "framework/audio/general_audio_holder.h"
-#include "framework/utilities/utils.h"
+#include "framework/audio/typing_keys.h"
 #include "story/ports.h"
 #include "story/saves/player_prefs_utils.h"
 #include "story/variables/flow_variable_storage.h"
@@ -46,23 +48,23 @@ struct Keyboard {
     float unevenness;
 };
 
-constexpr Keyboard TERMINAL{nullptr, "key_spacebar", "tecla_enter", KEY_VOLUME, 1, 0.05f, 0.15f};
+constexpr Keyboard TERMINAL{nullptr, TypingKeys::SPACEBAR, "tecla_enter", KEY_VOLUME, 1, 0.05f, 0.15f};
 constexpr Keyboard DEVICE{"device_key_1", "device_key_spacebar", "device_key_1", KEY_VOLUME / 4, 0.9f, 0.1f, 0.25f};
 
 const Keyboard& CurrentKeyboard() {
     return story::SessionVariables()->GetValue(story::Variables::USING_DEVICE).AsBool() ? DEVICE : TERMINAL;
 }
 
-/// Sounds any key but `key`, which it becomes, and gives the time until the next.
-float PressKey(const Keyboard& keyboard, int& key) {
-    key = Utils::RandomRangeExcept(1, KEY_NUMBERS + 1, key);
+/// Sounds the next key, and gives the time until the one after it.
+float PressKey(const Keyboard& keyboard, TypingKeys& keys) {
+    const int key = keys.Draw();
     const bool isSpace = key >= FIRST_SPACE_KEY;
     if (isSpace) {
         PlaySound(keyboard.space, KEY_VOLUME, keyboard.pitch);
     } else {
-        key = std::min(key, LETTER_KEYS);
-        PlaySound(keyboard.letter ? keyboard.letter : "key_" + std::to_string(key), keyboard.letterVolume,
-                  keyboard.pitch);
+        const int letter = std::min(key, LETTER_KEYS);
+        keys.SetLast(letter);
+        PlaySound(keyboard.letter ? keyboard.letter : TypingKeys::Clip(letter), keyboard.letterVolume, keyboard.pitch);
     }
     return K_KEY_SOUND_DELAY + (isSpace ? keyboard.spaceDelay : 0) + Random::Range(0.0f, keyboard.unevenness);
 }
@@ -102,7 +104,7 @@ Routine SimulateTyping(float seconds, int cellIndex) {
     const Keyboard& keyboard = CurrentKeyboard();
     bool isPausePending = Random::Value() < RANDOM_ANIMATE_PAUSE;
     const float pauseAt = Random::Range(EARLIEST_PAUSE, std::max(seconds, EARLIEST_PAUSE));
-    int key = -1;
+    TypingKeys keys(KEY_NUMBERS);
     for (float elapsed = 0; elapsed < seconds;) {
         if (isPausePending && elapsed >= pauseAt) {
             isPausePending = false;
@@ -110,7 +112,7 @@ Routine SimulateTyping(float seconds, int cellIndex) {
             co_await Fidget();
             ChangeSpinner(ChangeSpinnerEvent::Type::RESUME, cellIndex);
         }
-        const float step = PressKey(keyboard, key);
+        const float step = PressKey(keyboard, keys);
         co_await Seconds(step);
         elapsed += step;
     }
@@ -120,9 +122,9 @@ Routine SimulateTyping(float seconds, int cellIndex) {
 }
 
 Routine TypeOnDevice(float seconds) {
-    int key = -1;
+    TypingKeys keys(KEY_NUMBERS);
     for (float elapsed = 0; elapsed < seconds;) {
-        const float step = PressKey(DEVICE, key);
+        const float step = PressKey(DEVICE, keys);
         co_await Seconds(step);
         elapsed += step;
     }

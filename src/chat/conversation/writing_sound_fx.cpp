@@ -1,7 +1,8 @@
 #include "chat/conversation/writing_sound_fx.h"
 
+#include "engine/core/random.h"
 #include "framework/audio/general_audio_holder.h"
-#include "framework/utilities/utils.h"
+#include "framework/audio/typing_keys.h"
 #include "story/variables/flow_variable_storage.h"
 
 namespace veyla::chat {
@@ -14,7 +15,6 @@ constexpr float MAX_WAIT = 0.08f;
 constexpr float SILENCE_THRESHOLD = 0.9f;
 constexpr float SPACE_THRESHOLD = 0.85f;
 constexpr int LETTER_KEYS = 9;
-constexpr int NO_KEY = -1;
 
 } // namespace
 
@@ -31,15 +31,14 @@ void WritingSoundFX::OnDisable() {
 }
 
 Routine WritingSoundFX::Type() {
-    for (int key = NO_KEY;; co_await Seconds(Random::Range(MIN_WAIT, MAX_WAIT))) {
+    for (TypingKeys keys(LETTER_KEYS);; co_await Seconds(Random::Range(MIN_WAIT, MAX_WAIT))) {
         if (Random::Value() > SILENCE_THRESHOLD)
             continue;
-        if (Random::Value() <= SPACE_THRESHOLD) {
-            key = Utils::RandomRangeExcept(1, LETTER_KEYS + 1, key);
-            PlaySound("key_" + std::to_string(key), VOLUME);
-        } else if (std::exchange(key, NO_KEY) != NO_KEY) {
-            PlaySound("key_spacebar", VOLUME);
-        }
+        // A space comes only after a letter.
+        if (Random::Value() <= SPACE_THRESHOLD)
+            PlaySound(keys.Next(), VOLUME);
+        else if (keys.Release())
+            PlaySound(TypingKeys::SPACEBAR, VOLUME);
     }
 }
 

@@ -21,8 +21,7 @@ struct CameraSettings {
 class Camera : public Component {
 public:
     static constexpr const char* MAIN_TAG = "MainCamera";
-    /// Every this many screen lines make one screen pixel more to an art pixel: the screen is at least this many art
-    /// pixels high.
+    /// Every this many screen lines make one screen pixel more to an art pixel.
     static constexpr int LINES_PER_PIXEL_SCALE = 160;
 
     explicit Camera(const CameraSettings& settings = {});
@@ -37,7 +36,8 @@ public:
     static Affine FixedView();
     static Vec2 WorldToScreen(Vec2 point) { return View().Point(point); }
     static Vec2 ScreenToWorld(Vec2 point) { return View().Inverse().Point(point); }
-    /// The whole number of screen pixels to an art pixel that suits this screen.
+    /// The whole number of screen pixels to an art pixel that suits this screen, so that it is at least
+    /// LINES_PER_PIXEL_SCALE art pixels high; one on a screen lower than that.
     static float UsualArtPixelSize();
 
     /// Half the height of what it sees, in world units. It starts as half the screen's: a unit to a pixel.

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "framework/audio/general_audio_holder.h"
+#include "framework/audio/typing_keys.h"
 #include "framework/ports.h"
 
 namespace veyla {
@@ -20,7 +21,8 @@ constexpr SoundFamily STEPS{"step_", 5};
 constexpr SoundFamily WOOD_STEPS{"step_wood_", 6};
 constexpr SoundFamily RUNNING_STEPS{"step_run_", 10};
 constexpr SoundFamily SAND_STEPS{"step_sand_", 5};
-constexpr SoundFamily KEYS{"key_", 10};
+/// Any of them, repeats allowed.
+constexpr SoundFamily KEYS{TypingKeys::PREFIX, 10};
 
 constexpr const char* DEATH_MUSIC = "BLIND_SPOT";
 constexpr float DEATH_MUSIC_FADE_SECONDS = 1;

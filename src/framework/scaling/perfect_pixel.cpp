@@ -34,15 +34,8 @@ private:
 
 } // namespace
 
-std::vector<PerfectOverride> StandardPixelScales() {
-    std::vector<PerfectOverride> table;
-    for (int scale = 1; scale * Camera::LINES_PER_PIXEL_SCALE <= Screen::Height(); ++scale)
-        table.push_back({.referenceOrthographicSize = scale * Camera::LINES_PER_PIXEL_SCALE, .spriteScale = scale});
-    return table;
-}
-
 int StandardPixelScale() {
-    return PixelScaleSettings{}.Chosen().spriteScale;
+    return static_cast<int>(Camera::UsualArtPixelSize());
 }
 
 PerfectPixel::PerfectPixel(PixelScaleSettings settings) : settings(std::move(settings)) {

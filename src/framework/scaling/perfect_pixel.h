@@ -5,17 +5,15 @@
 
 namespace veyla {
 
-/// The game's table of scales: one screen pixel to an art pixel for every Camera::LINES_PER_PIXEL_SCALE lines, and a
-/// world unit to a screen pixel.
-std::vector<PerfectOverride> StandardPixelScales();
-/// What that table gives for this screen. Unlike PerfectPixel::Scale, it is right while a scene is still being built.
+/// The game's screen pixels to an art pixel on this screen: the camera's usual art pixel. Unlike PerfectPixel::Scale,
+/// it is right while a scene is still being built.
 int StandardPixelScale();
 
 struct PixelScaleSettings {
-    /// These two hold where no override applies.
-    int spriteScale = 1;
+    /// These two hold where no override applies: by default the game's scale, with a world unit to a screen pixel.
+    int spriteScale = StandardPixelScale();
     float referencePixelsPerUnit = 1;
-    std::vector<PerfectOverride> overrides = StandardPixelScales();
+    std::vector<PerfectOverride> overrides;
 
     PerfectOverride Chosen() const { return ChooseOverride(overrides, {0, spriteScale, referencePixelsPerUnit}); }
 };

@@ -2,17 +2,16 @@
 
 #include "engine/animation/animator.h"
 #include "engine/resources/content.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/layout.h"
 #include "framework/audio/general_audio_holder.h"
+#include "framework/audio/typing_keys.h"
 #include "framework/ui/skin.h"
-#include "framework/utilities/utils.h"
 #include "story/flow/flow_controller.h"
 
 namespace veyla::menus {
 namespace {
 
-constexpr int KEY_SOUNDS = 13;
-constexpr float DELETE_PITCH = 1.5f;
 constexpr float OPENING_SECONDS = 1;
 constexpr float NEW_LINE_SECONDS = 0.5f;
 
@@ -62,7 +61,7 @@ Routine CreditSentence::DoDeleteSentence() {
     for (int letters = unicode::Length(currentSentence); letters >= 0; --letters) {
         co_await Seconds(WRITE_SPEED);
         text->SetText(unicode::Prefix(currentSentence, letters));
-        PlaySound("key_3", 1, DELETE_PITCH);
+        PlaySound(TypingKeys::DELETE_KEY, 1, TypingKeys::DELETE_PITCH);
         PlaceMarker();
     }
     co_await Seconds(WRITE_SPEED);
@@ -70,9 +69,8 @@ Routine CreditSentence::DoDeleteSentence() {
 
 void CreditSentence::PlayKeySound(char32_t letter) {
     if (letter == U' ')
-        return PlaySound("key_spacebar");
-    currentKeySound = Utils::RandomRangeExcept(1, KEY_SOUNDS + 1, currentKeySound);
-    PlaySound("key_" + std::to_string(currentKeySound));
+        return PlaySound(TypingKeys::SPACEBAR);
+    PlaySound(keys.Next());
 }
 
 void CreditSentence::PlaceMarker() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/audio/typing_keys.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class CreditSentence : public Component {
 public:
     static constexpr float WRITE_SPEED = 0.075f;
     static constexpr float MARKER_SPEED = 0.5f;
+    static constexpr int KEY_SOUNDS = 13;
 
     CreditSentence(CREDIT_TYPE type, Handle<Text> text, Handle<Image> markerImage)
         : type(type), text(text), markerImage(markerImage) {}
@@ -42,7 +44,8 @@ private:
     Handle<Text> text;
     Handle<Image> markerImage;
     std::string currentSentence;
-    int currentKeySound = -1;
+    /// A space leaves the key of the letter before it as the one not to repeat.
+    TypingKeys keys{KEY_SOUNDS};
 };
 
 /// Types all the credits, and then lets the story go on. They cannot be skipped.

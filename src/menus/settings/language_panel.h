@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/ui/fading_dialog.h"
 #include "menus/common/entries.h"
-#include "menus/common/fading_dialog.h"
 
 namespace veyla::menus {
 

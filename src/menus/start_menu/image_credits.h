@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "menus/common/fading_dialog.h"
+#include "framework/ui/fading_dialog.h"
 
 #include <vector>
 

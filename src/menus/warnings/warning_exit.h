@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/gamepad.h"
-#include "menus/common/fading_dialog.h"
+#include "framework/ui/fading_dialog.h"
 #include "menus/common/menu_item.h"
 
 #include <string>
