@@ -2,6 +2,7 @@
 
 #include "chat/chat_events.h"
 #include "chat/ports.h"
+#include "engine/text/unicode.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/utilities/utils.h"
 #include "story/ports.h"

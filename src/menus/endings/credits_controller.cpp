@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/resources/content.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/layout.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/ui/skin.h"

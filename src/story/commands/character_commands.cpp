@@ -1,6 +1,7 @@
 #include "story/commands/character_commands.h"
 
 #include "engine/core/log.h"
+#include "engine/text/strings.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/events/framework_events.h"
 #include "story/ports.h"
@@ -55,7 +56,7 @@ Routine CharacterCommands::PlayAnimationWithSound(std::string animationId, float
                                                   std::string soundFX, std::string delay) {
     // Without a sound, the delay may be left out.
     if (soundFX != NO_SOUND) {
-        const std::optional<float> seconds = dialogue::ParseNumber(delay);
+        const std::optional<float> seconds = ParseNumber(delay);
         if (!seconds) {
             Log::Error("Command PlayAnimationWithSound: the delay \"{}\" cannot be read", delay);
             return {};

@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/resources/terms.h"
+#include "engine/text/strings.h"
 #include "engine/text/unicode.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/constants.h"
@@ -150,7 +151,7 @@ Routine SceneCommands::PlayStatsScene(std::string chapterId) {
 
 Routine SceneCommands::PlayStartChapterScene(std::string title, std::string subTitle, float timeToShow) {
     chapterNum = Utils::GetNumberOnString(title);
-    chapterSubTitle = Terms::TranslateOrKeep(unicode::ReplaceAll(subTitle, "_", " "));
+    chapterSubTitle = Terms::TranslateOrKeep(ReplaceAll(subTitle, "_", " "));
     chapterTimeToShow = SettingsPort::Get().IsDebugMode() ? DEBUG_TITLE_SECONDS : timeToShow;
     isTitleShown = false;
     RequestScene(Constants::CHAPTER_VIEW);
