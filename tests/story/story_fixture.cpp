@@ -1,6 +1,6 @@
 #include "story/story_fixture.h"
 
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "framework/managers.h"
 #include "framework/ui/stage.h"
 #include "story/saves/saves_builder.h"

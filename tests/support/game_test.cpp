@@ -1,8 +1,8 @@
 #include "support/game_test.h"
 
 #include "engine/core/scenes.h"
+#include "engine/core/strings.h"
 #include "engine/resources/json.h"
-#include "engine/text/strings.h"
 
 #include <filesystem>
 

@@ -1,11 +1,11 @@
 #include "walk/sight.h"
 
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/strings.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

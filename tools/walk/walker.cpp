@@ -1,10 +1,10 @@
 #include "walk/walker.h"
 
 #include "engine/core/application.h"
+#include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/net/reachability.h"
-#include "engine/text/strings.h"
 #include "engine/text/unicode.h"
 #include "walk/steps.h"
 

@@ -1,6 +1,6 @@
 #include "chat/conversation/misspelling.h"
 
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "engine/text/unicode.h"
 #include "framework/utilities/utils.h"
 

@@ -1,8 +1,8 @@
 #include "chat/conversation/script_text.h"
 
 #include "dialogue/interpreter.h"
+#include "engine/core/strings.h"
 #include "engine/resources/terms.h"
-#include "engine/text/strings.h"
 #include "engine/text/unicode.h"
 
 namespace veyla::chat {

@@ -2,7 +2,7 @@
 
 #include "chat/gauges/level_words.h"
 #include "engine/animation/animator.h"
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/general_audio_holder.h"

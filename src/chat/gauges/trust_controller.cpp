@@ -1,7 +1,7 @@
 #include "chat/gauges/trust_controller.h"
 
 #include "chat/gauges/level_words.h"
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/skin.h"
 #include "story/story_events.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/strings.h"
 #include "engine/resources/json.h"
-#include "engine/text/strings.h"
 
 #include <optional>
 #include <stdexcept>

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
-#include "engine/text/strings.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text_field.h"
 

@@ -1,8 +1,8 @@
 #include "framework/ui/localized_text.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/terms.h"
-#include "engine/text/strings.h"
 #include "engine/ui/text.h"
 #include "framework/language/localization_controller.h"
 

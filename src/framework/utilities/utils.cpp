@@ -3,8 +3,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/strings.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/strings.h"
 
 #include <fmt/format.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/core/strings.h"
 #include "engine/resources/content.h"
-#include "engine/text/strings.h"
 #include "framework/constants.h"
 #include "story/saves/persistent_data_controller.h"
 #include "story/saves/player_prefs_utils.h"

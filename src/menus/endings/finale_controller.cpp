@@ -1,6 +1,6 @@
 #include "menus/endings/finale_controller.h"
 
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "framework/input/input_controller.h"
 #include "framework/ui/skin.h"
 #include "story/flow/flow_controller.h"

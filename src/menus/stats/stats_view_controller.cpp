@@ -3,7 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "engine/text/unicode.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/input/input_controller.h"

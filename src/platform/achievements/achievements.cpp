@@ -1,7 +1,7 @@
 #include "platform/achievements/achievements.h"
 
 #include "engine/core/log.h"
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "platform/android/android_platform.h"
 #include "platform/ios/ios_platform.h"
 #include "platform/xbox/xbox_platform.h"

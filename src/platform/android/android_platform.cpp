@@ -1,8 +1,8 @@
 #include "platform/android/android_platform.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/net/reachability.h"
-#include "engine/text/strings.h"
 #include "framework/constants.h"
 #include "framework/ports.h"
 #include "platform/platform_events.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "framework/utilities/game_compile_properties.h"
 #include "framework/utilities/utils.h"
 #include "story/ports.h"

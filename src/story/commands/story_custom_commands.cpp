@@ -1,6 +1,6 @@
 #include "story/commands/story_custom_commands.h"
 
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/utilities/analytics_controller.h"

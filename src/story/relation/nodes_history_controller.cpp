@@ -1,6 +1,6 @@
 #include "story/relation/nodes_history_controller.h"
 
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
-#include "engine/text/strings.h"
 #include "framework/utilities/utils.h"
 #include "story/ports.h"
 #include "story/saves/persistent_data_controller.h"

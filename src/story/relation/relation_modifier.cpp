@@ -1,6 +1,6 @@
 #include "story/relation/relation_modifier.h"
 
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "story/time/comeback.h"
 #include "story/variables/variable_names.h"
 

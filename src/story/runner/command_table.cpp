@@ -1,8 +1,8 @@
 #include "story/runner/command_table.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/core/world.h"
-#include "engine/text/strings.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 
 #include <functional>
 #include <map>

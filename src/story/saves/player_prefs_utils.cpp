@@ -1,7 +1,7 @@
 #include "story/saves/player_prefs_utils.h"
 
+#include "engine/core/strings.h"
 #include "engine/resources/preferences.h"
-#include "engine/text/strings.h"
 #include "framework/language/languages.h"
 #include "framework/ports.h"
 #include "story/saves/persistence_wrapper.h"

@@ -1,8 +1,8 @@
 #include "story/statistics/database_questions_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/net/http.h"
-#include "engine/text/strings.h"
 
 #include <cmath>
 #include <numeric>

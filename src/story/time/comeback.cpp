@@ -1,8 +1,8 @@
 #include "story/time/comeback.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/xml.h"
-#include "engine/text/strings.h"
 #include "story/relation/relation_modifier.h"
 #include "story/variables/variable_names.h"
 

@@ -1,6 +1,6 @@
 #include "story/titles/sentence_model.h"
 
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "engine/text/unicode.h"
 
 #include <algorithm>

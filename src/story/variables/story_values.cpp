@@ -1,8 +1,8 @@
 #include "story/variables/story_values.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/json.h"
-#include "engine/text/strings.h"
 
 namespace veyla::story {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/china/age/id_card.h"
 
+#include "engine/core/strings.h"
 #include "engine/net/http.h"
-#include "engine/text/strings.h"
 #include "engine/text/unicode.h"
 #include "platform/device/device.h"
 

@@ -1,8 +1,8 @@
 #include "platform/china/sdk/sdk_callback.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/json.h"
-#include "engine/text/strings.h"
 #include "platform/china/sdk/sdk_interface.h"
 #include "platform/kept_instance.h"
 

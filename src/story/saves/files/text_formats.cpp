@@ -1,6 +1,6 @@
 #include "story/saves/files/text_formats.h"
 
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 #include "engine/text/unicode.h"
 
 #include <algorithm>

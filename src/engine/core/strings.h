@@ -9,7 +9,7 @@
 
 // Readers for the plain words and numbers that scripts, saves, content and server replies are made of. Texts are
 // UTF-8, and the parts that these give back are views into the text they were given. For lengths in UTF-16 units and
-// letter case, see unicode.h.
+// letter case, see engine/text/unicode.h.
 namespace veyla {
 
 /// Without white space of any script at either end.

@@ -1,4 +1,4 @@
-#include "engine/text/strings.h"
+#include "engine/core/strings.h"
 
 #include "engine/core/names.h"
 
