@@ -1,9 +1,10 @@
 #include "app/options.h"
 
+#include "engine/core/strings.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -40,10 +41,8 @@ std::string XdgFolder(const char* variable, std::string_view belowHome) {
 
 /// The number that is the whole of `text`, when it lies from `least` to `most`.
 std::optional<int> NumberWithin(std::string_view text, int least, int most) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    const bool good = error == std::errc() && end == text.end() && number >= least && number <= most;
-    return good ? std::optional(number) : std::nullopt;
+    const std::optional<int> number = ParseInteger(text);
+    return number && *number >= least && *number <= most ? number : std::nullopt;
 }
 
 void ReadSize(std::string_view text, Options& options) {

@@ -1,6 +1,6 @@
 #include "dialogue/expression.h"
 
-#include "dialogue/parsing.h"
+#include "engine/core/strings.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,5 @@
 #include "dialogue/expression.h"
-#include "dialogue/parsing.h"
+#include "engine/core/strings.h"
 
 #include <fmt/format.h>
 

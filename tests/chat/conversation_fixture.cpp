@@ -1,6 +1,7 @@
 #include "chat/conversation_fixture.h"
 
 #include "engine/core/clock.h"
+#include "engine/text/unicode.h"
 #include "framework/utilities/utils.h"
 #include "walk/conversation.h"
 

@@ -2,6 +2,7 @@
 #include "chat/character/webcam_effects.h"
 #include "chat/gauges/liquids_controller.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/core/strings.h"
 #include "engine/resources/content.h"
 #include "engine/resources/terms.h"
 #include "framework/audio/general_audio_holder.h"
@@ -149,7 +150,7 @@ private:
     }
 
     void CheckOption(const Instruction& option, const Path& path) {
-        const std::vector<std::string_view> halves = dialogue::Split(option.text, '&');
+        const std::vector<std::string_view> halves = Split(option.text, '&');
         Expect(halves.size() == 2, "button&sent");
         Expect(!path.inScene && !path.mustEndNode, "options in the chat, in a node of their own");
         for (const std::string_view half : halves)
@@ -233,7 +234,7 @@ private:
     void ExpectTerm(const std::string& term) { Expect(!Terms::Translate(term).empty(), "the term " + term); }
 
     void ExpectTrophy(const std::string& category, const std::string& number) {
-        const int index = dialogue::ParseInteger(number).value_or(-1);
+        const int index = ParseInteger(number).value_or(-1);
         Expect(TROPHY_COUNTS.contains(category) && index >= 0 && index < TROPHY_COUNTS.at(category), "a trophy");
     }
 

@@ -1,6 +1,6 @@
 #include "story/story_fixture.h"
 
-#include "engine/text/unicode.h"
+#include "engine/core/strings.h"
 #include "framework/managers.h"
 #include "framework/ui/stage.h"
 #include "story/saves/saves_builder.h"
@@ -156,9 +156,10 @@ void StoryTest::Answer(const std::string& option) {
 
 Texts StoryTest::Transcript() const {
     Texts texts;
-    for (const std::string& line : unicode::Split(data.Read("CURRENT_SCRIPT.txt").value_or(""), '\n'))
+    const std::string script = data.Read("CURRENT_SCRIPT.txt").value_or("");
+    for (const std::string_view line : Split(script, '\n'))
         if (!line.empty())
-            texts.push_back(line.substr(0, line.find(ID_SEPARATOR)));
+            texts.emplace_back(line.substr(0, line.find(ID_SEPARATOR)));
     return texts;
 }
 

@@ -1,8 +1,8 @@
 #include "support/game_test.h"
 
 #include "engine/core/scenes.h"
+#include "engine/core/strings.h"
 #include "engine/resources/json.h"
-#include "engine/text/unicode.h"
 
 #include <filesystem>
 
@@ -45,8 +45,8 @@ walk::Walker& GameTest::Player() {
 
 void GameTest::Script(std::string_view name, std::string_view text) const {
     std::vector<std::pair<std::string, Json>> bodies;
-    for (const std::string& rawLine : unicode::Split(text, '\n')) {
-        const std::string line = unicode::Trim(rawLine);
+    for (const std::string_view rawLine : Split(text, '\n')) {
+        const std::string_view line = Trim(rawLine);
         if (line.starts_with(NODE_MARK))
             bodies.emplace_back(line.substr(NODE_MARK.size()), Json::Array());
         else if (!line.empty() && bodies.empty())

@@ -1,8 +1,9 @@
 #include "walk/arguments.h"
 
+#include "engine/core/strings.h"
+
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
 
 namespace veyla::walk {
@@ -14,11 +15,10 @@ constexpr double MOST_SECONDS = 1e9;
 
 template <class Number>
 Number Parse(const std::string& word, std::string_view kind) {
-    Number number{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number))
+    const std::optional<Number> number = ParseNumberAs<Number>(word);
+    if (!number || !std::isfinite(*number))
         throw StepFailure(fmt::format("\"{}\" is not {}", word, kind));
-    return number;
+    return *number;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "walk/sight.h"
 
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -25,7 +26,7 @@ using Reach = Sighting::Reach;
 constexpr float AIMS[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 
 std::string OnOneLine(std::string_view text) {
-    return unicode::ReplaceAll(text, "\n", " ");
+    return ReplaceAll(text, "\n", " ");
 }
 
 template <class Test>
@@ -85,9 +86,9 @@ Sighting LookAtObject(const Object& object) {
     return AimWithin(Camera::View().Bounds(area), [](Vec2) { return true; });
 }
 
-bool EndsPath(const Object* object, const std::vector<std::string>& names) {
+bool EndsPath(const Object* object, const std::vector<std::string_view>& names) {
     for (auto name = names.rbegin(); name != names.rend(); ++name, object = object->Parent())
-        if (!object || (object->Name() != *name && object->Name() != *name + "(Clone)"))
+        if (!object || (object->Name() != *name && object->Name() != std::string(*name) + "(Clone)"))
             return false;
     return true;
 }
@@ -97,7 +98,7 @@ Sighting LookAt(Vec2 point) {
 }
 
 Sighting LookAt(const ObjectPlace& place) {
-    const std::vector<std::string> names = unicode::Split(place.path, '/');
+    const std::vector<std::string_view> names = Split(place.path, '/');
     Sighting best;
     for (const Object* object : World::FindAll([&](const Object& each) { return EndsPath(&each, names); }))
         if (const Sighting sighting = LookAtObject(*object); sighting.reach > best.reach)
@@ -114,7 +115,7 @@ Sighting LookAt(const TextPlace& place) {
             continue;
         const Object& object = visible.text->GetObject();
         const Sighting sighting = LookOnCanvas(object, visible.screenRect);
-        const bool whole = unicode::EqualsIgnoringCase(unicode::Trim(shown), place.text);
+        const bool whole = unicode::EqualsIgnoringCase(Trim(shown), place.text);
         if (const std::tuple rank{ControlOf(&object) != nullptr, whole, sighting.reach}; rank >= bestRank) {
             best = sighting;
             bestRank = rank;

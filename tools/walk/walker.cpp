@@ -1,6 +1,7 @@
 #include "walk/walker.h"
 
 #include "engine/core/application.h"
+#include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/net/reachability.h"
@@ -21,7 +22,7 @@ std::int64_t FramesIn(double seconds) {
 }
 
 std::string Report(std::size_t number, std::string_view line, std::string_view reason) {
-    std::string report = fmt::format("line {}: {}\n{}\nvisible texts:", number, unicode::Trim(line), reason);
+    std::string report = fmt::format("line {}: {}\n{}\nvisible texts:", number, Trim(line), reason);
     for (const std::string& text : VisibleTexts())
         report += "\n  " + text;
     return report;
@@ -29,7 +30,7 @@ std::string Report(std::size_t number, std::string_view line, std::string_view r
 
 template <class Action>
 void ForEachStep(std::string_view steps, Action act) {
-    const std::vector<std::string> lines = unicode::Split(steps, '\n');
+    const std::vector<std::string_view> lines = Split(steps, '\n');
     for (std::size_t i = 0; i < lines.size(); ++i) {
         try {
             if (Arguments arguments(lines[i]); !arguments.IsEmpty())

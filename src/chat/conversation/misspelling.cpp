@@ -1,5 +1,6 @@
 #include "chat/conversation/misspelling.h"
 
+#include "engine/core/strings.h"
 #include "engine/text/unicode.h"
 #include "framework/utilities/utils.h"
 
@@ -38,7 +39,8 @@ bool CanBeScrambled(const std::string& word) {
 } // namespace
 
 std::optional<MispelledSentence> MismatchWordInSentence(std::string_view sentence) {
-    std::vector<std::string> words = unicode::Split(sentence, ' ');
+    const std::vector<std::string_view> parts = Split(sentence, ' ');
+    std::vector<std::string> words(parts.begin(), parts.end());
     std::vector<std::string> candidates = words;
     ArrayHelpers::Shuffle(candidates);
     for (const std::string& word : candidates) {
@@ -69,8 +71,7 @@ std::optional<MispelledSentence> VeylaMisspellingController::Misspell(std::strin
         isMisspellingAllowed = spanCounter == 0;
         return std::nullopt;
     }
-    if (Random::Value() > chance ||
-        unicode::Split(sentence, ' ').size() <= K_MIN_WORDS_IN_SENTENCE_LENGHT_FOR_MISSMATCHED_WORD)
+    if (Random::Value() > chance || Split(sentence, ' ').size() <= K_MIN_WORDS_IN_SENTENCE_LENGHT_FOR_MISSMATCHED_WORD)
         return std::nullopt;
     std::optional<MispelledSentence> slip = MismatchWordInSentence(sentence);
     isMisspellingAllowed = !slip;

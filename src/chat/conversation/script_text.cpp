@@ -1,6 +1,7 @@
 #include "chat/conversation/script_text.h"
 
 #include "dialogue/interpreter.h"
+#include "engine/core/strings.h"
 #include "engine/resources/terms.h"
 #include "engine/text/unicode.h"
 
@@ -35,7 +36,7 @@ std::string TextOf(const std::string& variable, const dialogue::VariableStorage&
 
 std::string Substitute(const std::string& text, const dialogue::VariableStorage& variables) {
     const std::string variable = FirstVariable(text);
-    return variable.empty() ? text : unicode::ReplaceAll(text, variable, TextOf(variable, variables));
+    return variable.empty() ? text : ReplaceAll(text, variable, TextOf(variable, variables));
 }
 
 SentenceModel AnswerOf(const std::string& text, const dialogue::VariableStorage& variables) {
@@ -46,7 +47,7 @@ SentenceModel AnswerOf(const std::string& text, const dialogue::VariableStorage&
             return piece;
         const std::string value = TextOf(variable, variables);
         const bool isRussianCat = value == CAT_NAME && Terms::Language() == "ru";
-        return unicode::ReplaceAll(piece, variable, isRussianCat ? RUSSIAN_CAT_NAME : value);
+        return ReplaceAll(piece, variable, isRussianCat ? RUSSIAN_CAT_NAME : value);
     };
     return SentenceModel::Parse(text, fillIn);
 }
@@ -69,7 +70,7 @@ Sentence SentenceOfLine(const std::string& line, const dialogue::VariableStorage
 FeedbackModel FeedbackOfOptions(const std::vector<std::string>& options, const dialogue::VariableStorage& variables) {
     FeedbackModel model;
     for (const std::string& option : options) {
-        const std::vector<std::string> terms = unicode::Split(option, '&');
+        const std::vector<std::string_view> terms = Split(option, '&');
         const bool isRaw = terms.size() == 1;
         model.buttonTexts.push_back(isRaw ? option : Substitute(Terms::TranslateOrKeep(terms[0]), variables));
         model.feedbackTexts.push_back(isRaw ? SentenceModel::Parse(option)

@@ -1,8 +1,8 @@
 #include "chat/gauges/bonding_controller.h"
 
 #include "chat/gauges/level_words.h"
-#include "dialogue/parsing.h"
 #include "engine/animation/animator.h"
+#include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/audio/general_audio_holder.h"
@@ -37,7 +37,7 @@ constexpr Rung RUNGS[] = {
 };
 
 int CurrentBonding() {
-    return dialogue::ParseInteger(SessionVariables()->GetValue(story::Variables::BONDING).AsString()).value_or(0);
+    return ParseInteger(SessionVariables()->GetValue(story::Variables::BONDING).AsString()).value_or(0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "chat/gauges/trust_controller.h"
 
 #include "chat/gauges/level_words.h"
-#include "dialogue/parsing.h"
+#include "engine/core/strings.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/skin.h"
 #include "story/story_events.h"
@@ -58,8 +58,8 @@ void TrustController::DrawGraph() {
         story::SessionVariables()->GetValue(story::Variables::TRUST_HISTORY).stringValue.value_or("");
     int level = FIRST_LEVEL;
     int count = 0;
-    for (const std::string_view entry : dialogue::Split(history, ',')) {
-        const std::optional<int> change = dialogue::ParseInteger(entry);
+    for (const std::string_view entry : Split(history, ',')) {
+        const std::optional<int> change = ParseInteger(entry);
         if (!change)
             return;
         const int next = ClampLevel(std::int64_t{level} + *change);

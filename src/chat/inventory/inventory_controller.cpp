@@ -3,8 +3,8 @@
 #include "chat/inventory/item_description_controller.h"
 #include "chat/inventory/tab_buttons_script.h"
 #include "chat/list/recycling_scroll_rect.h"
-#include "dialogue/parsing.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/events/framework_events.h"
@@ -86,7 +86,7 @@ Routine InventoryController::PlayGiveRoom(int roomID) {
 }
 
 void InventoryController::OnGiveItemSilentEvent(const GiveItemSilentEvent& event) {
-    const std::optional<int> itemId = dialogue::ParseInteger(event.itemID);
+    const std::optional<int> itemId = ParseInteger(event.itemID);
     if (!itemId || !IsItem(*itemId)) {
         Log::Error(R"(There is no object "{}" to give)", event.itemID);
         return;

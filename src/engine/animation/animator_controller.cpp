@@ -39,7 +39,7 @@ Transition ReadTransition(std::string_view text) {
     const auto [head, conditions] = SplitAt(text, " if ");
     const auto [target, exitTime] = SplitAt(head, " after ");
     Transition transition{std::string(target)};
-    for (const std::string_view condition : Split(conditions, " and "))
+    for (const std::string_view condition : SplitTrimmed(conditions, " and "))
         transition.conditions.push_back(ReadCondition(condition));
     if (!exitTime.empty())
         transition.exitTime = ReadNumber<float>(exitTime);

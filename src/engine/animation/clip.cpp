@@ -49,7 +49,7 @@ bool IsPick(std::string_view word) {
 }
 
 std::vector<Sprite> ReadFrames(std::string_view text, std::string_view clip, std::span<const std::string> spriteSets) {
-    const std::vector<std::string_view> words = Split(text, " ");
+    const std::vector<std::string_view> words = SplitTrimmed(text, " ");
     std::vector<Sprite> frames;
     std::string_view picture = clip;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -85,12 +85,12 @@ Track::Key ReadKey(std::string_view text) {
 Track ReadTrack(std::string_view subject, std::string_view keys) {
     const std::size_t dot = subject.rfind('.');
     const std::string_view name = dot == subject.npos ? subject : subject.substr(dot + 1);
-    const auto* property = std::ranges::find(PROPERTIES, name, &EnumName<Property>::name);
-    if (property == std::end(PROPERTIES))
+    const std::optional<Property> property = ParseEnum<Property>(name, PROPERTIES);
+    if (!property)
         throw BadWords(fmt::format("\"{}\" is not a property that can be animated", name));
 
-    Track track{std::string(subject.substr(0, dot == subject.npos ? 0 : dot)), property->value};
-    for (const std::string_view key : Split(keys, ";"))
+    Track track{std::string(subject.substr(0, dot == subject.npos ? 0 : dot)), *property};
+    for (const std::string_view key : SplitTrimmed(keys, ";"))
         track.keys.push_back(ReadKey(key));
     if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &Track::Key::frame))
         throw BadWords("a track needs keys, in the order of time");
@@ -113,7 +113,7 @@ void ReadCues(const Json& row, Clip& clip) {
     for (const Json::Member& event : row["events"].Members()) {
         ReadWords(event.value, [&] {
             const float frame = WithinClip(ReadNumber<float>(event.name) - 1, clip, event.value);
-            for (const std::string_view name : Split(event.value.String(), " "))
+            for (const std::string_view name : SplitTrimmed(event.value.String(), " "))
                 clip.cues.push_back({frame, std::string(name)});
         });
     }

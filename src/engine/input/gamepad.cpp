@@ -1,6 +1,6 @@
 #include "engine/input/gamepad.h"
 
-#include "engine/input/names.h"
+#include "engine/core/names.h"
 
 #include <glm/geometric.hpp>
 
@@ -38,7 +38,7 @@ constexpr std::size_t FirstPart(Stick stick) {
 } // namespace
 
 std::optional<ControlType> ControlNamed(std::string_view name) {
-    return FindNamed<ControlType>(CONTROL_NAMES, name);
+    return ParseEnum<ControlType>(name, CONTROL_NAMES);
 }
 
 float Gamepad::Value(ControlType control) const {

@@ -1,6 +1,6 @@
 #include "engine/input/key.h"
 
-#include "engine/input/names.h"
+#include "engine/core/names.h"
 
 #include <array>
 
@@ -24,7 +24,7 @@ static_assert(KEY_NAMES.size() == static_cast<std::size_t>(Key::COUNT));
 } // namespace
 
 std::optional<Key> KeyNamed(std::string_view name) {
-    return FindNamed<Key>(KEY_NAMES, name);
+    return ParseEnum<Key>(name, KEY_NAMES);
 }
 
 } // namespace veyla

@@ -1,8 +1,8 @@
 #include "engine/render/sprite.h"
 
-#include "engine/render/sprite_library.h"
+#include "engine/core/strings.h"
 
-#include <charconv>
+#include "engine/render/sprite_library.h"
 
 namespace veyla {
 namespace {
@@ -11,15 +11,13 @@ constexpr char FRAME_MARK = '#';
 
 const SpriteData* FindFrame(std::string_view name) {
     const std::size_t mark = name.find(FRAME_MARK);
-    std::size_t index = 0;
-    if (mark != std::string_view::npos) {
-        const char* end = name.data() + name.size();
-        if (std::from_chars(name.data() + mark + 1, end, index).ptr != end) {
-            return nullptr;
-        }
+    const std::optional<std::size_t> index =
+        mark == std::string_view::npos ? 0 : ParseNumberAs<std::size_t>(name.substr(mark + 1));
+    if (!index) {
+        return nullptr;
     }
     const std::vector<SpriteData>* frames = SpriteLibrary::Find(name.substr(0, mark));
-    return frames && index < frames->size() ? &(*frames)[index] : nullptr;
+    return frames && *index < frames->size() ? &(*frames)[*index] : nullptr;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/names.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace veyla {
-
-/// One row of a table that gives an enumeration's members their names in content.
-template <typename Enum>
-struct EnumName {
-    std::string_view name;
-    Enum value;
-};
 
 /// A JSON value. Objects keep their members in the order written.
 ///
@@ -100,13 +94,12 @@ public:
     std::vector<float> Floats() const;
     std::vector<std::string> Strings() const;
 
-    /// The member of `names` that this text names.
+    /// The member of `names` that this text names, letter case ignored. Null gives the fallback, and so does
+    /// anything else, which is reported.
     template <typename E>
     E Enum(std::type_identity_t<std::span<const EnumName<E>>> names, E fallback) const {
-        for (const EnumName<E>& row : names) {
-            if (IsString() && row.name == text) {
-                return row.value;
-            }
+        if (const std::optional<E> member = IsString() ? ParseEnum<E>(text, names) : std::nullopt) {
+            return *member;
         }
         ReportUnknownName();
         return fallback;

@@ -146,13 +146,6 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
     return CompareIgnoringCase(left, right) == 0;
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right) {
-    const auto lower = [](unsigned char letter) {
-        return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter;
-    };
-    return std::ranges::equal(left, right, {}, lower, lower);
-}
-
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
     return part.empty() || ToIcu(text).foldCase().indexOf(ToIcu(part).foldCase()) >= 0;
 }
@@ -183,44 +176,6 @@ bool IsWhiteSpace(char32_t character) {
 
 bool IsControl(char32_t character) {
     return HasCategory(character, U_GC_CC_MASK);
-}
-
-std::string Trim(std::string_view text) {
-    size_t first = text.size();
-    size_t end = 0;
-    for (size_t offset = 0; offset < text.size();) {
-        const size_t start = offset;
-        if (!IsWhiteSpace(Next(text, offset))) {
-            first = std::min(first, start);
-            end = offset;
-        }
-    }
-    return first < end ? std::string(text.substr(first, end - first)) : std::string();
-}
-
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
-    while (!separator.empty()) {
-        const size_t found = text.find(separator);
-        if (found == std::string_view::npos)
-            break;
-        parts.emplace_back(text.substr(0, found));
-        text.remove_prefix(found + separator.size());
-    }
-    parts.emplace_back(text);
-    return parts;
-}
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    return Split(text, std::string_view(&separator, 1));
-}
-
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    const std::vector<std::string> parts = Split(text, from);
-    std::string result = parts.front();
-    for (size_t i = 1; i < parts.size(); ++i)
-        result.append(to).append(parts[i]);
-    return result;
 }
 
 std::string FormatDate(const LocalTime& time, DateFormat format, std::string_view language) {

@@ -35,8 +35,6 @@ std::string ToLower(std::string_view text);
 /// Negative, zero or positive, by code point after case folding.
 int CompareIgnoringCase(std::string_view left, std::string_view right);
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
-/// For names and keywords: only the letters A to Z have a case here, whatever the locale.
-bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right);
 bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 
 bool IsLetter(char32_t character);
@@ -49,13 +47,6 @@ bool IsConnector(char32_t character);
 bool IsWordCharacter(char32_t character);
 bool IsWhiteSpace(char32_t character);
 bool IsControl(char32_t character);
-
-/// Without white space of any script at either end.
-std::string Trim(std::string_view text);
-/// Keeps empty parts, so the result always has one part more than the text has separators.
-std::vector<std::string> Split(std::string_view text, std::string_view separator);
-std::vector<std::string> Split(std::string_view text, char separator);
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 enum class DateFormat {
     SHORT_DATE,    ///< 1/2/2030

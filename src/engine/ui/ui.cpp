@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
-#include "engine/text/unicode.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text_field.h"
 
@@ -47,7 +47,7 @@ std::optional<VisibleText> AsSeen(Text& text) {
         return std::nullopt;
     VisibleText seen{text, text.ShownText(),
                      LocalToScreen(object).Bounds(text.Bounds()).Intersection(Mask::WindowOf(object))};
-    if (seen.screenRect.IsEmpty() || unicode::Trim(seen.shown).empty())
+    if (seen.screenRect.IsEmpty() || Trim(seen.shown).empty())
         return std::nullopt;
     return seen;
 }

@@ -1,8 +1,8 @@
 #include "framework/ui/localized_text.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/terms.h"
-#include "engine/text/unicode.h"
 #include "engine/ui/text.h"
 #include "framework/language/localization_controller.h"
 
@@ -19,7 +19,7 @@ std::string LocalizeChapter(int number) {
     const std::string digits = std::to_string(number);
     if (word.find(CHAPTER_NUMBER) == std::string::npos)
         return word + " " + digits;
-    return unicode::ReplaceAll(word, CHAPTER_NUMBER, digits);
+    return ReplaceAll(word, CHAPTER_NUMBER, digits);
 }
 
 LocalizedText::LocalizedText(Handle<Text> text, std::string term) : text(text), term(std::move(term)) {

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/strings.h"
 #include "engine/render/sprite_renderer.h"
 
 #include <fmt/format.h>
@@ -76,7 +77,7 @@ Color HexUtility::hexToColor(std::string_view text) {
     constexpr std::size_t RGB_DIGITS = 6;
     constexpr std::size_t RGBA_DIGITS = 8;
 
-    const std::string digits = unicode::ReplaceAll(unicode::ReplaceAll(text, "0x", ""), "#", "");
+    const std::string digits = ReplaceAll(ReplaceAll(text, "0x", ""), "#", "");
     // Digits past the sixth are ignored unless there are just eight of them; fewer than six are refused.
     const std::size_t used = digits.size() == RGBA_DIGITS ? RGBA_DIGITS : RGB_DIGITS;
     const std::optional<Color> color = Color::FromHex(std::string_view(digits).substr(0, used));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/names.h"
 #include "engine/core/random.h"
-#include "engine/text/unicode.h"
 
 #include <initializer_list>
 #include <optional>
@@ -21,13 +21,11 @@ struct Utils {
         return std::ranges::find(options, value) != options.end();
     }
 
-    /// The member whose name is `text`, ignoring case. `names` lists the members in the order of their values.
+    /// The member whose name is `text`, ignoring case. `names` lists the members in the order of their values, or
+    /// pairs each name with its member.
     template <class Enum, class Names>
     static std::optional<Enum> ParseEnum(std::string_view text, const Names& names) {
-        for (std::size_t value = 0; value < std::size(names); ++value)
-            if (unicode::EqualsIgnoringCase(text, names[value]))
-                return static_cast<Enum>(value);
-        return std::nullopt;
+        return veyla::ParseEnum<Enum>(text, names);
     }
 
     /// Strictly.

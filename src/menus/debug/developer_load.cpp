@@ -1,8 +1,8 @@
 #include "menus/debug/developer_load.h"
 
-#include "dialogue/parsing.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/core/strings.h"
 #include "engine/resources/content.h"
 #include "framework/constants.h"
 #include "story/saves/persistent_data_controller.h"
@@ -13,8 +13,8 @@ namespace {
 
 bool IsUsable(const story::StoryVariableValue& variable) {
     using Type = story::Value::Type;
-    return variable.type == Type::String || (variable.type == Type::Number && dialogue::ParseNumber(variable.value)) ||
-           (variable.type == Type::Bool && dialogue::ParseBool(variable.value));
+    return variable.type == Type::String || (variable.type == Type::Number && ParseNumber(variable.value)) ||
+           (variable.type == Type::Bool && ParseBool(variable.value));
 }
 
 } // namespace

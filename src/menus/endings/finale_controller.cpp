@@ -1,6 +1,6 @@
 #include "menus/endings/finale_controller.h"
 
-#include "dialogue/parsing.h"
+#include "engine/core/strings.h"
 #include "framework/input/input_controller.h"
 #include "framework/ui/skin.h"
 #include "story/flow/flow_controller.h"
@@ -21,7 +21,7 @@ std::optional<int> EndingReached() {
     const Handle<story::FlowVariableStorage> variables = story::SessionVariables();
     if (!variables)
         return 1;
-    const auto ending = dialogue::ParseInteger(variables->GetValue(story::Variables::FINAL_PUNCTUATION).AsString());
+    const auto ending = ParseInteger(variables->GetValue(story::Variables::FINAL_PUNCTUATION).AsString());
     return ending && *ending >= 1 && *ending <= ENDING_COUNT ? ending : std::nullopt;
 }
 

@@ -1,9 +1,9 @@
 #include "menus/stats/stats_view_controller.h"
 
-#include "dialogue/parsing.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/text/unicode.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/input/input_controller.h"
@@ -20,7 +20,7 @@ const story::Value& QuestionVariable(const char* prefix, const story::StatSenten
 }
 
 std::optional<int> SavedOption(const char* prefix, const story::StatSentence& question) {
-    const std::optional<int> index = dialogue::ParseInteger(QuestionVariable(prefix, question).AsString());
+    const std::optional<int> index = ParseInteger(QuestionVariable(prefix, question).AsString());
     return index && *index >= 0 && *index < question.totalAnswers ? index : std::nullopt;
 }
 
@@ -49,7 +49,7 @@ AnswerShares CreateDummyPercentages(int totalAnswers) {
 
 void StatsViewController::PrepareStatsView(const std::string& chapterId) {
     HideResults();
-    if (const std::optional<int> number = dialogue::ParseInteger(chapterId)) {
+    if (const std::optional<int> number = ParseInteger(chapterId)) {
         chapterNumber = *number;
         parts.chapterTitle->SetText(unicode::ToUpper(LocalizeChapter(chapterNumber)));
     }
@@ -141,9 +141,9 @@ void StatsViewController::ShowSentences(double statedShare) {
     constexpr float GAP = 3;
     const bool includesPlayer = QuestionVariable(variables::QUESTION_PREFIX, question).numberValue == 1;
     std::string opening = Localize("Stats/[STAT_SENTENCE_INITIAL]");
-    opening = unicode::ReplaceAll(opening, "NUM_USERS", fmt::format("{}", statedShare));
-    opening = unicode::ReplaceAll(opening, "INCLUDING_YOU",
-                                  Localize(includesPlayer ? "Stats/[INCLUDING_YOU]" : "Stats/[NOT_INCLUDING_YOU]"));
+    opening = ReplaceAll(opening, "NUM_USERS", fmt::format("{}", statedShare));
+    opening = ReplaceAll(opening, "INCLUDING_YOU",
+                         Localize(includesPlayer ? "Stats/[INCLUDING_YOU]" : "Stats/[NOT_INCLUDING_YOU]"));
     parts.firstSentenceText->SetText(opening + "...");
     parts.secondSentenceText->SetText(Localize(fmt::format("Stats/[STAT_2N_SENTENCE_{}]", question.questionId)));
 

@@ -1,7 +1,7 @@
 #include "platform/achievements/achievements.h"
 
-#include "dialogue/parsing.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "platform/android/android_platform.h"
 #include "platform/ios/ios_platform.h"
 #include "platform/xbox/xbox_platform.h"
@@ -56,8 +56,8 @@ constexpr std::array<AchievementIds, AchievementsWrapper::MAX_ACHIEVEMENTS + 1> 
 /// Pieces that are not numbers, such as the "null" of a missing variable, are left out.
 std::vector<int> ParseNumbers(const std::string& list) {
     std::vector<int> numbers;
-    for (const std::string_view piece : dialogue::Split(list, AchievementsWrapper::ACHIEVEMENTS_SEPARATOR))
-        if (const std::optional<int> number = dialogue::ParseInteger(piece))
+    for (const std::string_view piece : Split(list, AchievementsWrapper::ACHIEVEMENTS_SEPARATOR))
+        if (const std::optional<int> number = ParseInteger(piece))
             numbers.push_back(*number);
     return numbers;
 }

@@ -1,7 +1,7 @@
 #include "platform/android/android_platform.h"
 
-#include "dialogue/parsing.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/net/reachability.h"
 #include "framework/constants.h"
 #include "framework/ports.h"
@@ -42,7 +42,7 @@ void AndroidPlatform::OnAuthenticated(bool success) {
         return;
     }
     const GameService& service = *Device::instance->gameService;
-    currentUser = User{.Id = dialogue::ParseInteger(service.UserId()).value_or(0), .name = service.UserName()};
+    currentUser = User{.Id = ParseInteger(service.UserId()).value_or(0), .name = service.UserName()};
     AchievementsWrapper::Instance().Initialize();
     QueueEvent(LoginChangedEvent{.isLoggedIn = true});
     PlatformsWrapper::instance->DoInitialGameLoading();

@@ -1,6 +1,8 @@
 #include "story/commands/character_commands.h"
 
 #include "engine/core/log.h"
+#include "engine/core/names.h"
+#include "engine/core/strings.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/events/framework_events.h"
 #include "story/ports.h"
@@ -11,7 +13,7 @@ namespace {
 constexpr float WAIT_AFTER_NAME = 1.5f;
 constexpr std::string_view NO_SOUND = "none";
 
-constexpr std::pair<std::string_view, Achievement> SCRIPTED_ACHIEVEMENTS[] = {
+constexpr EnumName<Achievement> SCRIPTED_ACHIEVEMENTS[] = {
     {"1", Achievement::AchievementID_Ending_1},
     {"2", Achievement::AchievementID_Solve_Puzzle_Lights},
     {"3", Achievement::AchievementID_Solve_Puzzle_Books},
@@ -55,7 +57,7 @@ Routine CharacterCommands::PlayAnimationWithSound(std::string animationId, float
                                                   std::string soundFX, std::string delay) {
     // Without a sound, the delay may be left out.
     if (soundFX != NO_SOUND) {
-        const std::optional<float> seconds = dialogue::ParseNumber(delay);
+        const std::optional<float> seconds = ParseNumber(delay);
         if (!seconds) {
             Log::Error("Command PlayAnimationWithSound: the delay \"{}\" cannot be read", delay);
             return {};
@@ -131,9 +133,8 @@ Routine CharacterCommands::PlayAskName() {
 }
 
 Routine CharacterCommands::PlayGiveAchievement(std::string achievementID) {
-    for (const auto& [id, achievement] : SCRIPTED_ACHIEVEMENTS)
-        if (id == achievementID)
-            GrantAchievement(achievement);
+    if (const std::optional<Achievement> achievement = ParseEnum<Achievement>(achievementID, SCRIPTED_ACHIEVEMENTS))
+        GrantAchievement(*achievement);
     co_await NextFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "framework/utilities/game_compile_properties.h"
 #include "framework/utilities/utils.h"
 #include "story/ports.h"
@@ -113,7 +114,7 @@ Value DoGameFinish(DialogueRunner& runner, Arguments ending) {
     GiveEndingTrophy(WholeNumber(ending[0]));
 
     const std::string earned = TextOf(variables.GetValue(Variables::FINAL_PUNCTUATION));
-    if (const auto achievement = AchievementOfEnding(dialogue::ParseInteger(earned).value_or(0)))
+    if (const auto achievement = AchievementOfEnding(ParseInteger(earned).value_or(0)))
         GrantAchievement(*achievement);
     for (const auto& [flag, achievement] : FLAGGED_ACHIEVEMENTS) {
         if (variables.GetValue(flag).stringValue == FLAG_SET) {

@@ -1,5 +1,6 @@
 #include "story/commands/story_custom_commands.h"
 
+#include "engine/core/strings.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/utilities/analytics_controller.h"
@@ -39,17 +40,17 @@ void RestoreMusicVolume() {
 } // namespace
 
 std::optional<QuestionAnswer> QuestionAnswer::Parse(std::string_view text) {
-    const std::vector<std::string_view> parts = dialogue::Split(text, '_');
-    const std::optional<int> answer = parts.size() > 2 ? dialogue::ParseInteger(parts[2]) : std::nullopt;
+    const std::vector<std::string_view> parts = Split(text, '_');
+    const std::optional<int> answer = parts.size() > 2 ? ParseInteger(parts[2]) : std::nullopt;
     if (!answer)
         return std::nullopt;
     return QuestionAnswer{fmt::format("{}_{}", parts[0], parts[1]), *answer};
 }
 
 std::optional<KeyDecisionAnswer> KeyDecisionAnswer::Parse(std::string_view text) {
-    const std::vector<std::string_view> parts = dialogue::Split(text, '_');
-    const std::optional<int> chapter = dialogue::ParseInteger(parts[0]);
-    const std::optional<int> answer = parts.size() > 1 ? dialogue::ParseInteger(parts[1]) : std::nullopt;
+    const std::vector<std::string_view> parts = Split(text, '_');
+    const std::optional<int> chapter = ParseInteger(parts[0]);
+    const std::optional<int> answer = parts.size() > 1 ? ParseInteger(parts[1]) : std::nullopt;
     if (!chapter || !answer)
         return std::nullopt;
     return KeyDecisionAnswer{*chapter, *answer};

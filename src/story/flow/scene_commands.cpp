@@ -3,6 +3,7 @@
 #include "engine/animation/flipbook.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/core/strings.h"
 #include "engine/core/world.h"
 #include "engine/resources/terms.h"
 #include "engine/text/unicode.h"
@@ -150,7 +151,7 @@ Routine SceneCommands::PlayStatsScene(std::string chapterId) {
 
 Routine SceneCommands::PlayStartChapterScene(std::string title, std::string subTitle, float timeToShow) {
     chapterNum = Utils::GetNumberOnString(title);
-    chapterSubTitle = Terms::TranslateOrKeep(unicode::ReplaceAll(subTitle, "_", " "));
+    chapterSubTitle = Terms::TranslateOrKeep(ReplaceAll(subTitle, "_", " "));
     chapterTimeToShow = SettingsPort::Get().IsDebugMode() ? DEBUG_TITLE_SECONDS : timeToShow;
     isTitleShown = false;
     RequestScene(Constants::CHAPTER_VIEW);

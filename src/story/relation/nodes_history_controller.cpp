@@ -1,6 +1,6 @@
 #include "story/relation/nodes_history_controller.h"
 
-#include "dialogue/parsing.h"
+#include "engine/core/strings.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ void NodesHistoryController::LogNode(const std::string& node) {
 
 void NodesHistoryController::SetCurrentNode(std::string_view node) {
     const std::string log = GetCurrentValue();
-    const std::vector<std::string_view> nodes = dialogue::Split(log, ',');
+    const std::vector<std::string_view> nodes = Split(log, ',');
     isNodeNew = !IsCurrentValueValid() || std::find(nodes.begin(), nodes.end(), node) == nodes.end();
 }
 

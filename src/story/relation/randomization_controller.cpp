@@ -1,8 +1,8 @@
 #include "story/relation/randomization_controller.h"
 
-#include "dialogue/parsing.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "framework/utilities/utils.h"
 #include "story/ports.h"
@@ -35,14 +35,14 @@ std::optional<NaturalArray> ReadArray(const std::vector<std::string_view>& field
     constexpr size_t FIELD_COUNT = 4;
     if (fields.size() != FIELD_COUNT)
         return std::nullopt;
-    const int length = dialogue::ParseInteger(fields[1]).value_or(0);
-    NaturalArray array{.currentIndex = dialogue::ParseInteger(fields[2]).value_or(-1), .elementsArray = {}};
-    const std::vector<std::string_view> elements = dialogue::Split(fields[3], ELEMENT_DELIMITER);
+    const int length = ParseInteger(fields[1]).value_or(0);
+    NaturalArray array{.currentIndex = ParseInteger(fields[2]).value_or(-1), .elementsArray = {}};
+    const std::vector<std::string_view> elements = Split(fields[3], ELEMENT_DELIMITER);
     if (array.currentIndex < 0 || array.currentIndex >= length || length > std::ssize(elements))
         return std::nullopt;
 
     for (int place = 0; place < length; ++place)
-        array.elementsArray.push_back(dialogue::ParseInteger(elements[place]).value_or(-1));
+        array.elementsArray.push_back(ParseInteger(elements[place]).value_or(-1));
     std::vector<int> sorted = array.elementsArray;
     std::sort(sorted.begin(), sorted.end());
     return sorted == Indices(length) ? std::optional(array) : std::nullopt;
@@ -95,11 +95,11 @@ void RandomizationController::Load(std::string_view text) {
     std::erase_if(naturalArraysDictionary, [](const auto& entry) { return IsSaved(entry.first); });
     changed = false;
     int damaged = 0;
-    for (const std::string_view line : dialogue::Split(text, '\n')) {
-        const std::vector<std::string_view> fields = dialogue::Split(line, META_DELIMITER);
+    for (const std::string_view line : Split(text, '\n')) {
+        const std::vector<std::string_view> fields = Split(line, META_DELIMITER);
         if (std::optional<NaturalArray> array = ReadArray(fields))
             naturalArraysDictionary[std::string(fields.front())] = std::move(*array);
-        else if (!dialogue::Trim(line).empty())
+        else if (!Trim(line).empty())
             ++damaged;
     }
     if (damaged > 0)

@@ -1,6 +1,6 @@
 #include "story/relation/relation_modifier.h"
 
-#include "dialogue/parsing.h"
+#include "engine/core/strings.h"
 #include "story/time/comeback.h"
 #include "story/variables/variable_names.h"
 
@@ -36,7 +36,7 @@ constexpr Penalty MOOD_PENALTIES[] = {
 /// Says whether the name had a penalty.
 bool ApplyPenalty(VariableStorage& variables, std::span<const Penalty> penalties, std::string_view name) {
     for (const Penalty& penalty : penalties) {
-        const std::vector<std::string_view> names = dialogue::Split(penalty.names, ' ');
+        const std::vector<std::string_view> names = Split(penalty.names, ' ');
         if (std::find(names.begin(), names.end(), name) == names.end())
             continue;
         if (penalty.trust != 0)
@@ -49,7 +49,7 @@ bool ApplyPenalty(VariableStorage& variables, std::span<const Penalty> penalties
 }
 
 int ReadLevel(const VariableStorage& variables, std::string_view name) {
-    return dialogue::ParseInteger(variables.GetValue(name).stringValue.value_or("")).value_or(0);
+    return ParseInteger(variables.GetValue(name).stringValue.value_or("")).value_or(0);
 }
 
 void ChangeLevel(VariableStorage& variables, std::string_view name, std::int64_t amount, int least, int most) {

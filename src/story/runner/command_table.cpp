@@ -1,6 +1,7 @@
 #include "story/runner/command_table.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/core/world.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@
 namespace veyla::story {
 
 CommandLine::CommandLine(std::string text) : text(std::move(text)) {
-    const std::vector<std::string_view> words = dialogue::Split(this->text, ' ');
+    const std::vector<std::string_view> words = Split(this->text, ' ');
     name = words[0];
     if (words.size() > 1) {
         object = words[1];
@@ -49,7 +50,7 @@ std::vector<std::string> CommandTable::Names() const {
 }
 
 std::optional<float> CommandTable::ParseFinite(std::string_view word) {
-    const std::optional<float> number = dialogue::ParseNumber(word);
+    const std::optional<float> number = ParseNumber(word);
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogue/parsing.h"
 #include "engine/core/component.h"
+#include "engine/core/strings.h"
 
 #include <functional>
 #include <map>
@@ -74,11 +74,11 @@ private:
         if constexpr (std::is_same_v<T, std::string>)
             return word;
         else if constexpr (std::is_same_v<T, int>)
-            return dialogue::ParseInteger(word);
+            return ParseInteger(word);
         else if constexpr (std::is_same_v<T, float>)
             return ParseFinite(word);
         else if constexpr (std::is_same_v<T, bool>)
-            return dialogue::ParseBool(word);
+            return ParseBool(word);
         else
             return T::Parse(word);
     }

@@ -1,6 +1,6 @@
 #include "story/saves/player_prefs_utils.h"
 
-#include "dialogue/parsing.h"
+#include "engine/core/strings.h"
 #include "engine/resources/preferences.h"
 #include "framework/language/languages.h"
 #include "framework/ports.h"
@@ -56,11 +56,11 @@ std::string SecurePlayerPrefs::GetString(std::string_view key, std::string_view 
 }
 
 int SecurePlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    return dialogue::ParseInteger(GetString(key, "")).value_or(defaultValue);
+    return ParseInteger(GetString(key, "")).value_or(defaultValue);
 }
 
 float SecurePlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    return dialogue::ParseNumber(GetString(key, "")).value_or(defaultValue);
+    return ParseNumber(GetString(key, "")).value_or(defaultValue);
 }
 
 void SecurePlayerPrefs::SetString(std::string_view key, std::string_view value) {

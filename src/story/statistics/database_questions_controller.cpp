@@ -1,7 +1,7 @@
 #include "story/statistics/database_questions_controller.h"
 
-#include "dialogue/parsing.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/net/http.h"
 
 #include <cmath>
@@ -17,12 +17,12 @@ constexpr std::array<double, 3> FALLBACK_SHARES = {37, 63, 0};
 
 std::optional<std::array<double, 3>> ParseAnswerShares(std::string_view reply) {
     std::array<double, 3> shares{};
-    const std::vector<std::string_view> fields = dialogue::Split(reply, ',');
+    const std::vector<std::string_view> fields = Split(reply, ',');
     if (fields.size() <= shares.size())
         return std::nullopt;
     for (size_t answer = 0; answer < shares.size(); ++answer) {
-        const std::vector<std::string_view> parts = dialogue::Split(fields[answer + 1], ':');
-        shares[answer] = parts.size() > 1 ? dialogue::ParseInteger(parts[1]).value_or(-1) : -1;
+        const std::vector<std::string_view> parts = Split(fields[answer + 1], ':');
+        shares[answer] = parts.size() > 1 ? ParseInteger(parts[1]).value_or(-1) : -1;
         if (shares[answer] < 0)
             return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #include "story/time/comeback.h"
 
-#include "dialogue/parsing.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/xml.h"
 #include "story/relation/relation_modifier.h"
 #include "story/variables/variable_names.h"
@@ -64,7 +64,7 @@ void TimingValues::ReadFrom(std::string_view xml) {
         if (category == nullptr) {
             continue;
         }
-        const int seconds = dialogue::ParseInteger(element.text).value_or(0);
+        const int seconds = ParseInteger(element.text).value_or(0);
         if (seconds <= 0) {
             Log::Warning("The server's {} is no positive integer", element.name);
             return;
@@ -89,7 +89,7 @@ float Comeback::GetTrustModifier(int currentTrust) {
 
 float Comeback::GetTrustModifier(const dialogue::VariableStorage& variables) {
     const std::string text = variables.GetValue(Variables::CURRENT_TRUST).stringValue.value_or("");
-    return GetTrustModifier(text.empty() ? TRUST_WITHOUT_TEXT : dialogue::ParseInteger(text).value_or(0));
+    return GetTrustModifier(text.empty() ? TRUST_WITHOUT_TEXT : ParseInteger(text).value_or(0));
 }
 
 std::string_view Comeback::Categorize(int secondsAway, float trustModifier, const TimingValues& thresholds) {

@@ -1,7 +1,8 @@
 #include "story/time/date_code.h"
 
+#include "engine/core/strings.h"
+
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace veyla::story {
@@ -33,10 +34,9 @@ std::string ToDateCode(UtcTime moment) {
 }
 
 std::optional<UtcTime> FromDateCode(std::string_view code) {
-    std::int64_t word = 0;
-    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), word);
-    const TickTime moment = FIRST_TICK + Ticks(word & TICK_BITS);
-    if (error != std::errc() || end != code.data() + code.size() || moment >= END_OF_CALENDAR) {
+    const std::optional<std::int64_t> word = ParseNumberAs<std::int64_t>(code);
+    const TickTime moment = FIRST_TICK + Ticks(word.value_or(0) & TICK_BITS);
+    if (!word || moment >= END_OF_CALENDAR) {
         return std::nullopt;
     }
     return UtcTime(std::clamp(moment, EARLIEST, LATEST));

@@ -1,7 +1,7 @@
 #include "story/variables/story_values.h"
 
-#include "dialogue/parsing.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/json.h"
 
 namespace veyla::story {
@@ -23,11 +23,11 @@ StoryVariableValue StoryVariableValue::Read(const Json& json) {
 std::optional<Value> StoryVariableValue::ToValue() const {
     switch (type) {
     case Value::Type::Number:
-        return Value(dialogue::ParseNumber(value).value_or(0.0f));
+        return Value(ParseNumber(value).value_or(0.0f));
     case Value::Type::String:
         return Value(value);
     case Value::Type::Bool:
-        return Value(dialogue::ParseBool(value).value_or(false));
+        return Value(ParseBool(value).value_or(false));
     case Value::Type::Null:
         return Value();
     case Value::Type::Variable:

@@ -1,6 +1,7 @@
 #include "engine/text/unicode.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/names.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,6 @@ TEST(Unicode, KnowsCaseAndClassesBeyondAscii) {
         EXPECT_TRUE(IsWordCharacter(character));
     for (const char32_t character : std::u32string(U"，-½ 😀"))
         EXPECT_FALSE(IsWordCharacter(character));
-}
-
-TEST(Unicode, TrimsAndSplits) {
-    EXPECT_EQ(Trim("\u3000 灯 火\t\n"), "灯 火");
-    EXPECT_EQ(Trim("  "), "");
-    EXPECT_EQ(Split("&a&&b", '&'), (std::vector<std::string>{"", "a", "", "b"}));
-    EXPECT_EQ(ReplaceAll("a--b--", "--", "---"), "a---b---");
 }
 
 TEST(Unicode, WritesDatesTheLocalWay) {

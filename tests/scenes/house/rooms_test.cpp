@@ -3,6 +3,7 @@
 #include "scenes/house/house_fixture.h"
 #include "scenes/house/pathfinding_controller.h"
 #include "scenes/house/tuple.h"
+#include "support/logged_errors.h"
 
 namespace veyla::scenes {
 namespace {
@@ -143,6 +144,19 @@ TEST(PathGraph, ATupleIsItsTwoItems) {
     const auto tuple = PathfindingUtils::Tuple<int, int>::Create(1, 2);
     EXPECT_EQ(tuple.ToString(), "Tuple(1, 2)");
     EXPECT_NE(tuple.Hash(), tuple.Create(2, 1).Hash());
+}
+
+TEST(RoomNames, AreNumberedAsTheCodeNumbersThemAndReadInAnyCase) {
+    LoggedErrors errors;
+    const Json names = Json::ParseContent(R"({"first": "no_room", "last": "Basement", "odd": "Garden"})", "rooms.json");
+    EXPECT_EQ(ReadEnum(names["first"], OFFICE), NO_ROOM);
+    EXPECT_EQ(ReadEnum(names["last"], OFFICE), BASEMENT);
+    EXPECT_EQ(ReadEnum(names["missing"], OFFICE), OFFICE);
+    EXPECT_EQ(ReadEnum(names["odd"], OFFICE), OFFICE);
+    EXPECT_EQ(errors.Take("rooms.json:1: unknown name \"Garden\""), 1U);
+    EXPECT_EQ(NameOf(NO_ROOM), "NO_ROOM");
+    EXPECT_EQ(NameOf(BASEMENT), "BASEMENT");
+    EXPECT_EQ(NameOf(static_cast<RoomEnum>(ROOM_COUNT)), "");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/china/age/id_card.h"
 
-#include "dialogue/parsing.h"
+#include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "engine/text/unicode.h"
 #include "platform/device/device.h"
@@ -54,7 +54,7 @@ std::optional<int> CalculateAgeCorrect(std::string_view id, const LocalTime& tod
     if (id.size() != ID_LENGTH)
         return std::nullopt;
     const auto field = [id](std::size_t at, std::size_t digits) {
-        return dialogue::ParseInteger(id.substr(at, digits)).value_or(0);
+        return ParseInteger(id.substr(at, digits)).value_or(0);
     };
     const int year = field(YEAR_AT, 4);
     const int month = field(MONTH_AT, 2);

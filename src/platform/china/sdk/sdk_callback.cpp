@@ -1,7 +1,7 @@
 #include "platform/china/sdk/sdk_callback.h"
 
-#include "dialogue/parsing.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/resources/json.h"
 #include "platform/china/sdk/sdk_interface.h"
 #include "platform/kept_instance.h"
@@ -32,7 +32,7 @@ bool U8SDKCallback::OnNativeMessage(std::string_view method, const std::string& 
 
 void U8SDKCallback::recieveMessageFromAndroid(const std::string& data) {
     const Json message = Json::Parse(data).value_or(Json());
-    const std::optional<int> type = dialogue::ParseInteger(TextOf(message["type"]));
+    const std::optional<int> type = ParseInteger(TextOf(message["type"]));
     if (!type || message["msg"].IsNull()) {
         Log::Error("Dropped a malformed SDK message: {}", data);
         return;

@@ -1,5 +1,6 @@
 #include "story/saves/files/text_formats.h"
 
+#include "engine/core/strings.h"
 #include "engine/text/unicode.h"
 
 #include <algorithm>
@@ -72,13 +73,13 @@ bool ParseVariable(std::string_view line, std::vector<NamedValue>& variables) {
 }
 
 bool ParseSentence(std::string_view line, std::vector<Sentence>& sentences) {
-    std::vector<std::string> parts = unicode::Split(line, ID_SEPARATOR);
+    const std::vector<std::string_view> parts = Split(line, ID_SEPARATOR);
     if (parts[0].empty()) {
         return true;
     }
     Sentence& sentence = sentences.emplace_back();
-    sentence.text = std::move(parts[0]);
-    sentence.sentenceID = parts.size() > 1 ? std::move(parts[1]) : std::string(NO_ID);
+    sentence.text = parts[0];
+    sentence.sentenceID = parts.size() > 1 ? parts[1] : NO_ID;
     if (const Marker* marker = MarkerOf(sentence.text)) {
         sentence.owner = marker->owner;
         sentence.text.erase(0, SPECIAL_SENTENCE_MARKER_LENGTH);
