@@ -93,7 +93,8 @@ void AddWebServer(CLI::App& parser, const std::string& name, std::string& addres
 }
 
 void AddCommonOptions(CLI::App& parser, Options& options) {
-    parser.add_option("--data-dir", options.dataDir, "Where the saves are kept")->type_name("DIR");
+    parser.add_option("--data-dir", options.dataDir, fmt::format("Where the saves are kept ({})", options.dataDir))
+        ->type_name("DIR");
     parser.add_option("--content", options.contentDirs, "Searched before the game's own content")
         ->type_name("DIR")
         ->allow_extra_args(false)
@@ -101,9 +102,13 @@ void AddCommonOptions(CLI::App& parser, Options& options) {
     AddText(parser, "--size", "WxH",
             fmt::format("The picture's size in pixels ({}x{})", EngineSettings{}.width, EngineSettings{}.height),
             [&](const std::string& text) { ReadSize(text, options); });
-    parser.add_option("--dpi", options.dpi, "The screen's dots per inch")->check(CLI::Range(0.0f, LARGEST_DPI));
+    parser.add_option("--dpi", options.dpi, "The screen's dots per inch (a phone's, for the picture's size)")
+        ->type_name("N")
+        ->check(CLI::Range(0.0f, LARGEST_DPI).description(""));
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the display");
-    AddText(parser, "--time-server", "HOST[:PORT]", "Where the true time is asked for, or \"none\"",
+    const std::string timeServer = options.timeServer.empty() ? NO_SERVER : options.timeServer;
+    AddText(parser, "--time-server", "HOST[:PORT]",
+            fmt::format("Where the true time is asked for, or \"none\" ({})", timeServer),
             [&](const std::string& text) { options.timeServer = ReadTimeServer(text); });
     AddWebServer(parser, "--web-server", options.webServer, "The server of timings and answer statistics (none)");
     AddWebServer(parser, "--holiday-server", options.holidayServer, "The server of public holidays (none)");
