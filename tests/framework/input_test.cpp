@@ -44,9 +44,12 @@ protected:
 };
 
 TEST_F(PadInput, AStickPressesOncePerPushPastTheDeadZone) {
+    // Without a pad nothing moves.
+    Send(input::PadStickMoved{0, Stick::LEFT, {1, 0}});
     Step(5);
     mover.resetsEveryFrame = true;
-    for (const float x : {0.29f, 0.35f, 0.9f, 0.2f, -0.5f, 0.0f})
+    // Resting on the edge of the dead zone is out of it already.
+    for (const float x : {0.29f, 0.35f, 0.9f, 0.2f, 0.3f, 0.5f, 0.0f, -0.5f, 0.0f})
         Push({x, 0});
     Push({-0.6f, 0.6f});
     Push({0, 0});
@@ -54,6 +57,11 @@ TEST_F(PadInput, AStickPressesOncePerPushPastTheDeadZone) {
     Step(5);
     EXPECT_THAT(mover.presses, ElementsAre(Right, Left, Left, Up));
     EXPECT_TRUE(InputController::instance->IsPressedLeftStick());
+
+    Send(input::PadConnected{0, false});
+    Step(2);
+    EXPECT_FALSE(InputController::instance->IsPressedLeftStick());
+    EXPECT_EQ(InputController::instance->GetValueForInput(ControlType::DPadUp), 0);
 }
 
 TEST_F(PadInput, TheRightStickPointsInEveryFrameWithoutADeadZone) {

@@ -64,7 +64,9 @@ Direction InputController::WasPressedDirection(bool checkLeftStickOrRightStick) 
 }
 
 void InputController::OnLateUpdate() {
-    wasOutsideDeadZone = {IsPushed(Stick::LEFT), IsPushed(Stick::RIGHT)};
+    // A stick resting on the edge of the dead zone is already out: moving on from there is no new press.
+    const auto isOut = [&](Stick stick) { return glm::length(GetDevice().Value(stick)) >= MIN_MAG; };
+    wasOutsideDeadZone = {isOut(Stick::LEFT), isOut(Stick::RIGHT)};
 }
 
 bool InputController::IsPushed(Stick stick) const {

@@ -1,5 +1,6 @@
 #include "framework/input/look_for_collider_2d.h"
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "framework/input/input_controller.h"
@@ -16,6 +17,8 @@ Collider* LookForCollider2D::LookAroundForAPiece(Handle<Object> from, Vec2 cente
     Collider* found =
         CastFan(centerPosition + direction * search.startRaycastOffcast, Rotated(direction, from->WorldRotation()));
     from->SetLayer(ownLayer);
+    if (found)
+        Log::Debug("The focus moves to {}", found->GetObject().Name());
     return found;
 }
 

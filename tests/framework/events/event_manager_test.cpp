@@ -79,12 +79,18 @@ TEST_F(EventBusTest, AOnceListenerLeavesAfterOneEvent) {
 TEST_F(EventBusTest, TheQueueDropsUnheardEventsAndDrainsWhatListenersAdd) {
     AddEar('x').GetObject().DestroyNow();
     EXPECT_FALSE(QueueEvent(Knock('0')));
-    AddEar('a').reaction = [] { QueueEvent(Knock('3')); };
+    Ear& ear = AddEar('a');
+    ear.reaction = [] { QueueEvent(Knock('3')); };
     QueueEvent(Knock('1'));
     QueueEvent(Knock('2'));
     EXPECT_EQ(heard, "");
     Step();
     EXPECT_EQ(heard, "a1a2a3");
+
+    EXPECT_TRUE(QueueEvent(Knock('4')));
+    ear.GetObject().DestroyNow();
+    Step();
+    EXPECT_TRUE(errors.Saw("Event: Knock has no listeners"));
 }
 
 TEST_F(EventBusTest, TheCapSpreadsTheQueueOverFrames) {
