@@ -4,6 +4,7 @@
 #include "framework/effects/simple_animator.h"
 #include "framework/effects/sprite_shading.h"
 #include "framework/framework_test.h"
+#include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/skin.h"
 
 #include "engine/render/renderer.h"
@@ -131,6 +132,12 @@ TEST_F(Effects, TheTubeHasScanLinesAndTheStaticMoves) {
     const Texture lined = Renderer::Screenshot();
     const auto [dark, light] = std::minmax({Green(lined, 160, 90), Green(lined, 160, 91), Green(lined, 160, 92)});
     EXPECT_NEAR(2 * dark, light, 3);
+
+    // The phosphor mask keeps to whole art pixels: a column of three for each, once they are wide enough.
+    for (const auto& [spriteScale, maskScale] : {std::pair{2, 1}, {3, 1}, {5, 1}, {6, 2}, {9, 3}}) {
+        NewObject().Add<PerfectPixel>(PixelScaleSettings{.spriteScale = spriteScale});
+        EXPECT_EQ(tube.EffectMaterial()->Get("_Scale")->x, maskScale) << spriteScale;
+    }
 
     tube.SetEnabled(false);
     camera.Add<TVStaticEffect>();

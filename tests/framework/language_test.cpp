@@ -29,7 +29,10 @@ private:
 
     void OnClearDataEvent(const ClearDataEvent&) { calls.emplace_back("event"); }
     void ClearAllPersistentData() override { calls.emplace_back("wipe"); }
-    void PersistLanguage(const std::string& code) override { calls.push_back("store " + (stored = code)); }
+    /// Notes the language that the texts are in, which must not yet be the new one.
+    void PersistLanguage(const std::string& code) override {
+        calls.push_back("store " + (stored = code) + " over " + Terms::Language());
+    }
     std::string StoredLanguage() const override { return stored; }
     void DoClearData() override { calls.emplace_back("menu wipe"); }
     void Show() override { calls.emplace_back("ask"); }
@@ -91,9 +94,29 @@ TEST_F(Languages, ThePhoneListAsksFirstAndThenErasesAndSwitches) {
     EXPECT_THAT(answer(LANG::ENGLISH, "YES"), ElementsAre("ask", "menu wipe"));
     for (const Language& language : std::span(LANGUAGES).subspan(1)) {
         const std::string code(language.code);
-        EXPECT_THAT(answer(language.lang, "YES"), ElementsAre("ask", "wipe", "store " + code, "menu wipe", "event"));
+        const std::string stored = "store " + code + " over " + Terms::Language();
+        EXPECT_THAT(answer(language.lang, "YES"), ElementsAre("ask", "wipe", stored, "menu wipe", "event"));
         EXPECT_EQ(Terms::Language(), code);
         EXPECT_EQ(std::ranges::count(entries, true, &Entry::isSelected), 1);
+    }
+}
+
+TEST_F(Languages, AnEntrysLabelIsTintedAndDimmedUntilSelected) {
+    Object& entry = NewCanvas().AddChild("Entry");
+    LanguageTextPlugin& label = AddLanguageLabel(entry, LanguageOf(LANG::SOUTH_KOREAN), "#33E334");
+    const Image& picture = *entry.Child(0).Get<Image>();
+    const CanvasGroup& group = *entry.Child(0).Get<CanvasGroup>();
+    EXPECT_EQ(picture.GetColor(), Color::Hex(0x33E334));
+    label.Enabled();
+    EXPECT_EQ(group.Alpha(), 0.5f);
+    for (const auto& [change, seconds, alpha] : {std::tuple{&LanguageTextPlugin::Select, 0.5, 1.0f},
+                                                 {&LanguageTextPlugin::Deselect, 0.5, 0.5f},
+                                                 {&LanguageTextPlugin::Disable, 0.1, 0.1f}}) {
+        (label.*change)();
+        Run(seconds / 2);
+        EXPECT_NE(group.Alpha(), alpha);
+        Run(seconds / 2 + 0.02);
+        EXPECT_NEAR(group.Alpha(), alpha, 0.001f);
     }
 }
 
@@ -172,6 +195,15 @@ TEST_F(Languages, PositionsFollowTheCurrentLanguageAndSizesTheStoredOne) {
         moved.SetActive(false);
         moved.SetActive(true);
         EXPECT_EQ(moved.AnchoredPosition().y, y) << code;
+    }
+
+    Object& listed = NewObject("Listed", {.position = {0, 3}});
+    listed.Add<AdaptTextPositionY>(std::vector<LanguagePositionYText>{{"ja", 5}, {"de", 6}, {"ja", 7}});
+    for (const auto& [code, y] : {std::pair{"ja", 7}, {"de", 6}, {"fr", 6}}) {
+        Speak(code);
+        listed.SetActive(false);
+        listed.SetActive(true);
+        EXPECT_EQ(listed.AnchoredPosition().y, y) << code;
     }
 
     NewObject().Add<Surroundings>().stored = "de";

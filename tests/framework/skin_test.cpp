@@ -58,6 +58,8 @@ TEST_F(Skin, AButtonThatIsDisabledOrUnderADialogDoesNothing) {
     button.Press();
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(heard->Count("feedback_tick2"), 0);
+    EXPECT_EQ(button.GetText()->GetColor(), WHITE.WithAlpha(0.5f));
+    EXPECT_EQ(button.GetButton().GetObject().Get<Image>()->GetColor(), WHITE.WithAlpha(0.5f));
 }
 
 TEST_F(Skin, ALongLabelShrinksToFitItsButton) {

@@ -2,6 +2,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "framework/effects/screen_effects.h"
 #include "menu_test.h"
 #include "menus/settings/game_settings.h"
 #include "platform/china/panels/panel.h"
@@ -144,7 +145,11 @@ TEST_F(PhoneMenuTest, ALanguageIsChangedOnlyWithConsentAndWipesTheGame) {
 TEST_F(PhoneMenuTest, ClearingAsksFirstAndKeepsTheSettings) {
     PlayAndClose();
     Walk("scene 2\ntap \"SETTINGS\"\ntap \"Fast\"\ntap \"BACK\"\ntap \"CLEAR DATA\"\ntap \"NO\"\nsee \"CONTINUE\" 1");
-    Walk("tap @Column/ClearButton\ntap \"YES\"\nwait 2\nsee \"START\" 0\nabsent \"CLEAR DATA\"");
+    Walk("tap @Column/ClearButton\ntap \"YES\"\nwait 0.5");
+    // The screen switches off in a second, as the menu fades to black for its reload.
+    EXPECT_NEAR(Camera::Main()->GetObject().Get<ShutdownEffect>()->progress, 0.5f, 0.05f);
+    Walk("wait 1.5\nsee \"START\" 0\nabsent \"CLEAR DATA\"");
+    EXPECT_EQ(Camera::Main()->GetObject().Get<ShutdownEffect>()->progress, 0);
     EXPECT_EQ(Prefs::RetrieveTextSpeed(), story::TextSpeed::FAST);
     EXPECT_EQ(story::TimeController::instance->GetTotalAway(), 0);
     Walk("enter\nsee \"Is anyone there?\"\nabsent \"thank goodness\"");

@@ -18,7 +18,10 @@ public:
 private:
     void OnStart() override { Listen(&TextFader::OnKillSceneStartEvent); }
     void OnUpdate() override;
-    void OnKillSceneStartEvent(const KillSceneStartEvent&) { DoBlink(true); }
+    void OnKillSceneStartEvent(const KillSceneStartEvent&) {
+        if (!isFading)
+            DoBlink(true);
+    }
 
     float minAlpha;
     /// Alpha a second.

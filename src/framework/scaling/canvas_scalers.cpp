@@ -1,5 +1,6 @@
 #include "framework/scaling/canvas_scalers.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "framework/scaling/perfect_pixel.h"
 
@@ -7,6 +8,11 @@
 
 namespace veyla {
 namespace {
+
+void ScaleCanvasOf(const Component& scaler, float scale) {
+    if (auto* canvas = scaler.GetObject().Get<Canvas>())
+        canvas->SetScaleFactor(scale);
+}
 
 /// How a canvas of buttons is scaled so that they stay a good size for a finger.
 struct PhysicalScale {
@@ -36,6 +42,14 @@ struct PhysicalScale {
         const bool isShort = Screen::Size().y <= buttonLimit * normalInchesH * Screen::Dpi();
         return isShort ? ForInches(reducedInches) : Step();
     }
+
+    /// Sets the scale on the canvas of `scaler`, and says why in the log.
+    void ScaleCanvas(const Component& scaler) const {
+        const float scale = Chosen();
+        Log::Debug("{}: {} dpi, room for {:.1f} buttons, scale {}", scaler.GetObject().Name(), Screen::Dpi(),
+                   Screen::Size().y / (normalInchesH * Screen::Dpi()), scale);
+        ScaleCanvasOf(scaler, scale);
+    }
 };
 
 constexpr PhysicalScale MENU{.middleStep = 1.5f,
@@ -48,11 +62,6 @@ constexpr PhysicalScale EXIT{.middleStep = 1.25f,
                              .normalInchesH = 0.24f,
                              .reducedInches = {0.28f, 0.168f},
                              .buttonLimit = 10};
-
-void ScaleCanvasOf(const Component& scaler, float scale) {
-    if (auto* canvas = scaler.GetObject().Get<Canvas>())
-        canvas->SetScaleFactor(scale);
-}
 
 } // namespace
 
@@ -73,7 +82,7 @@ float MenuCanvasScalator::GetScale(float inchesW, float inchesH) {
 }
 
 void MenuCanvasScalator::OnCreate() {
-    ScaleCanvasOf(*this, CanvasScale());
+    MENU.ScaleCanvas(*this);
 }
 
 float ExitCanvasScalator::CanvasScale() {
@@ -89,7 +98,7 @@ float ExitCanvasScalator::GetScale(float inchesW, float inchesH) {
 }
 
 void ExitCanvasScalator::OnStart() {
-    ScaleCanvasOf(*this, CanvasScale());
+    EXIT.ScaleCanvas(*this);
 }
 
 void FlexibleElement::OnCreate() {
