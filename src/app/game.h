@@ -13,7 +13,6 @@ public:
     explicit Game(Options options);
 
     Engine& GetEngine() { return engine; }
-    const Options& GetOptions() const { return options; }
 
 private:
     Options options;

@@ -38,6 +38,8 @@ class PlatformPorts : public Component,
 
     void ShowInters2() override { SDKManager::Instance().ShowInters2(); }
     void ShowReward(const Callback<std::string>& onResult) override {
+        static_assert(std::string_view(U8SDK::REWARDED) == REWARDED,
+                      "the SDK's result codes are passed on as they are");
         U8SDKInterface::Instance().OnRewardVideo = {this, onResult};
         SDKManager::Instance().ShowReward();
     }

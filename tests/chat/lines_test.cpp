@@ -1,5 +1,4 @@
 #include "chat/conversation/script_text.h"
-#include "chat/conversation/typing.h"
 #include "chat/conversation_fixture.h"
 #include "chat/list/recycling_scroll_rect.h"
 #include "chat/ports.h"

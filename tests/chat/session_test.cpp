@@ -1,7 +1,6 @@
 #include "chat/conversation_fixture.h"
 #include "chat/ports.h"
 #include "engine/render/renderer.h"
-#include "story/variables/flow_variable_storage.h"
 #include "support/heard_sounds.h"
 #include "walk/conversation.h"
 

@@ -1,6 +1,4 @@
 #include "engine/animation/flipbook.h"
-#include "engine/resources/preferences.h"
-#include "engine/resources/terms.h"
 #include "framework/events/framework_events.h"
 #include "story/flow/scene_commands.h"
 #include "story/story_fixture.h"

@@ -15,6 +15,11 @@ constexpr int MAX_COUNT = 8192;
 
 } // namespace
 
+std::string_view Trim(std::string_view text) {
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(BLANKS)));
+    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
+}
+
 std::vector<std::string> Split(std::string_view text, std::string_view separators) {
     std::vector<std::string> pieces;
     size_t start = text.find_first_not_of(separators);

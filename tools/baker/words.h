@@ -21,6 +21,8 @@ struct Row {
     std::vector<std::vector<std::string>> lines;
 };
 
+/// Without blanks at either end.
+std::string_view Trim(std::string_view text);
 /// The non-empty pieces between any of the separators.
 std::vector<std::string> Split(std::string_view text, std::string_view separators = BLANKS);
 std::vector<Row> SplitRows(std::string_view text);

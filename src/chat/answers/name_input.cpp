@@ -2,7 +2,6 @@
 
 #include "chat/chat_events.h"
 #include "chat/ports.h"
-#include "engine/text/unicode.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text_field.h"

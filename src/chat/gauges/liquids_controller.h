@@ -37,7 +37,6 @@ public:
 
     void SetStatus(const std::string& status) override;
     void DoWarningOnly() override;
-    int LevelOf(LiquidColor color) const { return liquids[static_cast<int>(color)].level; }
 
 private:
     static constexpr float MIN_RANDOM_OFFSET = 0.3f;

@@ -1,15 +1,12 @@
 #include "chat/inventory/items.h"
 
 #include "framework/ui/localized_text.h"
-#include "story/saves/player_prefs_utils.h"
 #include "story/variables/flow_variable_storage.h"
 
 #include <fmt/core.h>
 
 namespace veyla::chat {
 namespace {
-
-static_assert(ITEM_COUNT == story::PlayerPrefsUtils::ITEM_COUNT);
 
 constexpr std::string_view STATE_NAMES[] = {"NeverSeen", "HasSeen", "InPossesion", "NewItem"};
 

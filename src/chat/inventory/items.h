@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "story/saves/player_prefs_utils.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ class FlowVariableStorage;
 namespace veyla::chat {
 
 /// Objects are numbered from 0 up to, but not including, this.
-inline constexpr int ITEM_COUNT = 50;
+inline constexpr int ITEM_COUNT = story::PlayerPrefsUtils::ITEM_COUNT;
 
 enum class ItemState {
     NeverSeen,

@@ -36,7 +36,6 @@ public:
     bool IsPlaying() const { return playing; }
     /// Whether an animation that does not loop has run past its last frame.
     bool IsDone() const { return !animations.empty() && currentFrame >= std::ssize(Current().frames); }
-    int CurrentIndex() const { return currentIndex; }
     /// -1 before the first frame.
     int CurrentFrame() const { return currentFrame; }
 

@@ -16,7 +16,6 @@ public:
 
     /// Starts from the far end, whatever the image shows now.
     void StartFade(FadeDirection newDirection, EndFadeCallback endFade = {});
-    bool IsFading() const { return isFading; }
     /// On the way to black, or there.
     bool IsClosing() const { return direction == FadeDirection::FADE_TO_BLACK; }
 

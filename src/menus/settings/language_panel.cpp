@@ -1,6 +1,5 @@
 #include "menus/settings/language_panel.h"
 
-#include "engine/ui/text.h"
 #include "framework/language/languages.h"
 #include "framework/ui/skin.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "engine/ui/canvas_group.h"
 #include "framework/ui/fading_dialog.h"
 #include "menus/common/entries.h"
 

@@ -16,7 +16,7 @@
 namespace veyla::platform {
 namespace {
 
-constexpr float SPEED = 0.5f;
+constexpr float PICTURE_FADE_SECONDS = 0.5f;
 
 XboxPlatform& Xbox() {
     return dynamic_cast<XboxPlatform&>(*PlatformsWrapper::instance->platform);
@@ -69,8 +69,6 @@ void XboxCanvasWarning::Say(std::string term, std::string_view emblemName) {
 
 void XboxCanvasWarning::OnCreate() {
     GetObject().KeepAcrossScenes();
-    holder->SetAlpha(0);
-    holder->SetBlocksPointer(false);
 
     Console& console = *Device::instance->console;
     console.onlineStateChanged.Connect(this, &XboxCanvasWarning::OnOnlineStateChanged);
@@ -119,10 +117,10 @@ void XboxCanvasWarning::UpdateWarningMessage() {
 void XboxCanvasWarning::ShowWarningMessage(bool show) {
     if (std::exchange(showingWarning, show) == show)
         return;
-    holder->SetBlocksPointer(show);
-    const Tween fade = FadeTo(holder, show ? 1 : 0, SPEED);
     if (show)
-        fade.OnComplete({this, &XboxCanvasWarning::OnFadeComplete});
+        dialog.Show().OnComplete({this, &XboxCanvasWarning::OnFadeComplete});
+    else
+        dialog.Hide();
 }
 
 void XboxCanvasWarning::OnFadeComplete() {
@@ -150,7 +148,7 @@ void XboxUserInfoView::ShowUser() {
     if (Xbox().GamerPic().empty() || std::exchange(imageLoaded, true))
         return;
     userImage->SetSprite(Sprite(Xbox().GamerPic()));
-    FadeTo(userImage, 1, SPEED);
+    FadeTo(userImage, 1, PICTURE_FADE_SECONDS);
 }
 
 void XboxUserInfoView::ShowNobody() {
@@ -193,7 +191,7 @@ void BuildXboxWarning(Object& scene) {
     const skin::Dialog dialog = skin::AddDialog(canvas, "Holder", {176, 84});
     Image& emblem = skin::AddPicture(dialog.body, "Emblem", {.anchor = Anchor::TOP}, "platform/emblems/unplugged");
     Text& text = skin::AddLabel(dialog.body, "Text", {.anchor = Anchor::BOTTOM_EDGE, .size = {0, 30}}, "");
-    canvas.Add<XboxCanvasWarning>(dialog.group, emblem, text);
+    canvas.Add<XboxCanvasWarning>(FadingDialog(dialog.group), emblem, text);
 }
 
 void BuildXboxUserInfo(Object& parent, Anchor corner, Vec2 position) {

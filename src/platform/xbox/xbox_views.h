@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "framework/ui/fading_dialog.h"
 #include "platform/device/device.h"
 
 #include <string>
 #include <string_view>
 
 namespace veyla {
-class CanvasGroup;
 class GenericButtonScript;
 class Image;
 class Text;
@@ -18,8 +18,8 @@ namespace veyla::platform {
 /// Covers the screen while the controller is unplugged or the console offline, and takes the player out of the story.
 class XboxCanvasWarning : public Singleton<XboxCanvasWarning> {
 public:
-    XboxCanvasWarning(Handle<CanvasGroup> holder, Handle<Image> emblem, Handle<Text> textField)
-        : holder(holder), emblem(emblem), textField(textField) {}
+    XboxCanvasWarning(const FadingDialog& dialog, Handle<Image> emblem, Handle<Text> textField)
+        : dialog(dialog), emblem(emblem), textField(textField) {}
 
     void ShowAndroidMessage();
 
@@ -41,7 +41,7 @@ private:
     void OnFadeComplete();
     Routine DisconnectOnceLoaded();
 
-    Handle<CanvasGroup> holder;
+    FadingDialog dialog;
     Handle<Image> emblem;
     Handle<Text> textField;
     bool showingWarning = false;

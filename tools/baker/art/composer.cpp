@@ -185,8 +185,8 @@ private:
                                 TransformOf(posed, pivot);
         if (element.name() == std::string_view("use"))
             transform += fmt::format("translate({} {})", attributes.Get("x", "0"), attributes.Get("y", "0"));
-        if (const size_t last = transform.find_last_not_of(BLANKS); last != std::string::npos)
-            Set(drawn, "transform", transform.substr(0, last + 1).substr(transform.find_first_not_of(BLANKS)));
+        if (const std::string_view trimmed = Trim(transform); !trimmed.empty())
+            Set(drawn, "transform", std::string(trimmed));
 
         const double opacity = ParseNumber(attributes.Get("opacity", "1")) * posed.opacity;
         if (posed.opacity != 1)

@@ -123,7 +123,7 @@ std::vector<Patch> BoxPatches(const Attributes& attributes) {
             patches.push_back({attributes.Get(paint), path});
     };
     const std::string rects = attributes.Get("rect");
-    for (const std::string& text : Split(rects.substr(0, rects.find_last_not_of(BLANKS) + 1), ";")) {
+    for (const std::string& text : Split(Trim(rects), ";")) {
         auto [x, y, width, height] = ParseRect(text);
         if (attributes.contains("edge")) {
             add("edge", RectPath(x, y, width, height) + RectPath(x + 1, y + 1, width - 2, height - 2));

@@ -26,11 +26,6 @@ struct Template {
     std::vector<double> numbers;
 };
 
-std::string_view Trim(std::string_view text) {
-    text.remove_prefix(std::min(text.size(), text.find_first_not_of(BLANKS)));
-    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
-}
-
 std::vector<Key> ParseKeys(std::string_view text) {
     std::vector<Key> keys;
     for (const std::string& piece : Split(Trim(text), ";")) {

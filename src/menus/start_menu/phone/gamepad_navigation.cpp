@@ -1,7 +1,5 @@
 #include "menus/start_menu/phone/gamepad_navigation.h"
 
-#include "engine/ui/image.h"
-
 #include "framework/constants.h"
 #include "framework/input/input_controller.h"
 

@@ -1,6 +1,5 @@
 #include "menus/start_menu/phone/section_panels.h"
 
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/skin.h"
 #include "menus/debug/loader_panels.h"

@@ -140,8 +140,10 @@ PixelArtTimerController& BuildPixelArtTimer(Object& parent, Placement placement)
 }
 
 void ClocksController::OnStart() {
-    const int pixelScale = Screen::Height() / Camera::LINES_PER_PIXEL_SCALE;
-    const bool isTall = Screen::Height() >= TALL_SCREEN_HEIGHT * pixelScale;
+    // How many whole times the height holds the art's lines. Unlike the camera's scale this may be 0, and a screen
+    // that low counts as tall.
+    const int units = Screen::Height() / Camera::LINES_PER_PIXEL_SCALE;
+    const bool isTall = Screen::Height() >= TALL_SCREEN_HEIGHT * units;
     const ClockPlaces& places = isTall ? ON_TALL_SCREEN : ON_SHORT_SCREEN;
     glitch->SetEnabled(isTall);
     timerAnchor->SetAnchoredPosition({timerAnchor->AnchoredPosition().x, places.timerY});

@@ -1,7 +1,7 @@
 #include "engine/animation/flipbook.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/cat/cat_controller.h"
-#include "scenes/creatures/creature_fixture.h"
+#include "scenes/creature_fixture.h"
 #include "scenes/house/floor_plan.h"
 
 #include <set>

@@ -1,5 +1,5 @@
 #include "chat/character/webcam_firefly.h"
-#include "scenes/creatures/creature_fixture.h"
+#include "scenes/creature_fixture.h"
 #include "scenes/firefly/steering_behavior.h"
 #include "scenes/house/floor_plan.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/constants.h"
 #include "framework/events/framework_events.h"
-#include "scenes/creatures/creature_fixture.h"
+#include "scenes/creature_fixture.h"
 #include "scenes/cut_scenes/moon.h"
 #include "support/heard_sounds.h"
 

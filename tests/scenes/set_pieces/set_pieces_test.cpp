@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
-#include "scenes/creatures/creature_fixture.h"
+#include "scenes/creature_fixture.h"
 #include "scenes/house/dunes_flush_controller.h"
 
 namespace veyla::scenes {
