@@ -33,9 +33,13 @@ void PanRecognizer::OnUpdate() {
     if (!pan)
         return;
 
-    pan->delta = position - pan->position;
-    pan->position = position;
+    // Until the pan is recognised its position stays at the start, so that its first report carries the whole way
+    // that the pointer has come.
     recognised = recognised || glm::distance(position, pan->start) >= MinimumPixels();
+    if (recognised) {
+        pan->delta = position - pan->position;
+        pan->position = position;
+    }
 
     const Pan report = *pan;
     if (!Input::PointerHeld())

@@ -10,7 +10,7 @@ namespace veyla {
 struct Pan {
     Vec2 start{0, 0};
     Vec2 position{0, 0};
-    /// The movement since the last report; in the first report, that of its frame alone.
+    /// The movement since the last report; in the first report, since the press.
     Vec2 delta{0, 0};
 };
 

@@ -35,6 +35,8 @@ public:
     void OnClickCloseHint() { SetHintShown(false); }
     void OnClickBypassPuzzleButton();
     static void SetPositionY(Object& element, float y);
+    /// A locked key that is pressed points at the video key, which unlocks it.
+    void OnLockedKeyDown();
 
 private:
     static constexpr float FADE_SECONDS = 0.5f;
@@ -54,6 +56,7 @@ private:
     int adsShown = 0;
     bool isHintShown = false;
     Tween fade;
+    Tween pointing;
 };
 
 /// Puts the buttons in the top left corner of `holder`, which covers a pixel canvas, and the hint window over them.

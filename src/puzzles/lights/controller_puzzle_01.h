@@ -23,6 +23,8 @@ struct HalfParts {
     Handle<SpriteRenderer> back;
     Handle<SpriteRenderer> handle;
     Handle<HalfFluorescent> tube;
+    /// Lights up while the half is near enough to lock.
+    Handle<SpriteRenderer> nearMark;
 };
 
 struct LightsParts {
@@ -56,6 +58,7 @@ private:
 
     struct Side {
         void ShowHeights() const;
+        void ShowNear(bool near) const;
         void FadeTo(float alpha) const;
 
         LightHalf half;

@@ -1,7 +1,6 @@
 #include "puzzles/lights/light_half.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace veyla::puzzles {
@@ -12,7 +11,7 @@ void LightHalf::Move(float dy) {
 }
 
 bool LightHalf::TryLock() {
-    if (locked || std::abs(DistanceToTarget()) >= WIN_THRESHOLD)
+    if (locked || !IsNearTarget())
         return false;
     locked = true;
     heights.front = target.frontFinal;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace veyla::puzzles {
 
 /// Heights, in art pixels, of the three parts of a half.
@@ -32,6 +34,8 @@ public:
     const HalfHeights& Heights() const { return heights; }
     bool IsLocked() const { return locked; }
     float DistanceToTarget() const { return target.winY - heights.front; }
+    /// Near enough to lock if let go now.
+    bool IsNearTarget() const { return std::abs(DistanceToTarget()) < WIN_THRESHOLD; }
 
     /// Keeps within the travel, and does nothing once locked.
     void Move(float dy);

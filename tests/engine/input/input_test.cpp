@@ -110,6 +110,7 @@ TEST_F(InputTest, UnpluggingTheActivePadReleasesItsControlsAndIsAnnounced) {
     EXPECT_THAT(notices, ElementsAre(Pair(3, true), Pair(4, true), Pair(4, false)));
 }
 
+// Its reports add up to the whole slide, the way up to the minimum included.
 TEST_F(InputTest, APanBeginsAfterItsMinimumDistance) {
     auto& recognizer = NewObject().Add<PanRecognizer>();
     std::vector<float> moves;
@@ -121,7 +122,7 @@ TEST_F(InputTest, APanBeginsAfterItsMinimumDistance) {
         Frame({FingerDown{MOUSE_FINGER, {5, y}}});
     Frame({FingerUp{MOUSE_FINGER}});
 
-    EXPECT_THAT(moves, ElementsAre(15, -20));
+    EXPECT_THAT(moves, ElementsAre(25, -20));
     ASSERT_TRUE(end);
     EXPECT_EQ(end->position - end->start, Vec2(0, 5));
 }
