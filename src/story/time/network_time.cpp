@@ -17,6 +17,11 @@ constexpr std::size_t PACKET_BYTES = 48;
 constexpr std::uint8_t REQUEST_HEADER = 0x1B;
 constexpr std::uint8_t MODE_BITS = 0x07;
 constexpr std::uint8_t SERVER_MODE = 4;
+/// A server that says its own clock is not synchronised, by these bits, or that answers with stratum 0, a
+/// kiss-o'-death, has no time to give (RFC 4330, section 5).
+constexpr int LEAP_SHIFT = 6;
+constexpr std::uint8_t UNSYNCHRONISED = 3;
+constexpr std::size_t STRATUM_OFFSET = 1;
 constexpr std::size_t SECONDS_OFFSET = 40;
 constexpr std::size_t FRACTION_OFFSET = 44;
 constexpr UtcTime EPOCH = sys_days(1900y / 1 / 1);
@@ -32,7 +37,8 @@ std::int64_t ReadBigEndian(std::span<const std::uint8_t> packet, std::size_t off
 }
 
 std::optional<UtcTime> ReadTransmitTime(std::span<const std::uint8_t> packet) {
-    if (packet.size() < PACKET_BYTES || (packet[0] & MODE_BITS) != SERVER_MODE) {
+    if (packet.size() < PACKET_BYTES || (packet[0] & MODE_BITS) != SERVER_MODE ||
+        packet[0] >> LEAP_SHIFT == UNSYNCHRONISED || packet[STRATUM_OFFSET] == 0) {
         return std::nullopt;
     }
     const std::int64_t whole = ReadBigEndian(packet, SECONDS_OFFSET);

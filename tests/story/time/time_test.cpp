@@ -33,9 +33,10 @@ public:
         close(descriptor);
     }
 
-    static Packet Reply(std::uint32_t seconds, std::uint8_t header = 0x1C) {
+    static Packet Reply(std::uint32_t seconds, std::uint8_t header = 0x1C, std::uint8_t stratum = 2) {
         Packet packet(48);
         packet[0] = header;
+        packet[1] = stratum;
         for (int index = 0; index < 4; ++index) {
             packet[40 + index] = static_cast<std::uint8_t>(seconds >> (24 - 8 * index));
         }
@@ -85,6 +86,8 @@ TEST(NetworkTime, TakesOnlyASoundReplyAndTriesAgainOnlyAfterSilence) {
         {"short", {Packet(good.begin(), good.end() - 1), good}, std::nullopt, 1},
         {"zero", {SntpServer::Reply(0), good}, std::nullopt, 1},
         {"from a client", {SntpServer::Reply(NEW_YEAR_2031_SINCE_1900, 0x1B), good}, std::nullopt, 1},
+        {"unsynchronised", {SntpServer::Reply(NEW_YEAR_2031_SINCE_1900, 0xDC), good}, std::nullopt, 1},
+        {"kiss-o'-death", {SntpServer::Reply(NEW_YEAR_2031_SINCE_1900, 0x1C, 0), good}, std::nullopt, 1},
     };
     for (const Case& each : cases) {
         const SntpServer server(each.replies);
