@@ -71,7 +71,9 @@ UtcTime ReadMoment(const std::string& text) {
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts);
     const int day = parts.tm_mday;
     const std::time_t moment = timegm(&parts); // This turns the 30th of February into a day of March.
-    if (!end || *end != '\0' || parts.tm_mday != day) {
+    // The clock counts nanoseconds, which reach only some three centuries either side of 1970.
+    const std::time_t largest = std::chrono::duration_cast<std::chrono::seconds>(UtcTime::duration::max()).count();
+    if (!end || *end != '\0' || parts.tm_mday != day || moment > largest || moment < -largest) {
         throw OptionError(fmt::format("--now: \"{}\" is not a moment such as 2030-01-02T10:00:00Z", text));
     }
     return std::chrono::system_clock::from_time_t(moment);

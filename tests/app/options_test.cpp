@@ -74,6 +74,7 @@ TEST_F(OptionsTest, AMistakeGivesOneLineThatNamesIt) {
         {{"--time-server", "host:0"}, "--time-server"},
         {{"--web-server", "file:///etc"}, "--web-server"},
         {{"--now", "2030-02-30T10:00:00Z"}, "--now"},
+        {{"--now", "2430-01-02T10:00:00Z"}, "--now"},
         {{"--settings", "/no/such.ini"}, "/no/such.ini"},
         {{"--settings", typo.c_str()}, "sise"},
     };
