@@ -141,12 +141,17 @@ Clip Clip::Of(std::string_view sprite, float framesPerSecond, bool loop) {
     return clip;
 }
 
+float ReadFramesPerSecond(const Json& value, float fallback) {
+    const float rate = value.Float(fallback);
+    if (rate > 0 && rate <= Clip::MOST_FRAMES_PER_SECOND)
+        return rate;
+    value.Report(fmt::format("the frames a second must be above 0 and at most {}", Clip::MOST_FRAMES_PER_SECOND));
+    return fallback;
+}
+
 Clip ReadClip(std::string_view name, const Json& row, std::span<const std::string> spriteSets) {
     Clip clip{.name = std::string(name), .loop = row["loop"].Bool()};
-    if (const float rate = row["fps"].Float(clip.framesPerSecond); rate > 0)
-        clip.framesPerSecond = rate;
-    else
-        row["fps"].Report("the frames a second must be above 0");
+    clip.framesPerSecond = ReadFramesPerSecond(row["fps"], clip.framesPerSecond);
 
     const Json& frames = row["frames"];
     ReadWords(frames.IsNull() ? row : frames, [&] { clip.frames = ReadFrames(frames.String(name), name, spriteSets); });

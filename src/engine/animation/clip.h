@@ -42,6 +42,8 @@ struct Track {
 
 struct Clip {
     static constexpr float DEFAULT_FRAMES_PER_SECOND = 12;
+    /// Every frame passed is announced, so a faster clip would keep a step busy for ever.
+    static constexpr float MOST_FRAMES_PER_SECOND = 1000;
 
     std::string name;
     /// May be empty. If the clip is longer than these, the last one stays.
@@ -59,6 +61,10 @@ struct Clip {
 
     float Seconds() const { return length / framesPerSecond; }
 };
+
+/// Reads a clip's frames a second, above 0 and at most `Clip::MOST_FRAMES_PER_SECOND`; anything else is reported and
+/// gives the fallback.
+float ReadFramesPerSecond(const Json& value, float fallback);
 
 /// Reads one row of a table of clips (see docs/content.md). Pictures are looked for in each of `spriteSets` in turn.
 Clip ReadClip(std::string_view name, const Json& row, std::span<const std::string> spriteSets);

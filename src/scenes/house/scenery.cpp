@@ -62,7 +62,8 @@ SpriteRenderer& AddScenery(const Floors& floors, const Json& row, SceneryKind ki
     Object& object = holder.AddChild(name, {.position = position});
     SpriteRenderer& renderer = object.Add<SpriteRenderer>(settings);
     if (row.Has("fps"))
-        object.Add<Flipbook>(Clip::Of(name, row["fps"].Float(), true)).Play();
+        object.Add<Flipbook>(Clip::Of(name, ReadFramesPerSecond(row["fps"], Clip::DEFAULT_FRAMES_PER_SECOND), true))
+            .Play();
     return renderer;
 }
 

@@ -85,7 +85,7 @@ TEST_F(AnimationTest, BadRowsAreReportedWithTheirFile) {
     for (const char* row : {R"("run")", R"("walk 2-9")", R"({"frames": "walk", "cues": [[5, "Note"]]})",
                             R"({"frames": "walk", "next": "Nowhere"})", R"({"frames": "walk", "next": "A if B = 1"})",
                             R"({"frames": "walk", "tracks": {"x": "0: a"}})", R"({"frames": "walk", "fps": 0})",
-                            R"({"frames": "walk", "lop": true})"}) {
+                            R"({"frames": "walk", "loop": true, "fps": 1e30})", R"({"frames": "walk", "lop": true})"}) {
         Table(fmt::format(R"("clips": {{"A": {}}})", row));
         EXPECT_EQ(errors.Take("test.json"), 1U) << row;
     }

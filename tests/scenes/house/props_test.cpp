@@ -1,5 +1,8 @@
 #include "scenes/house/house_fixture.h"
 
+#include "engine/animation/flipbook.h"
+#include "scenes/house/scenery.h"
+
 namespace veyla::scenes {
 namespace {
 
@@ -86,6 +89,15 @@ TEST_F(Props, WhatIsSwitchedOutOfViewStaysSoWhenTheCameraArrives) {
 }
 
 using PropsInTheGame = GameTest;
+
+TEST_F(Props, AFrameRateBeyondReasonIsReportedAndTheUsualOneTaken) {
+    const Floors floors(*house.root, {0.0f});
+    const Json row = Json::ParseContent(R"({"sprite": "kitchen/steam", "fps": 1e30})", "props.json");
+    const SpriteRenderer& steam = AddScenery(floors, row, SceneryKind::PROP);
+    EXPECT_EQ(errors.Take("props.json:1: the frames a second"), 1U);
+    EXPECT_EQ(steam.GetObject().Get<Flipbook>()->Sequence().framesPerSecond, Clip::DEFAULT_FRAMES_PER_SECOND);
+    Wait(0.1);
+}
 
 TEST_F(PropsInTheGame, APulledSheetStaysDownAfterARestart) {
     Script("Chapter1", R"(== E_0
