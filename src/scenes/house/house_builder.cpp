@@ -67,7 +67,7 @@ void AddPictures(const Floors& floors, const Json& table) {
 ElementsController& BuildProps(Object& root, const Floors& floors) {
     const Json& table = Content::Table("house/props.json");
     ElementsController::Props props;
-    for (const auto& [name, row] : table["props"].Members())
+    for (const auto& [name, row] : table.Require("props").Members())
         props[ReadEnum<ElementsID>(Json(name))] = &AddScenery(floors, row, SceneryKind::PROP);
     SpriteRenderer& monitorOnly = AddScenery(floors, table.Require("monitorOnly"), SceneryKind::PROP);
     SpriteRenderer& drawnCurtains = AddScenery(floors, table.Require("drawnCurtains"), SceneryKind::PROP);

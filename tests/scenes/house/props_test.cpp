@@ -117,5 +117,16 @@ TEST_F(PropsInTheGame, APulledSheetStaysDownAfterARestart) {
     EXPECT_TRUE(ElementsController::instance->Prop(BIG_SHEETS_FLOOR)->IsEnabled());
 }
 
+TEST_F(PropsInTheGame, AMissingTableOfPropsIsReportedWithItsFile) {
+    content.Write("house/props.json", R"({"monitorOnly": {"sprite": "main_room/terminal", "in": "mainRoom"},
+                                          "drawnCurtains": {"sprite": "main_room/drawnCurtains", "in": "mainRoom"}})");
+    Script("Chapter1", R"(== E_0
+        Wait here.
+        @do PlayScriptedRoomScene Flow RS_OpenCurtains)");
+    Walk("enter\nwait 5");
+    EXPECT_GE(errors.Take("house/props.json:1: \"props\" is missing"), 1U);
+    errors.Take();
+}
+
 } // namespace
 } // namespace veyla::scenes
