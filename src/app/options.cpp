@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -106,7 +107,15 @@ void AddCommonOptions(CLI::App& parser, Options& options) {
             [&](const std::string& text) { ReadSize(text, options); });
     parser.add_option("--dpi", options.dpi, "The screen's dots per inch (a phone's, for the picture's size)")
         ->type_name("N")
-        ->check(CLI::Range(0.0f, LARGEST_DPI).description(""));
+        // A range alone would let "nan" through, as no comparison with it fails.
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                const std::optional<float> dpi = ParseNumber(text);
+                if (dpi && std::isfinite(*dpi) && *dpi >= 0 && *dpi <= LARGEST_DPI)
+                    return std::string();
+                return fmt::format("{} is not a number from 0 to {}", text, LARGEST_DPI);
+            },
+            ""));
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the display");
     const std::string timeServer = options.timeServer.empty() ? NO_SERVER : options.timeServer;
     AddText(parser, "--time-server", "HOST[:PORT]",

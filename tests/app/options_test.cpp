@@ -68,6 +68,7 @@ TEST_F(OptionsTest, AMistakeGivesOneLineThatNamesIt) {
         {{"--size", "1280"}, "--size"},
         {{"--size", "10x10"}, "--size"},
         {{"--dpi", "many"}, "--dpi"},
+        {{"--dpi", "nan"}, "--dpi"},
         {{"--platform", "toaster"}, "toaster"},
         {{"--seed", "x"}, "--seed"},
         {{"--log-level", "loud"}, "loud"},
