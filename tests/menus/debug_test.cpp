@@ -107,7 +107,7 @@ TEST_F(DebugTest, ATypedScriptMustLieInTheScriptsFolder) {
 
 TEST_F(DebugTest, TheChapterLoaderForcesAComebackUntilItIsClosed) {
     Story(3, "Gone.");
-    Walk("scene 2\ntap @CHAPTERS\ntap @Long");
+    Walk("scene 2\ntap @CHAPTERS\ntap \"Away: long\"");
     EXPECT_EQ(GameSettings::instance->timeAwayForced, StartMenuItemID::TIME_AWAY_LONG);
     EXPECT_EQ(Prefs::RetrieveTotalTimeAway(), 86400);
     Walk("key Escape");

@@ -22,11 +22,15 @@ struct Absence {
     int seconds = 0;
 };
 
+/// They share the grid with the chapters, so each says that it is an absence.
 constexpr Absence ABSENCES[] = {
-    {StartMenuItemID::NO_TIME_AWAY, "As measured"},          {StartMenuItemID::TIME_AWAY_SHORT, "Short", 60},
-    {StartMenuItemID::TIME_AWAY_MEDIUM, "Medium", 3600},     {StartMenuItemID::TIME_AWAY_LONG, "Long", 86400},
-    {StartMenuItemID::TIME_AWAY_EXCESSIVE_1, "Excessive 1"}, {StartMenuItemID::TIME_AWAY_EXCESSIVE_2, "Excessive 2"},
-    {StartMenuItemID::TIME_AWAY_EXCESSIVE_3, "Excessive 3"},
+    {StartMenuItemID::NO_TIME_AWAY, "Away: as measured"},
+    {StartMenuItemID::TIME_AWAY_SHORT, "Away: short", 60},
+    {StartMenuItemID::TIME_AWAY_MEDIUM, "Away: medium", 3600},
+    {StartMenuItemID::TIME_AWAY_LONG, "Away: long", 86400},
+    {StartMenuItemID::TIME_AWAY_EXCESSIVE_1, "Away: excessive 1"},
+    {StartMenuItemID::TIME_AWAY_EXCESSIVE_2, "Away: excessive 2"},
+    {StartMenuItemID::TIME_AWAY_EXCESSIVE_3, "Away: excessive 3"},
 };
 
 /// Four cells to a row.

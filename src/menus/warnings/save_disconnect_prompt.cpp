@@ -70,9 +70,11 @@ void SaveDisconnectPrompt::SetAnswersInteractable(bool interactable) {
 }
 
 void AddQuitPrompt(GenericButtonScript& powerKey, Object& layer) {
+    /// Narrower than the dialog, so that the English question breaks into two even lines, not one and a word.
+    constexpr float QUESTION_MARGIN = 44;
     Object& root = layer.AddChild("SaveDisconnect", Placement::Fill());
     const skin::Dialog dialog = skin::AddDialog(root, "Prompt", {196, 88}, "Exit/[DISCONNECT_TITLE]");
-    skin::AddLabel(dialog.body, "Question", {.anchor = Anchor::TOP_EDGE, .size = {-8, 28}},
+    skin::AddLabel(dialog.body, "Question", {.anchor = Anchor::TOP_EDGE, .size = {-QUESTION_MARGIN, 28}},
                    "Exit/[DISCONNECT_QUESTION]");
     auto& yes = AddAnswer(dialog.body, "YesButton", Anchor::BOTTOM_LEFT, DisconnectID::DISCONNECT,
                           {.term = "Exit/[SAVE_AND_QUIT]", .style = skin::ButtonStyle::WOOD});

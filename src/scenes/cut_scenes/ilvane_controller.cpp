@@ -21,12 +21,17 @@ const Placement VERSE{.size = {172, 56}};
 const Placement SIGNATURE{.size = {164, 14}, .pivot = Vec2{0.5f, 1}};
 const Placement CANDLE{.position = {-126, 26}};
 
+/// Curved marks, which the Chinese face draws at the width of its letters; straight ones stand thin and apart there.
+constexpr std::string_view OPENING_MARK = "\u201c";
+constexpr std::string_view CLOSING_MARK = "\u201d";
+
 } // namespace
 
 void IlvaneController::OnStart() {
     const Handle<story::FlowController> flow = story::FlowController::instance;
     const std::string id = flow ? flow->ilvaneSentenceID : "1";
-    const std::string quote = '"' + Localize("Ilvane/[ILVANE_" + id + "]") + '"';
+    const std::string quote =
+        std::string(OPENING_MARK) + Localize("Ilvane/[ILVANE_" + id + "]") + std::string(CLOSING_MARK);
     sentence->SetText(quote);
     sentence->SetAlpha(0);
     dorrenIlvane->SetAlpha(0);

@@ -90,7 +90,7 @@ TEST_F(CutScenesTest, AQuotationStaysLongEnoughToBeRead) {
     Play("PlayIlvaneSentence Flow Ilvane 90", Constants::ILVANE_VIEW);
     EXPECT_FALSE(walk::Sees("Dorren Ilvane"));
     const double untilSigned = TimeUntil([] { return walk::Sees("Dorren Ilvane"); });
-    EXPECT_TRUE(walk::Sees("\"ooo"));
+    EXPECT_TRUE(walk::Sees("\u201cooo") && walk::Sees("ooo\u201d"));
     EXPECT_NEAR(FADE_IN_SECONDS + untilSigned + TimeUntil(IsOver), 17.5, 0.1);
     Walk(fmt::format("see \"{}\"", AFTER));
 }
