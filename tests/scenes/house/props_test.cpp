@@ -93,7 +93,7 @@ class LackingProps : public Props {
 protected:
     void SetUp() override {
         content.Write("house/props.json", R"({
-            "props": {"DESK": {"sprite": "main_room/cushion", "in": "mainRoom"}},
+            "props": {"DESK": {"sprite": "main_room/cushion", "in": "mainRoom"}, "DESKK": {"sprite": "office/sofa"}},
             "monitorOnly": {"sprite": "main_room/terminal", "in": "mainRoom"},
             "drawnCurtains": {"sprite": "main_room/drawnCurtains", "in": "mainRoom"},
             "sequences": {"RS_Stars": {"skyDelay": 1}}})");
@@ -102,6 +102,7 @@ protected:
 };
 
 TEST_F(LackingProps, AMissingPropIsReportedOnceWithItsListAndTheSceneGoesOn) {
+    errors.Take("DESKK");
     const struct {
         std::function<void()> ask;
         std::vector<const char*> lacking;
@@ -118,7 +119,11 @@ TEST_F(LackingProps, AMissingPropIsReportedOnceWithItsListAndTheSceneGoesOn) {
             EXPECT_EQ(errors.Take(fmt::format("house/props.json:2: there is no prop \"{}\"", prop)), 1U) << prop;
     }
     EXPECT_FALSE(errors.Saw("empty handle"));
-    EXPECT_TRUE(IsShown(DESK));
+}
+
+TEST_F(LackingProps, AMisspeltPropIsReportedAndTakesNoOthersPlace) {
+    EXPECT_EQ(errors.Take("house/props.json:2: unknown name \"DESKK\""), 1U);
+    EXPECT_THAT(house.elements->Prop(DESK)->GetSprite().Name(), testing::HasSubstr("cushion"));
 }
 
 using PropsInTheGame = GameTest;
