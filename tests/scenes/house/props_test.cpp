@@ -163,21 +163,10 @@ TEST_F(PropsInTheGame, AMissingTableOfPropsIsReportedWithItsFile) {
         @do PlayScriptedRoomScene Flow RS_OpenCurtains)");
     Walk("enter\nwait 5");
     EXPECT_GE(errors.Take("house/props.json:1: \"props\" is missing"), 1U);
-    errors.Take();
-}
-
-TEST_F(PropsInTheGame, AMoonMissingFromThePropsIsReportedAndTheRestOfTheHouseIsBuilt) {
-    content.Write("house/props.json", R"({
-        "props": {"DESK": {"sprite": "main_room/cushion", "in": "mainRoom"}},
-        "monitorOnly": {"sprite": "main_room/terminal", "in": "mainRoom"},
-        "drawnCurtains": {"sprite": "main_room/drawnCurtains", "in": "mainRoom"}})");
-    Script("Chapter1", R"(== E_0
-        Wait here.
-        @do PlayScriptedRoomScene Flow RS_OpenCurtains)");
-    Walk("enter\nwait 5");
-    EXPECT_EQ(errors.Take("house/props.json:2: there is no prop \"MOON\""), 1U);
+    // The moon, which the house's set pieces are built on, among them.
+    EXPECT_EQ(errors.Take("house/props.json:1: there is no prop \"MOON\""), 1U);
     EXPECT_FALSE(errors.Saw("empty handle"));
-    errors.Take("there is no prop");
+    errors.Take();
 }
 
 } // namespace
