@@ -4,6 +4,9 @@
 #include "engine/core/strings.h"
 #include "engine/resources/json.h"
 
+#include <fmt/core.h>
+
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -43,6 +46,16 @@ std::string_view NameOf(Enum value) {
 template <class Enum>
 Enum ReadEnum(const Json& name, Enum fallback = {}) {
     return name.Enum(MemberNames(fallback), fallback);
+}
+
+/// The member that the name of a table's entry names, letter case ignored. An unknown name is reported at the entry
+/// and gives nothing, so that the entry is left out rather than taken for another.
+template <class Enum>
+std::optional<Enum> ReadKey(const Json::Member& entry) {
+    const std::optional<Enum> member = ParseEnum<Enum>(entry.name, MemberNames(Enum{}));
+    if (!member)
+        entry.value.Report(fmt::format("unknown name \"{}\"", entry.name));
+    return member;
 }
 
 } // namespace veyla::scenes

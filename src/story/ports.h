@@ -50,7 +50,8 @@ public:
     virtual void SetAnimationMood(const std::string& /*moodId*/) {}
     /// Enters FlowController::initialAnimationId at once.
     virtual void SetInitialAnimationForced() {}
-    virtual void ForceAnimationSetChange(const std::string& /*animationSetId*/) {}
+    /// `namedBy`, when given, is where the name was read, for the error about a name that is no set.
+    virtual void ForceAnimationSetChange(const std::string& /*animationSetId*/, std::string_view /*namedBy*/ = {}) {}
 };
 
 /// The animations behind and before the character. While hidden they should ignore these calls, and pick the request

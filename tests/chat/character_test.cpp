@@ -192,6 +192,29 @@ TEST_F(CharacterTest, AResumedGameKeepsItsBackgroundAndItsBrokenGlass) {
     }
 }
 
+TEST_F(CharacterTest, ASavedSetThatIsNoneIsReportedWithTheSaveThatNamedIt) {
+    Begin(R"(
+        == E_0
+        @do SetCharacterAnimationSet Flow Sad
+        Still here
+        @option E_0 Again
+    )");
+    Walk("see \"Still here\"");
+    Close();
+    std::string save = data.Read("CURRENT_SAVE.txt").value();
+    const std::string stored = "$CharacterWebcamAnimationSet=String,Sad";
+    ASSERT_NE(save.find(stored), save.npos);
+    save.replace(save.find(stored), stored.size(), "$CharacterWebcamAnimationSet=String,Gloomy");
+    data.Write("CURRENT_SAVE.txt", save);
+
+    Relaunch();
+    Walk("enter\nsee \"Still here\"");
+    EXPECT_EQ(errors.Take("CURRENT_SAVE.txt: $CharacterWebcamAnimationSet: the character has no animation set "
+                          "\"Gloomy\""),
+              1U);
+    EXPECT_THAT(PictureOf("Character"), StartsWith("portrait/"));
+}
+
 TEST_F(CharacterTest, TheRoomBehindHerLightsHerAndADarkOneStaysDarkOnHerAfterARestart) {
     Begin(R"(
         == E_0

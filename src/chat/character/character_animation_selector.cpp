@@ -193,8 +193,8 @@ void CharacterAnimationSelector::SetInitialAnimationForced() {
     SetOrKeepState(InitialAnimation());
 }
 
-void CharacterAnimationSelector::ForceAnimationSetChange(const std::string& animationSetId) {
-    if (const auto set = ParseAnimationSet(animationSetId))
+void CharacterAnimationSelector::ForceAnimationSetChange(const std::string& animationSetId, std::string_view namedBy) {
+    if (const auto set = ParseAnimationSet(animationSetId, namedBy))
         ChangeAnimationSet(*set);
 }
 

@@ -26,7 +26,7 @@ public:
     bool IsAnimationInProgress() const override { return synchronizedAnimationOngoing; }
     void SetAnimationMood(const std::string& animationMoodId) override;
     void SetInitialAnimationForced() override;
-    void ForceAnimationSetChange(const std::string& animationSetId) override;
+    void ForceAnimationSetChange(const std::string& animationSetId, std::string_view namedBy = {}) override;
     /// Changes the set when the playing animation ends.
     void PrepareAnimationSetChange(const std::string& animationSetId);
     /// The set that was last prepared.

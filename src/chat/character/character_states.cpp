@@ -27,10 +27,13 @@ constexpr std::string_view SET_CONTROLLERS[] = {"portrait/base",         "portra
 constexpr std::string_view MOOD_NAMES[] = {"NEUTRAL", "HAPPY", "SAD"};
 
 template <class Enum, class Names>
-std::optional<Enum> Parse(std::string_view name, const Names& names, std::string_view kind) {
+std::optional<Enum> Parse(std::string_view name, const Names& names, std::string_view kind,
+                          std::string_view namedBy = {}) {
     const std::optional<Enum> member = Utils::ParseEnum<Enum>(name, names);
-    if (!member)
+    if (!member && namedBy.empty())
         Log::Error(R"(The character has no {} "{}")", kind, name);
+    else if (!member)
+        Log::Error(R"({}: the character has no {} "{}")", namedBy, kind, name);
     return member;
 }
 
@@ -48,8 +51,8 @@ std::optional<AnimationState> ParseAnimationState(std::string_view name) {
     return Parse<AnimationState>(name, STATE_NAMES, "animation");
 }
 
-std::optional<CharacterAnimationSet> ParseAnimationSet(std::string_view name) {
-    return Parse<CharacterAnimationSet>(name, SET_NAMES, "animation set");
+std::optional<CharacterAnimationSet> ParseAnimationSet(std::string_view name, std::string_view namedBy) {
+    return Parse<CharacterAnimationSet>(name, SET_NAMES, "animation set", namedBy);
 }
 
 std::optional<CharacterAnimationMood> ParseAnimationMood(std::string_view name) {

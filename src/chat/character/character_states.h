@@ -27,7 +27,8 @@ std::string_view ControllerOf(CharacterAnimationSet set);
 
 // These ignore case, and log a name that is no member.
 std::optional<AnimationState> ParseAnimationState(std::string_view name);
-std::optional<CharacterAnimationSet> ParseAnimationSet(std::string_view name);
+/// `namedBy`, when given, begins the error about a name that is no set: where the name was read.
+std::optional<CharacterAnimationSet> ParseAnimationSet(std::string_view name, std::string_view namedBy = {});
 std::optional<CharacterAnimationMood> ParseAnimationMood(std::string_view name);
 
 } // namespace veyla::chat

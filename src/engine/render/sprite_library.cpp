@@ -5,6 +5,7 @@
 #include "engine/resources/content.h"
 
 #include <algorithm>
+#include <array>
 
 namespace veyla {
 namespace {
@@ -15,6 +16,11 @@ enum BorderField : std::size_t { LEFT, TOP, RIGHT, BOTTOM };
 
 std::string IndexFile(std::string_view name) {
     return "art/" + std::string(name) + ".json";
+}
+
+/// The indexes in which a picture may be listed: its own, then that of its sheet.
+std::array<std::string_view, 2> Owners(std::string_view name) {
+    return {name, name.substr(0, name.rfind('/'))};
 }
 
 } // namespace
@@ -36,7 +42,7 @@ const Texture* AtlasPage::Pixels() {
 const std::vector<SpriteData>* SpriteLibrary::Find(std::string_view name) {
     SpriteLibrary& self = Current();
     // A picture has an index of its own, or shares that of its sheet.
-    for (const std::string_view owner : {name, name.substr(0, name.rfind('/'))}) {
+    for (const std::string_view owner : Owners(name)) {
         if (!self.pictures.contains(name)) {
             self.ReadIndex(IndexFile(owner));
         }
@@ -46,9 +52,20 @@ const std::vector<SpriteData>* SpriteLibrary::Find(std::string_view name) {
 }
 
 void SpriteLibrary::ReportMissing(std::string_view name) {
-    if (Current().reported.emplace(name).second) {
-        Log::Error("There is no sprite called \"{}\"", name);
+    SpriteLibrary& self = Current();
+    if (!self.reported.emplace(name).second) {
+        return;
     }
+    const std::string_view picture = name.substr(0, name.find('#'));
+    for (const std::string_view owner : Owners(picture)) {
+        if (const auto index = self.indexPlaces.find(IndexFile(owner)); index != self.indexPlaces.end()) {
+            Log::Error("{}: there is no sprite called \"{}\" in its \"sprites\"", index->second, name);
+            return;
+        }
+    }
+    const auto [own, sheet] = Owners(picture);
+    Log::Error("There is no sprite called \"{}\": the content folders hold no {}", name,
+               own == sheet ? IndexFile(own) : fmt::format("{} and no {}", IndexFile(own), IndexFile(sheet)));
 }
 
 Sprite SpriteLibrary::Add(const std::string& name, Texture pixels, SpriteBorder border) {
@@ -84,6 +101,8 @@ void SpriteLibrary::ReadIndex(const std::string& file) {
         return;
     }
     const Json index = Content::ReadJson(file);
+    const std::string place = index["sprites"].IsNull() ? index.Place() : index["sprites"].Place();
+    indexPlaces[file] = place.empty() ? file : place;
     for (const Json::Member& sprite : index["sprites"].Members()) {
         const std::vector<Json>& rows = sprite.value.Require("frames").Items();
         std::vector<SpriteData> frames;

@@ -44,7 +44,7 @@ class SpriteLibrary : public Service<SpriteLibrary> {
 public:
     /// The frames of the picture, or null. Logs nothing for a missing name.
     static const std::vector<SpriteData>* Find(std::string_view name);
-    /// Logs that a name is missing, unless that has been said before.
+    /// Logs that a name is missing, with the index in which it was looked for, unless that has been said before.
     static void ReportMissing(std::string_view name);
     /// Makes a sprite from pixels that the content does not hold. A name in use keeps its sprite.
     static Sprite Add(const std::string& name, Texture pixels, SpriteBorder border = {});
@@ -67,6 +67,8 @@ private:
     /// The pages in memory that can be read again.
     std::vector<AtlasPage*> pagesRead;
     std::set<std::string> indexesTried;
+    /// Where the sprites of each index that was read begin, to say where a missing one was looked for.
+    std::map<std::string, std::string> indexPlaces;
     std::set<std::string, std::less<>> reported;
 };
 

@@ -61,10 +61,12 @@ void CharacterAnimation::OnAnimationEvent(const InterludeAnimationEvent& event) 
         CheckEndPositionFlag();
         break;
     case AnimationEventID::BOOK_TABLE_OVER_CHARACTER:
-        settings.sacredBookOnTable->sortingLayer = SortingLayer::FOREGROUND;
-        break;
     case AnimationEventID::BOOK_TABLE_UNDER_CHARACTER:
-        settings.sacredBookOnTable->sortingLayer = SortingLayer::ENVIRONMENT;
+        // The house has reported it if it lacks the book.
+        if (settings.sacredBookOnTable)
+            settings.sacredBookOnTable->sortingLayer = event.eventID == AnimationEventID::BOOK_TABLE_OVER_CHARACTER
+                                                           ? SortingLayer::FOREGROUND
+                                                           : SortingLayer::ENVIRONMENT;
         break;
     default:
         break;

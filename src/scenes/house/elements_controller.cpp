@@ -50,7 +50,13 @@ Handle<SpriteRenderer> ElementsController::Prop(ElementsID elementID) const {
     if (elementID == ElementsID::MAIN_ROOM_RIGHT_DOOR_WITH_BOOK)
         elementID = ElementsID::MAIN_ROOM_RIGHT_DOOR;
     const auto found = props.find(elementID);
-    return found != props.end() ? found->second : nullptr;
+    if (found != props.end())
+        return found->second;
+    if (elementID != ElementsID::FIREFLY && elementID != ElementsID::CAT && reported.insert(elementID).second) {
+        const Json& list = Rules()["props"];
+        (list.IsNull() ? Rules() : list).Report(fmt::format("there is no prop \"{}\"", NameOf(elementID)));
+    }
+    return nullptr;
 }
 
 void ElementsController::ActiveElementIfNeeded(ElementsID elementID, bool isActive) {
@@ -149,10 +155,11 @@ void ElementsController::ShowCompanions(bool withFirefly, bool withCat) {
 
 void ElementsController::ShowMoonAndSky(float delay) {
     OnPersistentElementsEvent({.eventID = InterludeElementEventID::MOON, .shouldEnableDisable = true});
-    const Handle<SpriteRenderer> sky = Prop(ElementsID::SKY);
-    sky->SetEnabled(true);
-    sky->SetAlpha(0);
-    FadeTo(sky, 1, SKY_FADE_SECONDS).Delayed(delay);
+    if (const Handle<SpriteRenderer> sky = Prop(ElementsID::SKY)) {
+        sky->SetEnabled(true);
+        sky->SetAlpha(0);
+        FadeTo(sky, 1, SKY_FADE_SECONDS).Delayed(delay);
+    }
     OnPersistentElementsEvent({.eventID = InterludeElementEventID::SKY, .shouldEnableDisable = true});
 }
 
@@ -180,8 +187,10 @@ void ElementsController::OnAnimationEvent(const InterludeAnimationEvent& event) 
 
 void ElementsController::OnScriptedRoomSceneStarts(const ScriptedRoomSceneStartsEvent& event) {
     // She takes cover behind it.
-    if (event.scriptedRoomSceneID == "RS_LocustBattleInitial")
-        Prop(ElementsID::OFFICE_SOFA_WITH_CUSHION)->sortingLayer = SortingLayer::FOREGROUND;
+    if (event.scriptedRoomSceneID != "RS_LocustBattleInitial")
+        return;
+    if (const Handle<SpriteRenderer> sofa = Prop(ElementsID::OFFICE_SOFA_WITH_CUSHION))
+        sofa->sortingLayer = SortingLayer::FOREGROUND;
 }
 
 } // namespace veyla::scenes

@@ -5,6 +5,7 @@
 #include "scenes/vocabulary.h"
 
 #include <map>
+#include <set>
 
 namespace veyla::scenes {
 
@@ -60,7 +61,8 @@ public:
     void PerformActionElement(InterludeElementEventID eventID, bool shouldEnableDisable);
     void ActiveElementIfNeeded(ElementsID elementID, bool isActive);
 
-    /// Empty for FIREFLY and CAT, which are no props.
+    /// Empty for FIREFLY and CAT, which are no props, and for a prop that "house/props.json" lacks, which is
+    /// reported once with the place of its list.
     Handle<SpriteRenderer> Prop(ElementsID elementID) const;
 
     /// The terminal alone, in front of the other props.
@@ -86,6 +88,7 @@ private:
     void SendFirefly(void (FireflyRoutes::*route)());
 
     Props props;
+    mutable std::set<ElementsID> reported;
 };
 
 } // namespace veyla::scenes

@@ -67,8 +67,9 @@ void AddPictures(const Floors& floors, const Json& table) {
 ElementsController& BuildProps(Object& root, const Floors& floors) {
     const Json& table = Content::Table("house/props.json");
     ElementsController::Props props;
-    for (const auto& [name, row] : table.Require("props").Members())
-        props[ReadEnum<ElementsID>(Json(name))] = &AddScenery(floors, row, SceneryKind::PROP);
+    for (const Json::Member& entry : table.Require("props").Members())
+        if (const std::optional<ElementsID> id = ReadKey<ElementsID>(entry))
+            props[*id] = &AddScenery(floors, entry.value, SceneryKind::PROP);
     SpriteRenderer& monitorOnly = AddScenery(floors, table.Require("monitorOnly"), SceneryKind::PROP);
     SpriteRenderer& drawnCurtains = AddScenery(floors, table.Require("drawnCurtains"), SceneryKind::PROP);
     return root.AddChild("Elements").Add<ElementsController>(std::move(props), &monitorOnly, &drawnCurtains);

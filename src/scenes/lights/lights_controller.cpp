@@ -92,8 +92,12 @@ void LightsController::Apply(const Json& configuration) {
 }
 
 void LightsController::SwitchOn(const Json& lights) {
-    for (const auto& [name, setting] : lights.Members()) {
-        const Handle<Light> light = GetLight(ReadEnum<LightName>(Json(name)));
+    for (const Json::Member& entry : lights.Members()) {
+        const std::optional<LightName> name = ReadKey<LightName>(entry);
+        if (!name)
+            continue;
+        const Handle<Light> light = GetLight(*name);
+        const Json& setting = entry.value;
         if (setting.IsNumber())
             ConfigureLight(light, true, WHITE, setting.Float());
         else

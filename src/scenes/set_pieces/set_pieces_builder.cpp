@@ -149,7 +149,8 @@ void BuildReflections(Object& pieces) {
 
 void BuildSetPieces(const House& house, CharacterMovement& characterMovement) {
     Object& pieces = house.root->AddChild("SetPieces");
-    house.elements->Prop(ElementsID::MOON)->GetObject().Add<MoonPhase>(Moons("cut_scenes/moon/large"));
+    if (const Handle<SpriteRenderer> moon = house.elements->Prop(ElementsID::MOON))
+        moon->GetObject().Add<MoonPhase>(Moons("cut_scenes/moon/large"));
     BuildChase(pieces, house, characterMovement);
     BuildAtticPieces(pieces);
     pieces.Add<LocustsController>(Animate(AddAt(pieces, "Locusts", "sofa"), "locusts", BEFORE_ACTORS));

@@ -6,6 +6,7 @@
 #include "framework/events/framework_events.h"
 #include "framework/scene_change/scene_events.h"
 #include "story/ports.h"
+#include "story/saves/files/save_file_names.h"
 #include "story/saves/persistent_data_controller.h"
 #include "story/saves/player_prefs_utils.h"
 #include "story/time/comeback.h"
@@ -63,7 +64,8 @@ void FlowController::StartStoryScriptExecution() {
 
     statusString = variableStorage->GetValue(Variables::CHARACTER_STATUS).AsString();
     if (const std::string set = variableStorage->GetValue(Variables::ANIMATION_SET).AsString(); set != "null")
-        CharacterViewPort::Get().ForceAnimationSetChange(set);
+        CharacterViewPort::Get().ForceAnimationSetChange(
+            set, fmt::format("{}: {}", save_files::VARIABLES, Variables::ANIMATION_SET));
 
     ScriptPlace stored{PlayerPrefsUtils::RetrieveChapter(), PlayerPrefsUtils::RetrieveNode()};
     if (settings.startFromFixedNode) {

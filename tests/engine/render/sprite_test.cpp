@@ -42,6 +42,25 @@ TEST_F(SpriteTest, BadContentIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(errors.Take("art/things.0.png"), 1u);
 }
 
+TEST_F(SpriteTest, AMissingSpriteIsReportedWithTheIndexInWhichItWasSought) {
+    Write("art/things/broken.json", "{\"sprites\": ");
+    const struct {
+        const char* name;
+        const char* logged;
+    } cases[] = {
+        {"things/gone", "art/things.json:1: there is no sprite called \"things/gone\""},
+        {"things/flag#7", "art/things.json:1: there is no sprite called \"things/flag#7\""},
+        {"things/broken", "art/things/broken.json: there is no sprite called \"things/broken\""},
+        {"else/where", "the content folders hold no art/else/where.json and no art/else.json"},
+        {"alone", "the content folders hold no art/alone.json"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_FALSE(Sprite(row.name));
+        EXPECT_EQ(errors.Take(row.logged), 1u) << row.name;
+    }
+    errors.Take("art/things/broken.json");
+}
+
 TEST_F(SpriteTest, APageThatIsNotDrawnMakesRoomAndIsReadAgainWhenNeeded) {
     constexpr int SIDE = 2048;
     static_assert(SIDE * SIDE * sizeof(Pixel) > SpriteLibrary::PAGE_BUDGET);

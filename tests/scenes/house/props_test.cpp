@@ -88,6 +88,44 @@ TEST_F(Props, WhatIsSwitchedOutOfViewStaysSoWhenTheCameraArrives) {
     EXPECT_FALSE(Lamp(LightName::TUNNEL_1).IsRunning() || IsShown(POLAR_BEAR));
 }
 
+/// A house whose props lack some that the code asks for by name.
+class LackingProps : public Props {
+protected:
+    void SetUp() override {
+        content.Write("house/props.json", R"({
+            "props": {"DESK": {"sprite": "main_room/cushion", "in": "mainRoom"}, "DESKK": {"sprite": "office/sofa"}},
+            "monitorOnly": {"sprite": "main_room/terminal", "in": "mainRoom"},
+            "drawnCurtains": {"sprite": "main_room/drawnCurtains", "in": "mainRoom"},
+            "sequences": {"RS_Stars": {"skyDelay": 1}}})");
+        Props::SetUp();
+    }
+};
+
+TEST_F(LackingProps, AMissingPropIsReportedOnceWithItsListAndTheSceneGoesOn) {
+    errors.Take("DESKK");
+    const struct {
+        std::function<void()> ask;
+        std::vector<const char*> lacking;
+    } cases[] = {
+        {[] { TriggerEvent(ScriptedRoomSceneStartsEvent{.scriptedRoomSceneID = "RS_LocustBattleInitial"}); },
+         {"OFFICE_SOFA_WITH_CUSHION"}},
+        {[this] { house.elements->ConfigureElementsForSequenceID("RS_Stars"); }, {"MOON", "SKY"}},
+        {[] { Remember(Cue::KEY, true); }, {"KEY"}},
+    };
+    for (const auto& row : cases) {
+        row.ask();
+        row.ask();
+        for (const char* prop : row.lacking)
+            EXPECT_EQ(errors.Take(fmt::format("house/props.json:2: there is no prop \"{}\"", prop)), 1U) << prop;
+    }
+    EXPECT_FALSE(errors.Saw("empty handle"));
+}
+
+TEST_F(LackingProps, AMisspeltPropIsReportedAndTakesNoOthersPlace) {
+    EXPECT_EQ(errors.Take("house/props.json:2: unknown name \"DESKK\""), 1U);
+    EXPECT_THAT(house.elements->Prop(DESK)->GetSprite().Name(), testing::HasSubstr("cushion"));
+}
+
 using PropsInTheGame = GameTest;
 
 TEST_F(Props, AFrameRateBeyondReasonIsReportedAndTheUsualOneTaken) {
@@ -125,6 +163,9 @@ TEST_F(PropsInTheGame, AMissingTableOfPropsIsReportedWithItsFile) {
         @do PlayScriptedRoomScene Flow RS_OpenCurtains)");
     Walk("enter\nwait 5");
     EXPECT_GE(errors.Take("house/props.json:1: \"props\" is missing"), 1U);
+    // The moon, which the house's set pieces are built on, among them.
+    EXPECT_EQ(errors.Take("house/props.json:1: there is no prop \"MOON\""), 1U);
+    EXPECT_FALSE(errors.Saw("empty handle"));
     errors.Take();
 }
 

@@ -47,6 +47,22 @@ TEST_F(Lights, TheFirstChapterAndTheMenuLightOnlyTheMainRoomAndTheGreenMonitor) 
     }
 }
 
+class MisspeltLight : public Lights {
+protected:
+    void SetUp() override {
+        content.Write("house/lighting.json",
+                      R"({"houses": [{"houses": ["HOUSE_MENU"], "lights": {"MAIN_ROOM_9": 9, "ATTIC": 2}}]})");
+        Lights::SetUp();
+    }
+};
+
+TEST_F(MisspeltLight, IsReportedAndSwitchesNoOther) {
+    Configure(HouseId::HOUSE_MENU);
+    EXPECT_GE(errors.Take("house/lighting.json:1: unknown name \"MAIN_ROOM_9\""), 1U);
+    EXPECT_EQ(Lamp(MAIN_ROOM_1).Intensity(), 0.75f);
+    EXPECT_EQ(Lamp(ATTIC).Intensity(), 2.0f);
+}
+
 TEST_F(Lights, EveryLightButTheGymsBurnsInSomeConfiguration) {
     std::set<LightName> used;
     for (int id = 0; id <= static_cast<int>(HouseId::HOUSE_PLUS_BASEMENT_PLUS_FURNITURE); ++id) {
