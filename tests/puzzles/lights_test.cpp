@@ -50,6 +50,9 @@ protected:
 TEST_P(LightsTest, AHalfShowsWhileHeldAndFadesIfLetGoAmiss) {
     Open("puzzle_01");
     const Heard<PuzzleStartInteractionEvent> interactions;
+    Do("press 900 200\nmove 900 300 0.5\nrelease", "stick right 0 -1 0.5");
+    ASSERT_TRUE(ControllerPuzzle01::instance->IsDemonstrating());
+    EXPECT_THAT(interactions.times, testing::IsEmpty()) << "the demonstration takes no input";
     Walk("wait 3");
     Do("press 900 200\nmove 900 300 1", "stick right 0 -1\nwait 1");
     EXPECT_EQ(Alpha("front_right"), 1);

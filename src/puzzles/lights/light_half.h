@@ -55,6 +55,9 @@ private:
     bool locked = false;
 };
 
+// The parts start at the lower end of the travel, and the snap heights must lie within it.
+static_assert(LightHalf::TRAVEL >= LEFT_TARGET.frontFinal && LightHalf::TRAVEL >= -RIGHT_TARGET.frontFinal);
+
 /// The opening, in which both halves shoot up by themselves and brake. It goes by fixed steps.
 class LightsDemonstration {
 public:
