@@ -12,14 +12,33 @@ namespace {
 using testing::ElementsAre;
 
 TEST(LightHalf, LocksOnlyWithinOneOfItsTargetAndThenStays) {
-    for (const auto& [miss, locks] : {std::pair{0.99f, true}, {-0.99f, true}, {1.0f, false}, {-1.0f, false}}) {
-        LightHalf half(LEFT_TARGET);
-        half.Move(half.DistanceToTarget() + miss);
-        EXPECT_EQ(half.TryLock(), locks) << miss;
-        if (locks) {
+    struct Case {
+        const HalfTarget& target;
+        /// Where the front part is let go.
+        float front;
+        bool locks;
+        /// Where the front and back parts then rest.
+        float lockedFront = 0;
+        float lockedBack = 0;
+    };
+    const Case cases[] = {
+        {LEFT_TARGET, 14.51f, true, 16.5f, -39},
+        {LEFT_TARGET, 16.49f, true, 16.5f, -39},
+        {LEFT_TARGET, 14.5f, false},
+        {LEFT_TARGET, 16.5f, false},
+        {RIGHT_TARGET, -12.82f, true, -12.5f, 31},
+        {RIGHT_TARGET, -10.84f, true, -12.5f, 31},
+        {RIGHT_TARGET, -12.84f, false},
+        {RIGHT_TARGET, -10.82f, false},
+    };
+    for (const Case& test : cases) {
+        LightHalf half(test.target);
+        half.Move(test.front - half.Heights().front);
+        EXPECT_EQ(half.TryLock(), test.locks) << test.front;
+        if (test.locks) {
             half.Move(5);
-            EXPECT_EQ(half.Heights().front, 16.5f);
-            EXPECT_EQ(half.Heights().back, -39);
+            EXPECT_EQ(half.Heights().front, test.lockedFront);
+            EXPECT_EQ(half.Heights().back, test.lockedBack);
             EXPECT_FALSE(half.TryLock());
         }
     }
