@@ -130,6 +130,18 @@ TEST_F(BattlePadTest, TheWritingOnTheWallDriftsBetweenTheMonsterAndItsTags) {
     }
 }
 
+// The solver reads the right options from the battle itself, so only this holds them to the terms.
+TEST_F(GameTest, TheRightOptionOfEachStepIsTheOneItsTermsName) {
+    Launch([](Object&) {});
+    std::vector<std::string> right;
+    for (const BattleStep& step : LoadBattleSteps())
+        right.push_back(step.options.at(step.rightOption));
+    std::vector<std::string> named;
+    for (const char* option : {"013_2", "015_2", "017_2", "019_2", "021_1"})
+        named.push_back(Terms::Translate(fmt::format("Chapter22/[Chapter22_{}_but]", option)));
+    EXPECT_EQ(right, named);
+}
+
 TEST_F(GameTest, TheBattleIsWrittenInEveryLanguage) {
     Launch([](Object&) {});
     const auto textsIn = [](const char* language) {
