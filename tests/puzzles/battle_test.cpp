@@ -71,7 +71,9 @@ TEST_P(BattleTest, FiveRightAnswersWinAndTheChatHoldsWhatWasSaid) {
 }
 
 TEST_P(BattleTest, AWrongAnswerBringsItsOwnDeathAndNoReport) {
-    const std::string attacks[] = {"MonsterDeathAttack", "MonsterDeathAttack2", "MonsterDeathAttack3"};
+    // By step, the last with two options.
+    const std::string attacks[] = {"MonsterDeathAttack", "MonsterDeathAttack2", "MonsterDeathAttack3",
+                                   "MonsterDeathAttack", "MonsterDeathAttack2"};
     for (std::size_t step = 0; step < std::size(attacks); ++step) {
         Close();
         for (const auto& save : std::filesystem::directory_iterator(options.dataDir))
