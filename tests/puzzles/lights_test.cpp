@@ -137,6 +137,21 @@ TEST_P(LightsTest, ReportsThreeSecondsAfterTheSecondLockAndReturnsToTheChat) {
     EXPECT_EQ(Interstitials(), 1);
 }
 
+TEST_F(PuzzleTest, TheDebugBypassOfTheLightFittingWaitsForItsOpeningAndSkipsTheWin) {
+    options.debug = true;
+    Open("puzzle_01");
+    Walk("pad-down LeftBumper\npad-down RightTrigger\npad Action1");
+    ASSERT_TRUE(ControllerPuzzle01::instance->IsDemonstrating());
+    Walk("wait 4");
+    EXPECT_THAT(reports->times, testing::IsEmpty());
+
+    Walk("pad Action1");
+    const double bypassed = Clock::Time();
+    Walk(R"(see "Solved")");
+    EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(bypassed + 2, SLACK)));
+    EXPECT_EQ(sounds->Count("puzzle_light_win_sound"), 0);
+}
+
 // The one puzzle whose gamepad is not held back by the exit dialog.
 TEST_F(PuzzleTest, TheSticksStillSlideTheHalvesBehindTheExitDialog) {
     Open("puzzle_01");
