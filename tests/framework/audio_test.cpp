@@ -38,6 +38,7 @@ TEST_F(Sound, TheAmbienceStaysAndAOneShotGoesAfterItsNominalLength) {
     const int id = AudioManager::PlayEffect(clip, DEFAULT_VOLUME, false, 0.5f);
     EXPECT_EQ(id, 2);
     EXPECT_EQ(AudioManager::EffectSource(id)->Volume(), 1);
+    EXPECT_EQ(AudioManager::EffectSource(id)->Pitch(), 0.5f);
     Run(clip->length - 0.05);
     EXPECT_TRUE(AudioManager::EffectSource(id)->IsPlaying());
     Run(0.1);
