@@ -4,6 +4,7 @@
 #include "framework/framework_test.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 
 #include <set>
 
@@ -37,6 +38,7 @@ TEST_F(Sound, TheAmbienceStaysAndAOneShotGoesAfterItsNominalLength) {
     const int id = AudioManager::PlayEffect(clip, DEFAULT_VOLUME, false, 0.5f);
     EXPECT_EQ(id, 2);
     EXPECT_EQ(AudioManager::EffectSource(id)->Volume(), 1);
+    EXPECT_EQ(AudioManager::EffectSource(id)->Pitch(), 0.5f);
     Run(clip->length - 0.05);
     EXPECT_TRUE(AudioManager::EffectSource(id)->IsPlaying());
     Run(0.1);
@@ -49,6 +51,54 @@ TEST_F(Sound, TheAmbienceStaysAndAOneShotGoesAfterItsNominalLength) {
     Catalogue().ResumeEffects();
     EXPECT_TRUE(AudioManager::EffectSource(1)->IsPlaying());
     EXPECT_THAT(heard->names, testing::ElementsAre("void_ambience", "new_item"));
+}
+
+TEST_F(Sound, EveryNameThatTheGameAsksForHasItsClip) {
+    // The chat's own sounds, those that the code names, and the music it names; the footsteps and keys are heard by
+    // the animation cues below.
+    const char* effects[] = {"key_11",
+                             "key_12",
+                             "key_13",
+                             "key_selector",
+                             "cursor",
+                             "tecla_enter",
+                             "Yorv_Keyboard_appears",
+                             "Yorv_User_response",
+                             "feedback_tick1",
+                             "feedback_tick2",
+                             "keys_screen_v1",
+                             "keys_screen_delete",
+                             "key_spacebar",
+                             "chat_line",
+                             "tab_change",
+                             "new_item",
+                             "step_6",
+                             "itemMenu_Select",
+                             "itemMenu_RollOver",
+                             "itemMenu_Unselect",
+                             "close_button",
+                             "closeStats",
+                             "trustChange",
+                             "liquidsSelection",
+                             "switchTimerUIOn",
+                             "switchOn",
+                             "signal_interference_v3",
+                             "device_key_1",
+                             "device_key_spacebar",
+                             "mirrors_to_tunnel_fall",
+                             "puzzle_light_win_sound",
+                             "puzzle_light_correct_side",
+                             "puzzle_book_pick",
+                             "puzzle_book_place",
+                             "puzzle_shaturanga_piece_pick",
+                             "puzzle_shaturanga_piece_1",
+                             "puzzle_shaturanga_rotation",
+                             "void_ambience"};
+    for (const char* effect : effects)
+        EXPECT_TRUE(GeneralAudioHolder::GetAudioClip(effect)) << effect;
+    for (const char* music : {"death", "puzzle", "BLIND_SPOT"})
+        EXPECT_TRUE(Audio::Load(std::string("Sound/Music/") + music)) << music;
+    EXPECT_EQ(errors.Take("no sound"), 0);
 }
 
 TEST_F(Sound, UnknownAndEscapingNamesAreLoggedAndSilent) {

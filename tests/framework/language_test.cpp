@@ -6,6 +6,7 @@
 #include "framework/ports.h"
 #include "framework/ui/skin.h"
 
+#include "engine/resources/content.h"
 #include "engine/resources/terms.h"
 
 namespace veyla {
@@ -132,12 +133,25 @@ TEST_F(Languages, ANewPlayerGetsTheSystemLanguageIfItIsOffered) {
 
 TEST_F(Languages, ALabelFollowsEveryLanguageWithoutMissingGlyphs) {
     const char* term = "Inventory/[I_N_001]";
-    const Text& label = skin::AddLabel(NewCanvas(), "Label", {.size = {100, 10}}, term);
+    Text& label = skin::AddLabel(NewCanvas(), "Label", {.size = {100, 10}}, term);
     for (const Language& language : LANGUAGES) {
-        Speak(std::string(language.code));
-        EXPECT_EQ(label.GetText(), Terms::Translate(term, language.code));
-        EXPECT_FALSE(label.HasMissingGlyphs()) << language.code;
+        const std::string code(language.code);
+        Speak(code);
+        EXPECT_EQ(label.GetText(), Terms::Translate(term, code));
+        EXPECT_FALSE(label.HasMissingGlyphs()) << code;
+        // Every text of the language's own tables, in the face that its labels take.
+        const std::vector<std::string> tables = Content::List("terms/" + code, ".json");
+        EXPECT_FALSE(tables.empty()) << code;
+        for (const std::string& table : tables) {
+            const Json texts = Content::ReadJson(table);
+            for (const Json::Member& member : texts.Members()) {
+                label.SetText(member.value.String());
+                EXPECT_FALSE(label.HasMissingGlyphs()) << table << ": " << member.name;
+            }
+        }
     }
+    label.SetText("ก");
+    EXPECT_TRUE(label.HasMissingGlyphs());
     EXPECT_EQ(Localize("UI/[NO_SUCH_TERM]"), "UI/[NO_SUCH_TERM]");
     EXPECT_EQ(errors.Take("NO_SUCH_TERM"), 1);
 }
