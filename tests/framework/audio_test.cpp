@@ -111,6 +111,15 @@ TEST_F(Sound, UnknownAndEscapingNamesAreLoggedAndSilent) {
     EXPECT_FALSE(AudioManager::EffectSource(2));
 }
 
+TEST_F(Sound, ASecondCatalogueSaysSoAndLeaves) {
+    const Handle<GeneralAudioHolder> first = GeneralAudioHolder::instance;
+    NewObject().Add<GeneralAudioHolder>();
+    Step();
+    EXPECT_TRUE(errors.Saw("Multiple instances of GeneralAudioHolder. Destroying this one."));
+    EXPECT_EQ(GeneralAudioHolder::instance, first);
+    EXPECT_EQ(World::FindComponents<GeneralAudioHolder>().size(), 1);
+}
+
 TEST_F(Sound, TheThreeTransitions) {
     Play("puzzle", CUT, 0.5f);
     Run(0.4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/tween.h"
@@ -116,7 +117,8 @@ private:
 };
 
 /// A component of which only one lives at a time. `instance` is set just before its creation and reads as empty after
-/// its destruction. A later copy destroys its own object before anything more on or below that object is created.
+/// its destruction. A later copy destroys its own object before anything more on or below that object is created, and
+/// first logs `T::SECOND_INSTANCE_WARNING` as a warning if the class has one.
 template <class T, class Base = Component>
 class Singleton : public Base {
 public:
@@ -126,8 +128,11 @@ public:
 
 private:
     bool Admit() final {
-        if (instance)
+        if (instance) {
+            if constexpr (requires { T::SECOND_INSTANCE_WARNING; })
+                Log::Warning("{}", T::SECOND_INSTANCE_WARNING);
             return false;
+        }
         instance = static_cast<T*>(this);
         return true;
     }

@@ -12,6 +12,9 @@ namespace veyla {
 /// Names are matched exactly and never lead outside those folders. An unknown one is logged and plays nothing.
 class GeneralAudioHolder : public Singleton<GeneralAudioHolder> {
 public:
+    static constexpr std::string_view SECOND_INSTANCE_WARNING =
+        "Multiple instances of GeneralAudioHolder. Destroying this one.";
+
     /// For components that play an effect on a source of their own. Null when there is none.
     static const AudioClip* GetAudioClip(std::string_view soundId);
 
