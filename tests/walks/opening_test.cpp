@@ -9,9 +9,9 @@ constexpr double HOUR = 3600;
 /// These play the game's own story.
 class OpeningTest : public GameTest {
 protected:
-    /// Leaves her waiting at the first choice.
-    void LeaveAndReturn(double secondsLater) {
-        Walk("enter\nsee \"I'm real\"");
+    /// Leaves her waiting at the first choice, or wherever the steps leave her.
+    void LeaveAndReturn(double secondsLater, const char* steps = "enter\nsee \"I'm real\"") {
+        Walk(steps);
         Relaunch(secondsLater);
         Walk("enter");
     }
@@ -51,6 +51,29 @@ TEST_F(OpeningTest, AfterNineHoursSheHasBeenAfraid) {
         answer "I'm sorry"
         see "Let me read what you said"
         answer "Your name?"
+    )");
+}
+
+/// The same absence weighs less on her when she has come to trust the player.
+TEST_F(OpeningTest, AfterNineHoursAPlayerSheTrustsIsMissedInstead) {
+    LeaveAndReturn(9 * HOUR, R"(
+        enter
+        answer "I'm real"
+        answer "Your name?"
+        name "Robin"
+        tap @CloseDescription 120
+        answer "Recalled?"
+        tap @CloseDescription 120
+        answer "Keep still"
+        see "Hold on first" 120
+    )");
+    Walk(R"(
+        answer "Hold on first"
+        see "I wasn't worried"
+        absent "not ready to be pleased"
+        answer "Thought of you"
+        see "The lamp perked up"
+        see "Let me read what you said"
     )");
 }
 

@@ -167,6 +167,7 @@ const Step STEPS[] = {
     {"shot", Shot},
     {"texts", Texts},
 
+    {"touch", [](Walker& walker, Arguments&) { walker.UseFinger(); }},
     {"tap", Tap},
     {"poke", [](Walker& walker, Arguments& line) { walker.Tap(walker.Locate(TakePlace(line))); }},
     {"press", [](Walker& walker, Arguments& line) { walker.Press(walker.Reach(TakePlace(line))); }},

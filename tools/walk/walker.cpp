@@ -130,17 +130,30 @@ void Walker::Tap(const Place& place, double seconds) {
 }
 
 void Walker::Press(Vec2 point) {
-    Move(point);
-    Send({input::FingerDown{input::MOUSE_FINGER, point}});
+    if (pointer == input::MOUSE_FINGER)
+        Move(point);
+    Send({input::FingerDown{pointer, point}});
+    isPressed = true;
 }
 
 void Walker::Move(Vec2 point, double seconds) {
+    if (pointer != input::MOUSE_FINGER && !isPressed) {
+        Wait(seconds);
+        return;
+    }
     const Vec2 from = Input::PointerPosition();
-    Sweep(seconds, [&](float share) { Input::Inject(input::MouseMoved{Lerp(from, point, share)}); });
+    Sweep(seconds, [&](float share) {
+        const Vec2 at = Lerp(from, point, share);
+        if (pointer == input::MOUSE_FINGER)
+            Input::Inject(input::MouseMoved{at});
+        else
+            Input::Inject(input::FingerDown{pointer, at});
+    });
 }
 
 void Walker::Release() {
-    Send({input::FingerUp{input::MOUSE_FINGER}});
+    Send({input::FingerUp{pointer}});
+    isPressed = false;
     Wait(Clock::FRAME_SECONDS);
 }
 

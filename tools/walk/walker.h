@@ -45,9 +45,11 @@ public:
     /// Waits only until the place is on the screen.
     Vec2 Locate(const Place& place);
 
+    /// From here on a finger does what the mouse did: it touches only while pressed, and nothing hovers.
+    void UseFinger() { pointer = TOUCH_FINGER; }
     void Tap(const Place& place, double seconds = PATIENCE_SECONDS);
     void Press(Vec2 point);
-    /// Moves the mouse in a straight line, pressed or not.
+    /// Moves the mouse in a straight line, pressed or not; a finger moves only while it is pressed.
     void Move(Vec2 point, double seconds = 0);
     void Release();
     void Drag(Vec2 from, Vec2 to, double seconds);
@@ -68,8 +70,12 @@ public:
     void Operate(const Place& place, ControlType control);
 
 private:
+    static constexpr int TOUCH_FINGER = 0;
+
     Engine& engine;
     bool hasQuit = false;
+    int pointer = input::MOUSE_FINGER;
+    bool isPressed = false;
 };
 
 } // namespace veyla::walk
