@@ -166,7 +166,7 @@ TEST_F(VocabularyTest, EveryCommandAndFunctionRunsInTheRealGame) {
 
     EXPECT_EQ(traces.size(), 48u + 11u);
     for (const std::string& trace : traces)
-        EXPECT_TRUE(errors.Saw(trace)) << trace << "has not run";
+        EXPECT_TRUE(errors.Saw(trace)) << trace << " has not run";
     for (const char* trophy : {"ROOMS2", "ROOMS5", "OBJECTS3", "ENDINGS0"})
         EXPECT_TRUE(PlayerPrefsUtils::RetrieveTrophy(trophy)) << trophy;
 }
