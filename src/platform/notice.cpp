@@ -5,7 +5,7 @@
 namespace veyla::platform {
 namespace {
 
-constexpr Vec2 BUTTON_SIZE{80, 18};
+constexpr Vec2 BUTTON_SIZE{80, skin::BUTTON_SIZE.y};
 constexpr float BUTTON_ROW = 22;
 constexpr float EMBLEM_COLUMN = 44;
 constexpr float SLOT_OFFSET = 44;

@@ -132,7 +132,7 @@ void InputNameScript::OnLateUpdate() {
 }
 
 InputNameScript& BuildNameInput(Object& line, Object& keyRow, Object& slidedPart) {
-    constexpr Vec2 KEY_SIZE{78, 18};
+    constexpr Vec2 KEY_SIZE{78, skin::BUTTON_SIZE.y};
     TextField& field = AddTextField(line, "NameField", Placement::Fill(),
                                     {.background = {.sprite = "chat/console/line_lit"},
                                      .text = {.color = palette::MOON},

@@ -78,7 +78,6 @@ public:
                 CallWith(function, argument);
         });
     }
-    bool HandlesCue(std::string_view name) const { return cueHandlers.contains(name); }
 
     /// Says what a behaviour's name in the data means. A name that was not defined is an error.
     void DefineBehaviour(std::string_view name, BehaviourFactory factory);

@@ -14,14 +14,6 @@ float Random::Range(float min, float max) {
     return Lerp(min, max, static_cast<float>(Current().Next() & FLOAT_STEPS) / FLOAT_STEPS);
 }
 
-Vec3 Random::InsideUnitSphere() {
-    while (true) {
-        const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (glm::length(point) <= 1)
-            return point;
-    }
-}
-
 // SplitMix64.
 std::uint64_t Random::Next() {
     std::uint64_t mixed = state += 0x9E3779B97F4A7C15;

@@ -21,7 +21,6 @@ public:
     static float Range(float min, float max);
     /// From 0 to 1.
     static float Value() { return Range(0.0f, 1.0f); }
-    static Vec3 InsideUnitSphere();
 
     /// One element of a list that is not empty.
     template <class List>

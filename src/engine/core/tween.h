@@ -126,6 +126,5 @@ Tween ScaleTo(Handle<Object> object, Vec2 scale, float seconds);
 Tween SizeDeltaTo(Handle<Object> object, Vec2 sizeDelta, float seconds);
 /// The shortest way round.
 Tween RotateTo(Handle<Object> object, float degrees, float seconds);
-Tween RotateBy(Handle<Object> object, float degrees, float seconds);
 
 } // namespace veyla

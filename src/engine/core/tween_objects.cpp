@@ -82,10 +82,4 @@ Tween RotateTo(Handle<Object> object, float degrees, float seconds) {
     return TweenProperty(object, nearestStart, &Object::SetRotation, degrees, seconds);
 }
 
-Tween RotateBy(Handle<Object> object, float degrees, float seconds) {
-    return Tweens::Add(object, seconds, [=]() -> Tweens::Apply {
-        return [=, from = object->Rotation()](float fraction) { object->SetRotation(from + degrees * fraction); };
-    });
-}
-
 } // namespace veyla

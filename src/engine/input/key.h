@@ -22,9 +22,4 @@ enum class Key : std::uint8_t {
 /// The key called "A", "7", "F3", "Left", "Return", "PageUp" and so on. Case is ignored.
 std::optional<Key> KeyNamed(std::string_view name);
 
-/// The key of a digit from 0 to 9.
-constexpr Key DigitKey(int digit) {
-    return static_cast<Key>(static_cast<int>(Key::DIGIT_0) + digit);
-}
-
 } // namespace veyla

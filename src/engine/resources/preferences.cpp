@@ -45,11 +45,6 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     Current().Set(key, std::string(value));
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-    Preferences& store = Current();
-    store.changed |= store.entries.erase(std::string(key)) > 0;
-}
-
 void Preferences::DeleteAll() {
     Preferences& store = Current();
     store.changed |= !store.entries.empty();

@@ -23,7 +23,6 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static void SetInt(std::string_view key, int value);
     static void SetString(std::string_view key, std::string_view value);
-    static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
     /// Replaces the file atomically if anything changed. A failure is logged, and the next flush tries again.

@@ -23,12 +23,6 @@ void Dropdown::SetValue(int index) {
         onValueChanged.Emit(chosen);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
-    Close();
-    settings.options = std::move(options);
-    SetValue(settings.value);
-}
-
 void Dropdown::Open() {
     if (IsOpen())
         return;

@@ -27,7 +27,6 @@ public:
     /// Clamped to the options.
     void SetValue(int index);
     const std::vector<std::string>& Options() const { return settings.options; }
-    void SetOptions(std::vector<std::string> options);
     bool IsOpen() const { return static_cast<bool>(list); }
 
 private:

@@ -68,11 +68,6 @@ std::optional<float> LayoutElement::Preferred(int axis) const {
     return axis == HORIZONTAL ? settings.preferredWidth : settings.preferredHeight;
 }
 
-void LayoutElement::SetPreferredWidth(std::optional<float> width) {
-    if (std::exchange(settings.preferredWidth, width) != width)
-        Layout::MarkChanged(GetObject());
-}
-
 void LayoutElement::SetPreferredHeight(std::optional<float> height) {
     if (std::exchange(settings.preferredHeight, height) != height)
         Layout::MarkChanged(GetObject());

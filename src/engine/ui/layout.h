@@ -44,7 +44,6 @@ public:
     explicit LayoutElement(const LayoutElementSettings& settings = {}) : settings(settings) {}
 
     std::optional<float> Preferred(int axis) const;
-    void SetPreferredWidth(std::optional<float> width);
     void SetPreferredHeight(std::optional<float> height);
     bool IgnoresLayout() const { return settings.ignoreLayout; }
 

@@ -52,11 +52,6 @@ void LayoutGroup::Put(Object& member, int axis, float start, float size) {
 StackLayout::StackLayout(int direction, const StackSettings& settings)
     : LayoutGroup(settings.padding, settings.alignment), direction(direction), settings(settings) {}
 
-void StackLayout::SetSpacing(float spacing) {
-    settings.spacing = spacing;
-    Layout::MarkChanged(GetObject());
-}
-
 float StackLayout::PreferredSize(int axis) const {
     const std::vector<Object*> members = Members();
     float size = 0;
@@ -99,11 +94,6 @@ float StackLayout::WishOf(const Object& member, int axis) const {
 
 GridLayout::GridLayout(const GridSettings& settings)
     : LayoutGroup(settings.padding, settings.alignment), settings(settings) {}
-
-void GridLayout::SetCellSize(Vec2 size) {
-    settings.cellSize = size;
-    Layout::MarkChanged(GetObject());
-}
 
 int GridLayout::Columns() const {
     constexpr float ROUNDING = 0.001f;

@@ -59,7 +59,6 @@ struct StackSettings {
 class StackLayout : public LayoutGroup {
 public:
     float Spacing() const { return settings.spacing; }
-    void SetSpacing(float spacing);
     float PreferredSize(int axis) const override;
     void Arrange(int axis) override;
 
@@ -101,7 +100,6 @@ public:
     explicit GridLayout(const GridSettings& settings);
 
     Vec2 CellSize() const { return settings.cellSize; }
-    void SetCellSize(Vec2 size);
     Vec2 Spacing() const { return settings.spacing; }
     /// At least 1.
     int Columns() const;

@@ -56,8 +56,9 @@ void ScrollToFocus(chat::RecyclingScrollRect& list, const Object& focus) {
 }
 
 GenericButtonScript& AddSideKey(Object& holder, std::string name, float y, std::string term) {
-    auto& key = skin::AddButton(holder, std::move(name), {.position = {SIDE_X, y}, .size = {SIDE_WIDTH, 18}},
-                                {.term = std::move(term), .style = skin::ButtonStyle::WOOD});
+    auto& key =
+        skin::AddButton(holder, std::move(name), {.position = {SIDE_X, y}, .size = {SIDE_WIDTH, skin::BUTTON_SIZE.y}},
+                        {.term = std::move(term), .style = skin::ButtonStyle::WOOD});
     ButtonItem::AddTo(key);
     return key;
 }

@@ -83,8 +83,8 @@ void BuildFinaleScene(Object& scene) {
     Text& description = skin::AddLabel(panel, "Description", {.position = {0, 10}, .size = {148, 36}}, {});
     auto& finale = panel.Add<FinaleController>(AddBars(panel), title, description);
 
-    auto& restart =
-        skin::AddButton(panel, "RestartButton", {.position = {0, -55}, .size = {92, 18}}, {.term = "Finale/[RESTART]"});
+    auto& restart = skin::AddButton(panel, "RestartButton", {.position = {0, -55}, .size = {92, skin::BUTTON_SIZE.y}},
+                                    {.term = "Finale/[RESTART]"});
     skin::AddPadGlyph(restart.GetObject(), ControlType::Action1, {.anchor = Anchor::RIGHT, .position = {14, 0.5f}});
     restart.buttonPressedCallback.Connect(&finale, &FinaleController::OnClickRestart);
 }

@@ -17,7 +17,8 @@ using chat::DisconnectID;
 
 GenericButtonScript& AddAnswer(Object& body, std::string name, Anchor corner, DisconnectID id,
                                const skin::ButtonFace& face) {
-    auto& key = skin::AddButton(body, std::move(name), {.anchor = corner, .position = {0, 1}, .size = {84, 18}}, face);
+    auto& key = skin::AddButton(body, std::move(name),
+                                {.anchor = corner, .position = {0, 1}, .size = {84, skin::BUTTON_SIZE.y}}, face);
     key.buttonPressedCallback.Connect(&key.GetObject().Add<chat::DisconnectButton>(id),
                                       &chat::DisconnectButton::DoClick);
     return key;

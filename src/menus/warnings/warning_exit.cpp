@@ -20,7 +20,8 @@ constexpr float ANSWER_WIDTH = 112;
 
 /// It hangs from the right edge of its parent.
 GenericButtonScript& AddAnswer(Object& parent, std::string name, float y, std::string term, skin::ButtonStyle style) {
-    const Placement placement{.anchor = Anchor::BOTTOM_RIGHT, .position = {0, y}, .size = {ANSWER_WIDTH, 18}};
+    const Placement placement{
+        .anchor = Anchor::BOTTOM_RIGHT, .position = {0, y}, .size = {ANSWER_WIDTH, skin::BUTTON_SIZE.y}};
     auto& key = skin::AddButton(parent, std::move(name), placement,
                                 {.term = std::move(term), .style = style, .sound = SELECT_SOUND});
     ButtonItem::AddTo(key);

@@ -48,8 +48,8 @@ UserCard AddUserCard(Object& parent, Anchor anchor, Vec2 position, bool emptySea
 }
 
 GenericButtonScript& AddPadKey(Object& parent, std::string name, float y, ControlType control, std::string term) {
-    GenericButtonScript& key =
-        skin::AddButton(parent, std::move(name), {.position = {0, y}, .size = {92, 18}}, {.term = std::move(term)});
+    GenericButtonScript& key = skin::AddButton(
+        parent, std::move(name), {.position = {0, y}, .size = {92, skin::BUTTON_SIZE.y}}, {.term = std::move(term)});
     skin::AddPadGlyph(key.GetObject(), control, {.anchor = Anchor::LEFT, .position = {-14, 0}});
     return key;
 }
