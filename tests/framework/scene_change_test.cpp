@@ -181,6 +181,40 @@ TEST_F(SceneChange, OnlyCutScenesAndInterludesReloadWhenAskedForAgain) {
     EXPECT_THAT(Change(C::SCREEN_VIEW), ElementsAre("leaving 6", "left 6", "loaded 6", "shown 6"));
 }
 
+TEST_F(SceneChange, AFadeInKeepsItsProgressIsAnnouncedAgainAndNeverCallsOffAChange) {
+    Load(C::INITIAL);
+    FadeController::instance->DoFadeIn(true);
+    Step(2);
+    EXPECT_EQ(Alpha(), 0);
+    EXPECT_THAT(observer->TakePhases(), ElementsAre("shown 1"));
+
+    Scenes::Load(C::INTRO_VIEW);
+    Step(11);
+    const float halfway = Alpha();
+    FadeController::instance->DoFadeIn();
+    Step();
+    EXPECT_LT(Alpha(), halfway);
+    Run(1);
+    EXPECT_THAT(observer->TakePhases(), ElementsAre("loaded 3", "shown 3"));
+    FadeController::instance->DoFadeIn();
+    Step(2);
+    EXPECT_THAT(observer->TakePhases(), ElementsAre("shown 3"));
+
+    QueueEvent(ChangeSceneEvent(C::SCREEN_VIEW));
+    Step(10);
+    FadeController::instance->DoFadeIn();
+    Run(1);
+    EXPECT_EQ(Scenes::ActiveIndex(), C::SCREEN_VIEW);
+    EXPECT_TRUE(FadeController::instance->IsFadedIn());
+}
+
+TEST_F(SceneChange, TheMenuAskedForAgainIsAnnouncedAndTellsThePlatform) {
+    Load(C::INITIAL);
+    Load(C::MENU_VIEW);
+    EXPECT_THAT(Change(C::MENU_VIEW), ElementsAre("leaving 2", "left 2", "loaded 2", "shown 2"));
+    EXPECT_EQ(observer->menuHookCalls, 2);
+}
+
 TEST_F(SceneChange, TheInitialSceneAndTheChatAreLeftWithoutAFadeExceptInADebugStart) {
     struct Case {
         int from;
@@ -216,7 +250,9 @@ TEST_F(SceneChange, EarlyAndUnknownRequestsChangeNothing) {
 
 TEST_F(SceneChange, TheFirstSceneLoadedAgainLeavesOneBusAndOneAmbience) {
     const Handle<FadeController> first = FadeController::instance;
+    NewObject().Add<Session>();
     Load(C::SPLASH_LOADING);
+    EXPECT_FALSE(Session::instance);
     EXPECT_EQ(World::FindComponents<EventManager>().size(), 1);
     EXPECT_EQ(FadeController::instance, first);
     EXPECT_EQ(heard->Count("void_ambience"), 1);
