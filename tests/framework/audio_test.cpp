@@ -157,6 +157,13 @@ TEST_F(Sound, ThePlayingTrackRestartsOnlyWhenForcedOrAfterAStop) {
     Play("puzzle", CUT, 0);
     EXPECT_EQ(heard->Count("puzzle"), 3);
     EXPECT_FALSE(AudioManager::IsMusicStoppped());
+
+    // An unknown transition plays nothing, yet counts as a play.
+    Catalogue().StopMusicWithTransition(CUT, 0);
+    Play("death", 0, 0);
+    Run(1);
+    EXPECT_FALSE(AudioManager::IsMusicStoppped());
+    EXPECT_EQ(heard->Count("death"), 0);
 }
 
 TEST_F(Sound, TheLastRequestWinsWhateverItInterruptsAndHoweverShortItIs) {
@@ -192,6 +199,24 @@ TEST_F(Sound, ACrossFadeWaitsForAFadeOut) {
     EXPECT_EQ(heard->Count("death"), 0);
     Run(0.6);
     EXPECT_NEAR(VolumeOf("death"), 0.35f, 0.05f);
+}
+
+TEST_F(Sound, AStopFadesBothHalvesOfACrossFadeAndACrossFadeToSilenceEnds) {
+    Play("puzzle", CUT, 0);
+    Play("death", CROSS, 2);
+    Run(1);
+    Catalogue().StopMusicWithTransition(FADE, 1);
+    Run(0.5);
+    EXPECT_NEAR(VolumeOf("puzzle"), 0.175f, 0.03f);
+    EXPECT_NEAR(VolumeOf("death"), 0.175f, 0.03f);
+    Run(1);
+    EXPECT_EQ(VolumeOf("puzzle") + VolumeOf("death"), 0);
+
+    Play("puzzle", CUT, 0);
+    Play("death", CROSS, 1, 0);
+    Run(1.5);
+    EXPECT_EQ(VolumeOf("puzzle"), 0);
+    EXPECT_EQ(heard->Count("death"), 2);
 }
 
 TEST_F(Sound, AnimationCuesPlayEveryTakeOfTheirFamilyAndNoOther) {

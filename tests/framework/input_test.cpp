@@ -12,7 +12,7 @@ using Direction = InputController::Direction;
 using enum Direction;
 using testing::ElementsAre;
 
-/// Asks in its update, as the menus do.
+/// Asks as late in the frame as a reader can.
 class FocusMover : public LookForCollider2D {
 public:
     using LookForCollider2D::LookForCollider2D;
@@ -22,7 +22,8 @@ public:
     bool resetsEveryFrame = false;
 
 private:
-    void OnUpdate() override {
+    // As late as a reader can ask: the layer still has to remember the sticks after it.
+    void OnLateUpdate() override {
         if (const Direction direction = InputController::instance->WasPressedDirection(); direction != None)
             presses.push_back(direction);
         if (const Collider* next = LookAroundForAPiece(focus, focus ? focus->WorldPosition() : Vec2{0, 0}))
@@ -57,6 +58,12 @@ TEST_F(PadInput, AStickPressesOncePerPushPastTheDeadZone) {
     Step(5);
     EXPECT_THAT(mover.presses, ElementsAre(Right, Left, Left, Up));
     EXPECT_TRUE(InputController::instance->IsPressedLeftStick());
+
+    // Puzzles reset the layer to take a stick that is held already as a fresh press.
+    Push({0.9f, 0});
+    EXPECT_FALSE(InputController::instance->WasPressedLeftStick());
+    InputController::instance->Reset();
+    EXPECT_TRUE(InputController::instance->WasPressedLeftStick());
 
     Send(input::PadConnected{0, false});
     Step(2);
