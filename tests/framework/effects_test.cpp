@@ -77,6 +77,16 @@ TEST_F(Effects, AnAnimatorGivenTheFrameTimeOfAnotherChangesFrameWithIt) {
     Run(1);
     EXPECT_EQ(changes[0].size(), 5);
     EXPECT_EQ(changes[1], changes[0]);
+
+    // Stopped, it holds its frame; resumed, it waits a whole frame's time before the next.
+    animators[0]->Stop();
+    Run(0.5);
+    EXPECT_EQ(changes[0].size(), 5);
+    animators[0]->Resume();
+    Run(0.18);
+    EXPECT_EQ(changes[0].size(), 5);
+    Run(0.04);
+    EXPECT_EQ(changes[0].size(), 6);
 }
 
 TEST_F(Effects, ASpriteIsShownAndHiddenInItsOwnColour) {
