@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "framework/effects/alpha_oscillators.h"
 #include "framework/effects/faders.h"
 #include "framework/effects/screen_effects.h"
@@ -54,6 +55,66 @@ TEST_F(Effects, ASimpleAnimatorShowsItsFramesAndThenStopsOrLoops) {
     EXPECT_EQ(errors.Take("Arrow: No such animation"), 2);
     Run(0.7);
     EXPECT_THAT(shown, ElementsAre(0, 1, 2, 0, 1, 2, 0));
+}
+
+TEST_F(Effects, AnAnimatorGivenTheFrameTimeOfAnotherChangesFrameWithIt) {
+    const std::vector<Sprite> frames{"ui/icons/up", "ui/icons/right", "ui/icons/down"};
+    std::vector<double> changes[2];
+    std::vector<SimpleAnimator*> animators;
+    for (std::vector<double>& times : changes) {
+        Object& object = NewObject();
+        object.Add<SpriteRenderer>();
+        animators.push_back(&object.Add<SimpleAnimator>(std::vector<SimpleAnimator::Anim>{{"steps", frames}}));
+        animators.back()->frameChanged.Connect(&object, [&times](int) { times.push_back(Clock::Time()); });
+    }
+    animators[0]->Play("steps");
+    Run(0.1);
+    animators[1]->Play("steps");
+    Step();
+    animators[1]->SetNextFrameTime(animators[0]->GetNextFrameTime());
+    changes[0].clear();
+    changes[1].clear();
+    Run(1);
+    EXPECT_EQ(changes[0].size(), 5);
+    EXPECT_EQ(changes[1], changes[0]);
+
+    // Stopped, it holds its frame; resumed, it waits a whole frame's time before the next.
+    animators[0]->Stop();
+    Run(0.5);
+    EXPECT_EQ(changes[0].size(), 5);
+    animators[0]->Resume();
+    Run(0.18);
+    EXPECT_EQ(changes[0].size(), 5);
+    Run(0.04);
+    EXPECT_EQ(changes[0].size(), 6);
+}
+
+TEST_F(Effects, ASpriteIsShownAndHiddenInItsOwnColour) {
+    auto& sprite = NewObject().Add<SpriteRenderer>();
+    sprite.SetColor(Color::Hex(0xC04020));
+    auto& shown = sprite.GetObject().Add<ShowHideSpriteRenderer>();
+    shown.AutoHide();
+    EXPECT_EQ(sprite.GetColor(), Color::Hex(0xC04020).WithAlpha(0));
+    for (const auto& [change, alpha] :
+         {std::pair{&ShowHideSpriteRenderer::Show, 1.0f}, {&ShowHideSpriteRenderer::Hide, 0.0f}}) {
+        (shown.*change)();
+        Run(0.25);
+        EXPECT_NEAR(sprite.Alpha(), 0.5f, 0.3f);
+        Run(0.27);
+        EXPECT_EQ(sprite.GetColor(), Color::Hex(0xC04020).WithAlpha(alpha));
+    }
+}
+
+TEST_F(Effects, ALoadingTextFadesThereAndBackForEver) {
+    Text& text = AddText(NewCanvas(), "Tap", {});
+    text.GetObject().Add<UITextFader>(0.2f, 0.8f);
+    Step();
+    for (const float alpha : {0.2f, 1.0f, 0.2f, 1.0f}) {
+        Run(0.4);
+        EXPECT_NEAR(text.Alpha(), 0.6f, 0.25f);
+        Run(0.4);
+        EXPECT_NEAR(text.Alpha(), alpha, 0.05f);
+    }
 }
 
 TEST_F(Effects, ASpriteSwingsEvenly) {
@@ -124,6 +185,14 @@ TEST_F(Effects, TheShutdownFoldsThePictureToALineAndIsBlackAfterASecond) {
     EXPECT_FALSE(shutdown.doShutdown);
     shutdown.ClearScreen();
     EXPECT_TRUE(Same(Renderer::Screenshot(), before));
+
+    // Both at once: the shutdown's step comes first, so the start still has something to take back.
+    auto& both = GreyScreen().Add<ShutdownEffect>(2.0f, 1.0f);
+    both.doShutdown = true;
+    both.doStart = true;
+    Step();
+    EXPECT_NEAR(both.progress, 1.0f / 60, 0.0001f);
+    EXPECT_TRUE(both.doStart);
 }
 
 TEST_F(Effects, TheTubeHasScanLinesAndTheStaticMoves) {

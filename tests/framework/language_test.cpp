@@ -36,6 +36,7 @@ private:
     }
     std::string StoredLanguage() const override { return stored; }
     void DoClearData() override { calls.emplace_back("menu wipe"); }
+    void SetDefaultLanguage(Object& item) override { calls.push_back("default " + item.Name()); }
     void Show() override { calls.emplace_back("ask"); }
 
     std::vector<std::string> calls;
@@ -100,6 +101,69 @@ TEST_F(Languages, ThePhoneListAsksFirstAndThenErasesAndSwitches) {
         EXPECT_EQ(Terms::Language(), code);
         EXPECT_EQ(std::ranges::count(entries, true, &Entry::isSelected), 1);
     }
+
+    list.Deactivate();
+    Run(0.3);
+    EXPECT_TRUE(entries[9]->GetObject().IsActive());
+    Run(0.3);
+    EXPECT_FALSE(entries[9]->GetObject().IsActive());
+    EXPECT_EQ(group.Alpha(), 0);
+    for (const auto& [code, lang] : {std::pair{"zh-tw", LANG::CHINESE_TRADITIONAL}, {"xx", LANG::ENGLISH}}) {
+        Speak(code);
+        for (const Handle<Entry>& entry : entries)
+            entry->isSelected = false;
+        list.Activate();
+        EXPECT_TRUE(entries[static_cast<int>(lang)]->isSelected) << code;
+    }
+}
+
+TEST_F(Languages, ButtonsAndDesktopEntriesChooseWithoutAskingAndOnlyAChangeErases) {
+    constexpr Vec2 MIDDLE{640, 360};
+    constexpr Vec2 CORNER{10, 10};
+    Speak("en");
+    auto& around = NewObject().Add<Surroundings>();
+    GenericButtonScript& button = skin::AddButton(NewCanvas(), "German", {}, {});
+    button.GetObject().Add<LanguageButtonScript>("de");
+    Step();
+
+    for (const Vec2 point : {MIDDLE, CORNER})
+        Send(input::FingerDown{0, point});
+    Send(input::FingerUp{0});
+    EXPECT_EQ(Terms::Language(), "en");
+    Send(input::FingerDown{0, MIDDLE});
+    Send(input::FingerUp{0});
+    EXPECT_EQ(Terms::Language(), "de");
+    EXPECT_THAT(around.TakeCalls(), ElementsAre("wipe", "store de over en", "event"));
+
+    auto& item =
+        NewObject("Deutsch").Add<LanguageItem>("de", Callback<>{&around, [&around] { around.stored = "shown"; }});
+    Step();
+    item.OnClick();
+    TriggerEvent(ActivateLanguageItemEvent("fr"));
+    EXPECT_THAT(around.TakeCalls(), ElementsAre());
+    TriggerEvent(ActivateLanguageItemEvent("de"));
+    EXPECT_EQ(around.stored, "shown");
+    EXPECT_THAT(around.TakeCalls(), ElementsAre("default Deutsch"));
+    EXPECT_EQ(Terms::Language(), "de");
+
+    // Without the saves, a choice holds for this run and erases nothing.
+    around.GetObject().Destroy();
+    Step();
+    NewObject().Add<LanguageButton>("ko").UseLanguage();
+    EXPECT_EQ(Terms::Language(), "ko");
+    EXPECT_EQ(LocalizationController::instance->currentLanguage, "ko");
+}
+
+TEST_F(Languages, OnlyTheFourGroupsHaveAFontOfTheirOwn) {
+    const auto fontOf = [](const char* code) {
+        Speak(code);
+        return LocalizationController::GetCurrentLanguageFont();
+    };
+    EXPECT_EQ(fontOf("zh"), fontOf("zh-tw"));
+    for (const char* code : {"ja", "ko", "zh", "ru"})
+        EXPECT_TRUE(fontOf(code)) << code;
+    for (const char* code : {"en", "es", "ca", "xx"})
+        EXPECT_FALSE(fontOf(code)) << code;
 }
 
 TEST_F(Languages, AnEntrysLabelIsTintedAndDimmedUntilSelected) {
@@ -191,7 +255,13 @@ TEST_F(Languages, ChatTextsAdaptToLanguageAndDevice) {
     }
 }
 
-TEST_F(Languages, JapaneseInputStopsAtFifteenCharacters) {
+TEST_F(Languages, JapaneseInputStopsAtFifteenCharactersAndStaysWhereItIs) {
+    for (const auto& [code, y] : {std::pair{"ja", 0}, {"en", 5}}) {
+        Speak(code);
+        TextField& field = skin::AddField(NewCanvas(), "Name", {.size = {100, 14}});
+        field.GetObject().Add<AdaptInputText>(5.0f);
+        EXPECT_EQ(field.GetObject().AnchoredPosition().y, y) << code;
+    }
     Speak("ja");
     TextField& field = skin::AddField(NewCanvas(), "Name", {.size = {100, 14}});
     field.GetObject().Add<AdaptInputText>();

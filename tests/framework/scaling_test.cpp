@@ -56,6 +56,13 @@ TEST_F(Scaling, TheLastOverrideThatAppliesWinsAndOutlivesItsScene) {
     EXPECT_EQ(PerfectPixel::Scale(), 3);
     EXPECT_EQ(CanvasScaleWith<CanvasScalator>(1), 4);
     EXPECT_NEAR(CanvasScaleWith<CanvasScalatorPuzzleTV>(CanvasScalatorPuzzleTV::Board()), 3.909f, 0.001f);
+
+    // A custom board fills the screen, whole scale or not.
+    const auto& custom = NewObject().Add<ScaleCustomPuzzle>();
+    EXPECT_EQ(custom.scaleDest, -1);
+    Step();
+    EXPECT_NEAR(custom.scaleDest, 1080.0f / 280, 0.001f);
+    EXPECT_EQ(custom.GetObject().Scale(), Vec2(custom.scaleDest));
 }
 
 TEST_F(Scaling, PhysicalSizeDecidesTheDeviceAndTheMenuScale) {
@@ -66,18 +73,20 @@ TEST_F(Scaling, PhysicalSizeDecidesTheDeviceAndTheMenuScale) {
         bool isPhone;
         float menu;
         float exit;
+        float exitStep;
     };
-    const Case cases[] = {{1920, 1079, 0, false, 1, 1},
-                          {1920, 1080, 400, true, 1.5f, 1.25f},
-                          {1920, 1124, 270, false, 1.5f, 1.25f},
-                          {1920, 1125, 290, true, 2, 2},
-                          {2276, 1280, 560, true, 1.742f, 1.633f}};
+    const Case cases[] = {{1920, 1079, 0, false, 1, 1, 1},
+                          {1920, 1080, 400, true, 1.5f, 1.25f, 1.25f},
+                          {1920, 1124, 270, false, 1.5f, 1.25f, 1.25f},
+                          {1920, 1125, 290, true, 2, 2, 2},
+                          {2276, 1280, 560, true, 1.742f, 1.633f, 2}};
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.height);
         Launch(expected.width, expected.height, expected.dpi);
         EXPECT_EQ(DeviceDetector::IsPhone(), expected.isPhone);
         EXPECT_NEAR(CanvasScaleWith<MenuCanvasScalator>(), expected.menu, 0.001f);
         EXPECT_NEAR(ExitCanvasScalator::CanvasScale(), expected.exit, 0.001f);
+        EXPECT_EQ(ExitCanvasScalator::GetScale(), expected.exitStep);
     }
 }
 

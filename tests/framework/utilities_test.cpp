@@ -3,6 +3,8 @@
 #include "framework/utilities/utils.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 
 #include <map>
 #include <set>
@@ -65,6 +67,42 @@ TEST_F(Utilities, ATriggerShowsItsObjectAndNoAnimationHidesOne) {
     NewObject().Add<BoxCollider>(Vec2{2, 2});
     Step(3);
     EXPECT_TRUE(hidden.IsActive());
+}
+
+TEST_F(Utilities, BoundsTakeInEverySpriteBelowAndTestPointsStrictly) {
+    Object& root = NewObject();
+    EXPECT_EQ(Utils::GetChildRendererBounds(root), Rect{});
+    root.Add<SpriteRenderer>(SpriteSettings{.size = Vec2{4, 2}});
+    root.AddChild("Far", {.position = {10, 6}}).Add<SpriteRenderer>(SpriteSettings{.size = Vec2{2, 2}});
+    const Rect bounds = Utils::GetChildRendererBounds(root);
+    EXPECT_EQ(bounds.min, Vec2(root.Get<SpriteRenderer>()->WorldBounds().min));
+    EXPECT_EQ(bounds.max, Vec2(root.Child(0).Get<SpriteRenderer>()->WorldBounds().max));
+
+    const Rect box{{0, 0}, {4, 2}};
+    for (const auto& [point, inside] : {std::pair{Vec2{1, 1}, true}, {Vec2{0, 1}, false}, {Vec2{4, 1}, false}})
+        EXPECT_EQ(BoundsExtention::Contains2D(box, point), inside) << point.x;
+    EXPECT_TRUE(BoundsExtention::BoundContained(box, box));
+    EXPECT_FALSE(BoundsExtention::BoundContained(box, Rect{{1, 1}, {5, 2}}));
+}
+
+TEST_F(Utilities, ACanvasGoesBehindTheCameraOrAboveItAndALabelsBackgroundFollowsItsText) {
+    Object& linked = NewCanvas();
+    linked.Add<LoadMainCamera>(true);
+    EXPECT_EQ(linked.Get<Canvas>()->Space(), DrawSpace::SCREEN);
+    Object& above = NewCanvas(DrawSpace::SCREEN);
+    above.Get<Canvas>()->sortingLayer = SortingLayer::BACKGROUND;
+    above.Add<LoadMainCamera>(false, true);
+    EXPECT_EQ(above.Get<Canvas>()->Space(), DrawSpace::OVERLAY);
+    EXPECT_EQ(above.Get<Canvas>()->sortingLayer, SortingLayer::USER_INTERFACE);
+
+    Object& background = above.AddChild("Background", {.size = {10, 8}});
+    Text& text = AddText(background, "Value", {});
+    auto& label = background.Add<ResultLabel>(text, background);
+    label.SetText("100%");
+    Step();
+    EXPECT_EQ(background.Size().x, 10);
+    Step();
+    EXPECT_EQ(background.Size(), Vec2(text.PreferredWidth() + 4, 8));
 }
 
 } // namespace

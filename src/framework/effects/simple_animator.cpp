@@ -67,6 +67,7 @@ void SimpleAnimator::OnUpdate() {
     if (currentFrame < 0)
         return;
     spriteRenderer->SetSprite(Current().frames.at(currentFrame));
+    Log::Debug("currentFrame = {}", currentFrame);
     nextFrameTime += secsPerFrame;
 }
 

@@ -1,9 +1,13 @@
 #include "framework/effects/sprite_shading.h"
 
+#include "engine/core/log.h"
+
 namespace veyla {
 
 void SpriteUVToShader::OnCreate() {
     renderer = GetObject().Get<SpriteRenderer>();
+    if (renderer)
+        Log::Debug("{}: sprite {}", GetObject().Name(), renderer->GetSprite().Name());
     if (renderer && !renderer->material)
         renderer->material.emplace(GLINT_SHADER);
 }
