@@ -1,5 +1,6 @@
 #include "menu_test.h"
 
+#include "engine/core/random.h"
 #include "menus/stats/stats_view_controller.h"
 #include "support/http_test_server.h"
 
@@ -73,6 +74,17 @@ TEST_F(StatsTest, AnUnreadableReplyGivesInventedShares) {
     Walk(R"(see "sent for the thief.")");
     EXPECT_EQ(std::stoi(ShareInRow(1)) + std::stoi(ShareInRow(2)) + std::stoi(ShareInRow(3)), 100);
     Walk("pad Action1\nsee \"Afterwards.\"");
+}
+
+TEST(InventedShares, AddUpToTheWholeAndNeverGiveTheStatedAnswerNone) {
+    for (std::uint64_t seed = 0; seed < 500; ++seed) {
+        const Random random(seed);
+        for (const int answers : {2, 3}) {
+            const AnswerShares shares = CreateDummyPercentages(answers);
+            EXPECT_GE(shares[0], 1) << seed;
+            EXPECT_EQ(shares[0] + shares[1] + shares[2], 100) << seed;
+        }
+    }
 }
 
 TEST_F(StatsTest, AnOverdueReplyGivesInventedShares) {

@@ -35,7 +35,9 @@ std::optional<std::string> OptionsTermId(const story::StatSentence& question) {
 AnswerShares CreateDummyPercentages(int totalAnswers) {
     constexpr int WHOLE = 100;
     constexpr int KEPT_FOR_THE_OTHERS = 30;
-    const int first = Random::Range(0, WHOLE - KEPT_FOR_THE_OTHERS);
+    // The first share is of the answer that the sentences speak of, usually the player's own: never 0%.
+    constexpr int LEAST_FIRST = 1;
+    const int first = Random::Range(LEAST_FIRST, WHOLE - KEPT_FOR_THE_OTHERS);
     int second = 0;
     int third = 0;
     if (totalAnswers == 2) {
