@@ -1,5 +1,6 @@
 #include "menu_test.h"
 
+#include "engine/core/random.h"
 #include "menus/stats/stats_view_controller.h"
 #include "support/http_test_server.h"
 
@@ -49,7 +50,13 @@ TEST_F(StatsTest, ShowsTheAnsweredQuestionAfterTwoSeconds) {
     )");
     EXPECT_EQ(QuestionsAsked(), std::vector<std::string>{"3_2"});
     EXPECT_EQ(ShareInRow(1) + ShareInRow(2) + ShareInRow(3), "30%50%20%");
-    EXPECT_TRUE(World::Find("Option2")->Find("Bar")->Get<Image>()->IsEnabled());
+    // Each row has a bar as wide as its share, not only the row that the sentences speak of.
+    const float wholeBar = FeedbackOption::SIZE.x;
+    for (const auto& [row, share] : {std::pair(1, 0.3f), std::pair(2, 0.5f), std::pair(3, 0.2f)}) {
+        const Image& bar = *World::Find(fmt::format("Option{}", row))->Find("Bar")->Get<Image>();
+        EXPECT_TRUE(bar.IsEnabled()) << row;
+        EXPECT_FLOAT_EQ(bar.GetObject().SizeDelta().x, share * wholeBar) << row;
+    }
     EXPECT_EQ(World::Find("Option2")->Find("Arrow")->Get<Image>()->Alpha(), 0);
     EXPECT_EQ(World::Find("Option3")->Find("Arrow")->Get<Image>()->Alpha(), 1);
     Walk("tap \"CONTINUE\"\nsee \"Afterwards.\"");
@@ -67,6 +74,17 @@ TEST_F(StatsTest, AnUnreadableReplyGivesInventedShares) {
     Walk(R"(see "sent for the thief.")");
     EXPECT_EQ(std::stoi(ShareInRow(1)) + std::stoi(ShareInRow(2)) + std::stoi(ShareInRow(3)), 100);
     Walk("pad Action1\nsee \"Afterwards.\"");
+}
+
+TEST(InventedShares, AddUpToTheWholeAndNeverGiveTheStatedAnswerNone) {
+    for (std::uint64_t seed = 0; seed < 500; ++seed) {
+        const Random random(seed);
+        for (const int answers : {2, 3}) {
+            const AnswerShares shares = CreateDummyPercentages(answers);
+            EXPECT_GE(shares[0], 1) << seed;
+            EXPECT_EQ(shares[0] + shares[1] + shares[2], 100) << seed;
+        }
+    }
 }
 
 TEST_F(StatsTest, AnOverdueReplyGivesInventedShares) {

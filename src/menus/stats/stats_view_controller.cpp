@@ -35,7 +35,9 @@ std::optional<std::string> OptionsTermId(const story::StatSentence& question) {
 AnswerShares CreateDummyPercentages(int totalAnswers) {
     constexpr int WHOLE = 100;
     constexpr int KEPT_FOR_THE_OTHERS = 30;
-    const int first = Random::Range(0, WHOLE - KEPT_FOR_THE_OTHERS);
+    // The first share is of the answer that the sentences speak of, usually the player's own: never 0%.
+    constexpr int LEAST_FIRST = 1;
+    const int first = Random::Range(LEAST_FIRST, WHOLE - KEPT_FOR_THE_OTHERS);
     int second = 0;
     int third = 0;
     if (totalAnswers == 2) {
@@ -152,6 +154,8 @@ void StatsViewController::ShowSentences(double statedShare) {
 }
 
 void StatsViewController::Reveal() {
+    // The second sentence is quieter than the first, but it is the point, and stays easy to read.
+    constexpr float SECOND_SENTENCE_ALPHA = 0.75f;
     struct Entrance {
         Handle<Graphic> graphic;
         float alpha;
@@ -159,7 +163,7 @@ void StatsViewController::Reveal() {
     };
     const Entrance entrances[] = {
         {parts.chapterTitle, 1, 0},         {parts.statTitle, 1, 0.2f},
-        {parts.firstSentenceText, 1, 0.4f}, {parts.secondSentenceText, 0.3f, 0.5f},
+        {parts.firstSentenceText, 1, 0.4f}, {parts.secondSentenceText, SECOND_SENTENCE_ALPHA, 0.5f},
         {parts.statImage, 1, 0.6f},
     };
     for (const Entrance& entrance : entrances)
