@@ -8,9 +8,7 @@ namespace veyla::menus {
 namespace {
 
 constexpr float BACKDROP_ALPHA = 0.05f;
-/// The bar of the answer that the sentences speak of stands out from the others.
 constexpr float BAR_ALPHA = 0.2f;
-constexpr float OTHER_BAR_ALPHA = 0.1f;
 constexpr float PERCENT_WIDTH = 24;
 constexpr float MARGIN = 4;
 
@@ -21,13 +19,12 @@ void FeedbackOption::OnCreate() {
     parts.arrowSelectedAnswer->SetAlpha(0);
     parts.percentText->SetAlpha(0);
     parts.statsBackgroundImage->SetAlpha(BACKDROP_ALPHA);
-    parts.statsForeground->SetAlpha(OTHER_BAR_ALPHA);
+    parts.statsForeground->SetAlpha(BAR_ALPHA);
 }
 
 void FeedbackOption::SetPercent(double percent) {
     constexpr double WHOLE = 100;
     parts.percentText->SetText(fmt::format("{}%", percent));
-    parts.statsForeground->SetEnabled(true);
     Object& bar = parts.statsForeground->GetObject();
     bar.SetSizeDelta({static_cast<float>(percent / WHOLE) * SIZE.x, bar.SizeDelta().y});
 }
@@ -38,6 +35,7 @@ void FeedbackOption::Show(float delay) {
 }
 
 void FeedbackOption::Select() {
+    parts.statsForeground->SetEnabled(true);
     parts.statsForeground->SetColor(WHITE.WithAlpha(BAR_ALPHA));
     parts.optionText->SetColor(WHITE);
     parts.percentText->SetColor(WHITE);

@@ -154,8 +154,6 @@ void StatsViewController::ShowSentences(double statedShare) {
 }
 
 void StatsViewController::Reveal() {
-    // The second sentence is quieter than the first, but it is the point, and stays easy to read.
-    constexpr float SECOND_SENTENCE_ALPHA = 0.75f;
     struct Entrance {
         Handle<Graphic> graphic;
         float alpha;
@@ -163,7 +161,7 @@ void StatsViewController::Reveal() {
     };
     const Entrance entrances[] = {
         {parts.chapterTitle, 1, 0},         {parts.statTitle, 1, 0.2f},
-        {parts.firstSentenceText, 1, 0.4f}, {parts.secondSentenceText, SECOND_SENTENCE_ALPHA, 0.5f},
+        {parts.firstSentenceText, 1, 0.4f}, {parts.secondSentenceText, 0.3f, 0.5f},
         {parts.statImage, 1, 0.6f},
     };
     for (const Entrance& entrance : entrances)
