@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/terms.h"
 #include "engine/ui/canvas.h"
 #include "framework/audio/general_audio_holder.h"
 #include "menus/death/death_script.h"
 #include "puzzles/finalbattle/final_battle_controller.h"
+#include "puzzles/finalbattle/graffiti_texts.h"
 #include "puzzles/finalbattle/user_choices.h"
 #include "puzzles/puzzle_fixture.h"
 #include "walk/solvers/solvers.h"
@@ -16,6 +18,17 @@ namespace veyla::puzzles {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(GraffitiLanes, DealsEveryLaneOnceBeforeAnyComesAgain) {
+    const Random random(1);
+    GraffitiLanes lanes;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        std::set<int> dealt;
+        for (int text = 0; text < GraffitiLanes::COUNT; ++text)
+            dealt.insert(lanes.GetUnusedPosition());
+        EXPECT_EQ(dealt, std::set<int>({0, 1, 2, 3, 4, 5, 6, 7})) << cycle;
+    }
+}
 
 class BattleTest : public PuzzleInputTest {
 protected:
@@ -47,14 +60,34 @@ TEST_P(BattleTest, FiveRightAnswersWinAndTheChatHoldsWhatWasSaid) {
     const Heard<MonsterAnimationFinishedEvent> attackEnds;
     Walk(R"(absent "Hints")");
     std::set<float> placesOfTheRightOption;
+    const auto heights = [](std::initializer_list<const char*> buttons) {
+        std::set<float> all;
+        for (const char* button : buttons)
+            all.insert(Named(button).LocalPosition().y);
+        return all;
+    };
+    std::set<float> slots;
     for (int step = 0; step < 5; ++step) {
         AwaitOptions();
-        if (step < 4)
+        if (step == 0)
+            slots = heights({"Choice0", "Choice1", "Choice2"});
+        if (step < 4) {
             placesOfTheRightOption.insert(Named("Choice2").LocalPosition().y);
-        else
+            EXPECT_EQ(heights({"Choice0", "Choice1", "Choice2"}), slots);
+        } else {
             EXPECT_EQ(walk::Look(walk::ObjectPlace{"Choice2"}).reach, walk::Sighting::Reach::ABSENT);
+            // The upper two slots, a little lower.
+            const std::set<float> pair{*std::next(slots.begin()) - 15, *slots.rbegin() - 15};
+            EXPECT_EQ(heights({"Choice0", "Choice1"}), pair);
+        }
         ASSERT_TRUE(walk::MakePuzzleMove(Player()));
         EXPECT_EQ(AwaitAttack(), step % 2 == 0 ? "MonsterEvasionAttack4" : "MonsterEvasionAttack2");
+        // She dodges a moment after it strikes.
+        const Animator& veyla = *Named("Veyla").Get<Animator>();
+        const std::string_view evasion = step % 2 == 0 ? "EvadeDown" : "EvadeBackwards";
+        const double struck = Clock::Time();
+        ASSERT_TRUE(Player().WaitFor([&] { return veyla.StateName() == evasion; }, 1)) << evasion;
+        EXPECT_NEAR(Clock::Time() - struck, step % 2 == 0 ? 0.2 : 0.5, SLACK);
     }
     EXPECT_GT(placesOfTheRightOption.size(), 1);
 
@@ -94,6 +127,7 @@ TEST_P(BattleTest, AWrongAnswerBringsItsOwnDeathAndNoReport) {
         const Handle<Object> veyla = Named("Veyla");
         Walk("see \"Restart this chapter\" 6\nwait 20");
         EXPECT_FALSE(veyla->IsActive());
+        EXPECT_THAT(World::FindAll([](const Object& o) { return o.Name() == "OpenExit"; }), testing::IsEmpty());
         EXPECT_THAT(reports->times, testing::IsEmpty());
     }
 }
@@ -115,6 +149,25 @@ TEST_F(BattlePadTest, ThePadChoosesNothingWithoutAHighlightOrBehindTheExitDialog
     )");
     EXPECT_TRUE(FinalBattleController::instance->IsWaitingForChoice());
     EXPECT_EQ(FinalBattleController::instance->Choices().Highlighted(), std::nullopt);
+}
+
+TEST_F(BattlePadTest, TheFirstPressHighlightsTheTopOptionEvenIfItPointsDown) {
+    Open("puzzle_17");
+    Player().PlugPad(true);
+    const FinalBattleUserChoices& choices = FinalBattleController::instance->Choices();
+    const auto top = [] {
+        std::string highest;
+        for (const char* button : {"Choice0", "Choice1", "Choice2"})
+            if (highest.empty() || Named(button).LocalPosition().y > Named(highest).LocalPosition().y)
+                highest = button;
+        return highest;
+    };
+    Player().Require([] { return FinalBattleController::instance->IsWaitingForChoice(); }, 90, "no options");
+    Walk("pad DPadDown");
+    ASSERT_TRUE(choices.Highlighted());
+    EXPECT_EQ("Choice" + std::to_string(*choices.Highlighted()), top());
+    Walk("pad DPadDown");
+    EXPECT_NE("Choice" + std::to_string(*choices.Highlighted()), top());
 }
 
 TEST_F(BattlePadTest, TheWritingOnTheWallDriftsBetweenTheMonsterAndItsTags) {
