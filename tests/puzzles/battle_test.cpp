@@ -155,19 +155,16 @@ TEST_F(BattlePadTest, TheFirstPressHighlightsTheTopOptionEvenIfItPointsDown) {
     Open("puzzle_17");
     Player().PlugPad(true);
     const FinalBattleUserChoices& choices = FinalBattleController::instance->Choices();
-    const auto top = [] {
-        std::string highest;
-        for (const char* button : {"Choice0", "Choice1", "Choice2"})
-            if (highest.empty() || Named(button).LocalPosition().y > Named(highest).LocalPosition().y)
-                highest = button;
-        return highest;
-    };
     Player().Require([] { return FinalBattleController::instance->IsWaitingForChoice(); }, 90, "no options");
-    Walk("pad DPadDown");
-    ASSERT_TRUE(choices.Highlighted());
-    EXPECT_EQ("Choice" + std::to_string(*choices.Highlighted()), top());
-    Walk("pad DPadDown");
-    EXPECT_NE("Choice" + std::to_string(*choices.Highlighted()), top());
+    // The ids from the top of the screen down.
+    std::vector<int> slots{0, 1, 2};
+    std::ranges::sort(slots, std::greater{}, [](int id) { return Named(fmt::format("Choice{}", id)).LocalPosition().y; });
+    std::vector<int> highlighted;
+    for (const char* press : {"DPadDown", "DPadDown", "DPadUp", "DPadUp"}) {
+        Walk(fmt::format("pad {}", press));
+        highlighted.push_back(choices.Highlighted().value_or(-1));
+    }
+    EXPECT_EQ(highlighted, std::vector({slots[0], slots[1], slots[0], slots[0]}));
 }
 
 TEST_F(BattlePadTest, TheWritingOnTheWallDriftsBetweenTheMonsterAndItsTags) {
