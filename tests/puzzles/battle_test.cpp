@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/terms.h"
 #include "engine/ui/canvas.h"
@@ -39,11 +40,20 @@ protected:
                          "no options");
     }
 
+    /// Notes the brightest that the room's light has been on the way.
     std::string AwaitAttack() {
         const Animator& monster = *Named("Monster").Get<Animator>();
-        Player().Require([&] { return monster.StateName() != "MonsterIdle"; }, STEP_SECONDS, "no attack");
+        const Light& light = *Named("MainRoomLight").Get<Light>();
+        Player().Require(
+            [&] {
+                brightest = std::max(brightest, light.Intensity());
+                return monster.StateName() != "MonsterIdle";
+            },
+            STEP_SECONDS, "no attack");
         return std::string(monster.StateName());
     }
+
+    float brightest = 0;
 
     void ChooseWrongly() {
         if (!GetParam())
@@ -81,7 +91,11 @@ TEST_P(BattleTest, FiveRightAnswersWinAndTheChatHoldsWhatWasSaid) {
             EXPECT_EQ(heights({"Choice0", "Choice1"}), pair);
         }
         ASSERT_TRUE(walk::MakePuzzleMove(Player()));
+        brightest = 0;
         EXPECT_EQ(AwaitAttack(), step % 2 == 0 ? "MonsterEvasionAttack4" : "MonsterEvasionAttack2");
+        // It flashes before every attack, and is back to its own light by then.
+        EXPECT_GT(brightest, 80);
+        EXPECT_EQ(Named("MainRoomLight").Get<Light>()->Intensity(), FinalBattleController::ROOM_LIGHT_INTENSITY);
         // She dodges a moment after it strikes.
         const Animator& veyla = *Named("Veyla").Get<Animator>();
         const std::string_view evasion = step % 2 == 0 ? "EvadeDown" : "EvadeBackwards";
@@ -158,7 +172,8 @@ TEST_F(BattlePadTest, TheFirstPressHighlightsTheTopOptionEvenIfItPointsDown) {
     Player().Require([] { return FinalBattleController::instance->IsWaitingForChoice(); }, 90, "no options");
     // The ids from the top of the screen down.
     std::vector<int> slots{0, 1, 2};
-    std::ranges::sort(slots, std::greater{}, [](int id) { return Named(fmt::format("Choice{}", id)).LocalPosition().y; });
+    std::ranges::sort(slots, std::greater{},
+                      [](int id) { return Named(fmt::format("Choice{}", id)).LocalPosition().y; });
     std::vector<int> highlighted;
     for (const char* press : {"DPadDown", "DPadDown", "DPadUp", "DPadUp"}) {
         Walk(fmt::format("pad {}", press));
