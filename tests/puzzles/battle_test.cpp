@@ -7,6 +7,7 @@
 #include "framework/audio/general_audio_holder.h"
 #include "menus/death/death_script.h"
 #include "puzzles/finalbattle/final_battle_controller.h"
+#include "puzzles/finalbattle/final_battle_shake.h"
 #include "puzzles/finalbattle/graffiti_texts.h"
 #include "puzzles/finalbattle/user_choices.h"
 #include "puzzles/puzzle_fixture.h"
@@ -28,6 +29,44 @@ TEST(GraffitiLanes, DealsEveryLaneOnceBeforeAnyComesAgain) {
         for (int text = 0; text < GraffitiLanes::COUNT; ++text)
             dealt.insert(lanes.GetUnusedPosition());
         EXPECT_EQ(dealt, std::set<int>({0, 1, 2, 3, 4, 5, 6, 7})) << cycle;
+    }
+}
+
+TEST_F(GameTest, TheCameraShakesSidewaysByTwoOrThreeForTwoSecondsEveryThreeToEight) {
+    Launch([](Object& scene) { scene.AddChild("Camera", {.position = {5, 7}}).Add<FinalBattleShake>(); });
+    Walk("wait 0.1");
+    const Object& camera = *World::SceneRoot().Find("Camera");
+    // A shake passes through its rest now and then, so one goes on until a second without movement.
+    constexpr double LULL = 1;
+    std::vector<double> lengths;
+    std::vector<double> gaps;
+    std::set<float> offsets;
+    double began = -1;
+    double moved = -1;
+    while (gaps.size() < 6) {
+        Player().Frame();
+        const Vec2 offset = camera.WorldPosition() - Vec2{5, 7};
+        ASSERT_EQ(offset.y, 0);
+        if (offset.x == 0)
+            continue;
+        offsets.insert(std::abs(offset.x));
+        if (moved < 0 || Clock::Time() - moved > LULL) {
+            if (moved >= 0) {
+                lengths.push_back(moved - began);
+                gaps.push_back(Clock::Time() - moved);
+            }
+            began = Clock::Time();
+        }
+        moved = Clock::Time();
+    }
+    EXPECT_EQ(*offsets.rbegin(), 3);
+    for (const double length : lengths) {
+        EXPECT_GT(length, 1.4);
+        EXPECT_LE(length, 2);
+    }
+    for (const double gap : gaps) {
+        EXPECT_GE(gap, 3);
+        EXPECT_LE(gap, 8 + 0.7);
     }
 }
 
