@@ -129,6 +129,9 @@ TEST_P(LightsTest, ReportsThreeSecondsAfterTheSecondLockAndReturnsToTheChat) {
     EXPECT_EQ(Named("front_right").LocalPosition().y, -12.5f);
     EXPECT_EQ(Named("back_right").LocalPosition().y, 31);
 
+    Walk("wait 1.5");
+    for (const char* lit : {"tube_left", "tube_right", "flash_left", "flash_right", "lit_glass"})
+        EXPECT_EQ(Alpha(lit), 1) << lit;
     Walk("tap 900 300\nsee \"Solved\"");
     EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(locked + 3, SLACK)));
     EXPECT_EQ(sounds->Count("puzzle_light_correct_side"), 2);
