@@ -1,10 +1,14 @@
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/terms.h"
 #include "engine/ui/canvas.h"
 #include "framework/audio/general_audio_holder.h"
 #include "menus/death/death_script.h"
 #include "puzzles/finalbattle/final_battle_controller.h"
+#include "puzzles/finalbattle/final_battle_shake.h"
+#include "puzzles/finalbattle/graffiti_texts.h"
 #include "puzzles/finalbattle/user_choices.h"
 #include "puzzles/puzzle_fixture.h"
 #include "walk/solvers/solvers.h"
@@ -17,6 +21,55 @@ namespace {
 
 using testing::ElementsAre;
 
+TEST(GraffitiLanes, DealsEveryLaneOnceBeforeAnyComesAgain) {
+    const Random random(1);
+    GraffitiLanes lanes;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        std::set<int> dealt;
+        for (int text = 0; text < GraffitiLanes::COUNT; ++text)
+            dealt.insert(lanes.GetUnusedPosition());
+        EXPECT_EQ(dealt, std::set<int>({0, 1, 2, 3, 4, 5, 6, 7})) << cycle;
+    }
+}
+
+TEST_F(GameTest, TheCameraShakesSidewaysByTwoOrThreeForTwoSecondsEveryThreeToEight) {
+    Launch([](Object& scene) { scene.AddChild("Camera", {.position = {5, 7}}).Add<FinalBattleShake>(); });
+    Walk("wait 0.1");
+    const Object& camera = *World::SceneRoot().Find("Camera");
+    // A shake passes through its rest now and then, so one goes on until a second without movement.
+    constexpr double LULL = 1;
+    std::vector<double> lengths;
+    std::vector<double> gaps;
+    std::set<float> offsets;
+    double began = -1;
+    double moved = -1;
+    while (gaps.size() < 6) {
+        Player().Frame();
+        const Vec2 offset = camera.WorldPosition() - Vec2{5, 7};
+        ASSERT_EQ(offset.y, 0);
+        if (offset.x == 0)
+            continue;
+        offsets.insert(std::abs(offset.x));
+        if (moved < 0 || Clock::Time() - moved > LULL) {
+            if (moved >= 0) {
+                lengths.push_back(moved - began);
+                gaps.push_back(Clock::Time() - moved);
+            }
+            began = Clock::Time();
+        }
+        moved = Clock::Time();
+    }
+    EXPECT_EQ(*offsets.rbegin(), 3);
+    for (const double length : lengths) {
+        EXPECT_GT(length, 1.4);
+        EXPECT_LE(length, 2);
+    }
+    for (const double gap : gaps) {
+        EXPECT_GE(gap, 3);
+        EXPECT_LE(gap, 8 + 0.7);
+    }
+}
+
 class BattleTest : public PuzzleInputTest {
 protected:
     static constexpr double STEP_SECONDS = 90;
@@ -26,11 +79,20 @@ protected:
                          "no options");
     }
 
+    /// Notes the brightest that the room's light has been on the way.
     std::string AwaitAttack() {
         const Animator& monster = *Named("Monster").Get<Animator>();
-        Player().Require([&] { return monster.StateName() != "MonsterIdle"; }, STEP_SECONDS, "no attack");
+        const Light& light = *Named("MainRoomLight").Get<Light>();
+        Player().Require(
+            [&] {
+                brightest = std::max(brightest, light.Intensity());
+                return monster.StateName() != "MonsterIdle";
+            },
+            STEP_SECONDS, "no attack");
         return std::string(monster.StateName());
     }
+
+    float brightest = 0;
 
     void ChooseWrongly() {
         if (!GetParam())
@@ -47,14 +109,38 @@ TEST_P(BattleTest, FiveRightAnswersWinAndTheChatHoldsWhatWasSaid) {
     const Heard<MonsterAnimationFinishedEvent> attackEnds;
     Walk(R"(absent "Hints")");
     std::set<float> placesOfTheRightOption;
+    const auto heights = [](std::initializer_list<const char*> buttons) {
+        std::set<float> all;
+        for (const char* button : buttons)
+            all.insert(Named(button).LocalPosition().y);
+        return all;
+    };
+    std::set<float> slots;
     for (int step = 0; step < 5; ++step) {
         AwaitOptions();
-        if (step < 4)
+        if (step == 0)
+            slots = heights({"Choice0", "Choice1", "Choice2"});
+        if (step < 4) {
             placesOfTheRightOption.insert(Named("Choice2").LocalPosition().y);
-        else
+            EXPECT_EQ(heights({"Choice0", "Choice1", "Choice2"}), slots);
+        } else {
             EXPECT_EQ(walk::Look(walk::ObjectPlace{"Choice2"}).reach, walk::Sighting::Reach::ABSENT);
+            // The upper two slots, a little lower.
+            const std::set<float> pair{*std::next(slots.begin()) - 15, *slots.rbegin() - 15};
+            EXPECT_EQ(heights({"Choice0", "Choice1"}), pair);
+        }
         ASSERT_TRUE(walk::MakePuzzleMove(Player()));
+        brightest = 0;
         EXPECT_EQ(AwaitAttack(), step % 2 == 0 ? "MonsterEvasionAttack4" : "MonsterEvasionAttack2");
+        // It flashes before every attack, and is back to its own light by then.
+        EXPECT_GT(brightest, 80);
+        EXPECT_EQ(Named("MainRoomLight").Get<Light>()->Intensity(), FinalBattleController::ROOM_LIGHT_INTENSITY);
+        // She dodges a moment after it strikes.
+        const Animator& veyla = *Named("Veyla").Get<Animator>();
+        const std::string_view evasion = step % 2 == 0 ? "EvadeDown" : "EvadeBackwards";
+        const double struck = Clock::Time();
+        ASSERT_TRUE(Player().WaitFor([&] { return veyla.StateName() == evasion; }, 1)) << evasion;
+        EXPECT_NEAR(Clock::Time() - struck, step % 2 == 0 ? 0.2 : 0.5, SLACK);
     }
     EXPECT_GT(placesOfTheRightOption.size(), 1);
 
@@ -94,6 +180,7 @@ TEST_P(BattleTest, AWrongAnswerBringsItsOwnDeathAndNoReport) {
         const Handle<Object> veyla = Named("Veyla");
         Walk("see \"Restart this chapter\" 6\nwait 20");
         EXPECT_FALSE(veyla->IsActive());
+        EXPECT_THAT(World::FindAll([](const Object& o) { return o.Name() == "OpenExit"; }), testing::IsEmpty());
         EXPECT_THAT(reports->times, testing::IsEmpty());
     }
 }
@@ -115,6 +202,23 @@ TEST_F(BattlePadTest, ThePadChoosesNothingWithoutAHighlightOrBehindTheExitDialog
     )");
     EXPECT_TRUE(FinalBattleController::instance->IsWaitingForChoice());
     EXPECT_EQ(FinalBattleController::instance->Choices().Highlighted(), std::nullopt);
+}
+
+TEST_F(BattlePadTest, TheFirstPressHighlightsTheTopOptionEvenIfItPointsDown) {
+    Open("puzzle_17");
+    Player().PlugPad(true);
+    const FinalBattleUserChoices& choices = FinalBattleController::instance->Choices();
+    Player().Require([] { return FinalBattleController::instance->IsWaitingForChoice(); }, 90, "no options");
+    // The ids from the top of the screen down.
+    std::vector<int> slots{0, 1, 2};
+    std::ranges::sort(slots, std::greater{},
+                      [](int id) { return Named(fmt::format("Choice{}", id)).LocalPosition().y; });
+    std::vector<int> highlighted;
+    for (const char* press : {"DPadDown", "DPadDown", "DPadUp", "DPadUp"}) {
+        Walk(fmt::format("pad {}", press));
+        highlighted.push_back(choices.Highlighted().value_or(-1));
+    }
+    EXPECT_EQ(highlighted, std::vector({slots[0], slots[1], slots[0], slots[0]}));
 }
 
 TEST_F(BattlePadTest, TheWritingOnTheWallDriftsBetweenTheMonsterAndItsTags) {

@@ -1,12 +1,15 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/managers.h"
 #include "framework/scene_change/fade_controller.h"
+#include "framework/ui/generic_button_script.h"
 #include "framework/ui/stage.h"
 #include "puzzles/common/basic_drag_interaction.h"
+#include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/common/hint_image_slider.h"
 #include "puzzles/common/puzzle_events.h"
 #include "puzzles/common/show_hint.h"
@@ -24,6 +27,9 @@ protected:
     void AskForHints() { Do("poke @HintsButton\nwait 0.6", "pad LeftStickButton\nwait 0.6"); }
     void AskForBypass() { Do("poke @BypassPuzzleButton", "pad RightStickButton"); }
     static float WindowAlpha() { return Named("HintWindow").Get<CanvasGroup>()->Alpha(); }
+    static bool IsUsable(std::string_view key) {
+        return Named(key).Get<GenericButtonScript>()->GetButton().IsInteractable();
+    }
 };
 
 TEST_P(HintsTest, OneVideoOpensThePictures) {
@@ -37,10 +43,16 @@ TEST_P(HintsTest, OneVideoOpensThePictures) {
     Walk(R"(see "X2" 0)");
     AskForHints();
     EXPECT_EQ(WindowAlpha(), 1);
+    EXPECT_THAT(Sdk().received[platform::U8SDK::SendAndroid::UmCustomEvent], ElementsAre("rewardvideo01"));
 
     const Image& picture = *Named("HintPicture").Get<Image>();
     const std::vector<Sprite> hints = Sprite::Frames("puzzles/lights/hints");
     EXPECT_EQ(picture.GetSprite(), hints[0]);
+    Do("poke @PreviousHint\nwait 0.4", "pad DPadLeft\nwait 0.4");
+    EXPECT_LT(picture.Alpha(), 0.5f) << "the first picture fades out and in again";
+    Walk("wait 0.7");
+    EXPECT_EQ(picture.GetSprite(), hints[0]);
+    EXPECT_EQ(picture.Alpha(), 1);
     Do("poke @NextHint\nwait 0.2\npoke @NextHint", "pad DPadRight\nwait 0.2\npad DPadRight");
     EXPECT_EQ(picture.GetSprite(), hints[0]);
     Walk("wait 0.4");
@@ -83,8 +95,14 @@ TEST_P(HintsTest, TwoVideosBuyABypassThatSparesOneInterstitial) {
     EXPECT_THAT(reports->times, testing::IsEmpty());
 
     WatchVideo();
+    EXPECT_FALSE(IsUsable("AdsButton")) << "a third video would unlock nothing";
     AskForBypass();
+    const double bypassed = Clock::Time();
+    EXPECT_FALSE(IsUsable("BypassPuzzleButton") || IsUsable("HintsButton"));
     Walk(R"(see "Solved")");
+    // The win of the puzzle, as if solved.
+    EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(bypassed + 3, SLACK)));
+    EXPECT_EQ(sounds->Count("puzzle_light_win_sound"), 1);
     EXPECT_THAT(achievements->granted, ElementsAre(story::Achievement::AchievementID_Solve_Puzzle_Lights));
     EXPECT_EQ(Interstitials(), 0);
     EXPECT_THAT(Sdk().received[platform::U8SDK::SendAndroid::UmCustomEvent], ElementsAre("rewardvideo03"));
@@ -110,13 +128,17 @@ TEST_F(PuzzleTest, TheDebugChordDoesNothingInARelease) {
     EXPECT_THAT(reports->times, testing::IsEmpty());
 }
 
+// In the middle of a step of the battle, which plays on meanwhile.
 TEST_F(PuzzleTest, TwoWinsGiveOneReport) {
     options.debug = true;
     Open("puzzle_17");
-    Walk(DEBUG_CHORD_TWICE);
+    Walk("wait 3\npad-down LeftBumper\npad-down RightTrigger\npad Action1");
+    const double bypassed = Clock::Time();
+    Walk("pad Action1\nwait 1.5");
+    EXPECT_THAT(reports->times, testing::IsEmpty());
     Walk(R"(see "Solved")");
     EXPECT_EQ(sounds->Count("puzzle_light_win_sound"), 2);
-    EXPECT_EQ(reports->times.size(), 1);
+    EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(bypassed + 2, SLACK)));
     EXPECT_EQ(Interstitials(), 1);
 }
 
@@ -169,21 +191,38 @@ TEST_F(GameTest, ABoardAnnouncesItsPressesAndReleases) {
     EXPECT_EQ(heard.times.size(), 2);
 }
 
-TEST_F(GameTest, AHiddenMarkerFlashesOnce) {
+TEST_F(GameTest, AHiddenMarkerFlashesOnceRedForNoHintAndYellowAbove) {
     Launch([](Object&) {});
     Walk("wait 0.1");
-    Object& object = World::SceneRoot().AddChild("Hint");
-    object.SetActive(false);
-    auto& sprite = object.Add<SpriteRenderer>();
-    auto& marker = object.Add<ShowHint>(sprite, "ui/icons/plus", "ui/icons/minus");
-    marker.DoShowHint(1, 0);
-    Walk("wait 1.5");
-    EXPECT_TRUE(object.IsActive() && marker.IsHinting());
-    EXPECT_EQ(sprite.GetSprite(), Sprite("ui/icons/minus"));
-    EXPECT_GT(sprite.Alpha(), 0.9f);
-    Walk("wait 0.6");
-    EXPECT_FALSE(marker.IsHinting());
-    EXPECT_EQ(sprite.Alpha(), 0);
+    for (const auto& [hintNum, look] : {std::pair{0, "ui/icons/minus"}, {1, "ui/icons/plus"}, {2, "ui/icons/plus"}}) {
+        Object& object = World::SceneRoot().AddChild("Hint");
+        object.SetActive(false);
+        auto& sprite = object.Add<SpriteRenderer>();
+        auto& marker = object.Add<ShowHint>(sprite, "ui/icons/plus", "ui/icons/minus");
+        marker.DoShowHint(1, hintNum);
+        Walk("wait 1.5");
+        EXPECT_TRUE(object.IsActive() && marker.IsHinting());
+        EXPECT_EQ(sprite.GetSprite(), Sprite(look)) << hintNum;
+        EXPECT_GT(sprite.Alpha(), 0.9f);
+        Walk("wait 0.6");
+        EXPECT_FALSE(marker.IsHinting());
+        EXPECT_EQ(sprite.Alpha(), 0);
+    }
+}
+
+TEST_F(PuzzleTest, AGamepadPictureThatIsHeldBelowFullAlphaNeverBlinks) {
+    Launch([](Object& scene) {
+        AddPixelCamera(scene);
+        BuildGamepadHint(AddPixelHolder(scene), {0, 0}, {Stick::LEFT});
+    });
+    Player().PlugPad(true);
+    SpriteRenderer& picture = *Named("Gamepad").Get<SpriteRenderer>();
+    const SpriteRenderer& stick = *Named("left_stick").Get<SpriteRenderer>();
+    Walk("wait 2.5");
+    EXPECT_GT(picture.Alpha(), 0.9f);
+    Tweens::KillOn(Handle<SpriteRenderer>(picture));
+    picture.SetAlpha(0.5f);
+    EXPECT_FALSE(Player().WaitFor([&] { return stick.Alpha() > 0; }, 12));
 }
 
 } // namespace

@@ -129,6 +129,9 @@ TEST_P(LightsTest, ReportsThreeSecondsAfterTheSecondLockAndReturnsToTheChat) {
     EXPECT_EQ(Named("front_right").LocalPosition().y, -12.5f);
     EXPECT_EQ(Named("back_right").LocalPosition().y, 31);
 
+    Walk("wait 1.5");
+    for (const char* lit : {"tube_left", "tube_right", "flash_left", "flash_right", "lit_glass"})
+        EXPECT_EQ(Alpha(lit), 1) << lit;
     Walk("tap 900 300\nsee \"Solved\"");
     EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(locked + 3, SLACK)));
     EXPECT_EQ(sounds->Count("puzzle_light_correct_side"), 2);
@@ -150,6 +153,34 @@ TEST_F(PuzzleTest, TheDebugBypassOfTheLightFittingWaitsForItsOpeningAndSkipsTheW
     Walk(R"(see "Solved")");
     EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(bypassed + 2, SLACK)));
     EXPECT_EQ(sounds->Count("puzzle_light_win_sound"), 0);
+}
+
+TEST_F(PuzzleTest, EachTubeFlashesForATenthOfASecondAndLightsItsMarksAsItDoes) {
+    Open("puzzle_01");
+    const SpriteRenderer& tube = *Named("tube_left").Get<SpriteRenderer>();
+    const SpriteRenderer& outline = *Named("outline_left").Get<SpriteRenderer>();
+    std::vector<double> lit;
+    std::vector<double> dark;
+    bool wasLit = tube.Alpha() == 1;
+    double since = Clock::Time();
+    while (dark.size() < 8) {
+        Player().Frame();
+        const bool isLit = tube.Alpha() == 1;
+        ASSERT_EQ(outline.Alpha(), isLit ? 1 : 0.5f);
+        if (isLit != wasLit) {
+            (wasLit ? lit : dark).push_back(Clock::Time() - since);
+            since = Clock::Time();
+            wasLit = isLit;
+        }
+    }
+    constexpr double FRAME = 1.0 / 60;
+    for (const double spell : lit)
+        EXPECT_NEAR(spell, 0.1, FRAME * 1.5);
+    // The first dark spell had begun before the watch did.
+    for (const double spell : std::vector(dark.begin() + 1, dark.end())) {
+        EXPECT_GE(spell, 0.5 - FRAME);
+        EXPECT_LE(spell, 1.75 + FRAME);
+    }
 }
 
 // The one puzzle whose gamepad is not held back by the exit dialog.

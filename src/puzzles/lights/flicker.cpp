@@ -39,6 +39,8 @@ Routine HalfFluorescent::Flicker() {
 
 void HalfFluorescent::DoWin() {
     flickering.Stop();
+    // Its marks come on with it, however the flicker left them.
+    alphaBlink->DoWin();
     FadeTo(tube, 1, AlphaBlink::WIN_FADE_SECONDS).Eased(Ease::LINEAR);
 }
 

@@ -34,7 +34,7 @@ class HalfFluorescent : public Component {
 public:
     HalfFluorescent(Handle<SpriteRenderer> tube, Handle<AlphaBlink> alphaBlink) : tube(tube), alphaBlink(alphaBlink) {}
 
-    /// It stops flickering and comes on.
+    /// It stops flickering and comes on, with its marks.
     void DoWin();
 
 private:
