@@ -15,7 +15,6 @@ constexpr float PHONE_DIAGONAL_INCHES = 6;
 
 EngineSettings SetUp(const Options& options) {
     Log::Reset(options.logLevel);
-    PrepareFolders(options);
 
     EngineSettings settings;
     settings.width = options.width;
@@ -35,7 +34,8 @@ EngineSettings SetUp(const Options& options) {
 
 } // namespace
 
-Game::Game(Options options) : options(std::move(options)), engine(SetUp(this->options)) {
+Game::Game(Options options)
+    : options(std::move(options)), dataFolder(PrepareFolders(this->options)), engine(SetUp(this->options)) {
     Fonts::Require();
     DefineScenes(this->options);
     Scenes::Load(Constants::SPLASH_LOADING);

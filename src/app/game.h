@@ -9,13 +9,15 @@ namespace veyla::app {
 /// scene 0. The clock is virtual when the options give a start date.
 class Game {
 public:
-    /// Throws `std::runtime_error`, with one line for the user, when a folder cannot be used or the font is missing.
+    /// Throws `std::runtime_error`, with one line for the user, when a folder cannot be used, another copy of the game
+    /// holds the data folder, or the font is missing.
     explicit Game(Options options);
 
     Engine& GetEngine() { return engine; }
 
 private:
     Options options;
+    DataFolderLock dataFolder;
     Engine engine;
 };
 

@@ -5,11 +5,15 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace veyla::app {
@@ -174,7 +178,24 @@ std::optional<Options> ParseOptions(ProgramKind program, int argc, const char* c
     return options;
 }
 
-void PrepareFolders(const Options& options) {
+DataFolderLock::DataFolderLock(const std::string& folder)
+    : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    // The folder itself is locked, so that a folder on a read-only disk can be held too.
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const int failure = errno;
+    if (descriptor >= 0)
+        close(descriptor);
+    throw OptionError(failure == EWOULDBLOCK
+                          ? fmt::format("the data folder \"{}\" is in use by another copy of the game", folder)
+                          : fmt::format("cannot use the data folder \"{}\": {}", folder, std::strerror(failure)));
+}
+
+DataFolderLock::~DataFolderLock() {
+    close(descriptor);
+}
+
+DataFolderLock PrepareFolders(const Options& options) {
     std::error_code error;
     for (const std::string& folder : options.contentDirs) {
         if (!std::filesystem::is_directory(folder, error) || access(folder.c_str(), R_OK | X_OK) != 0) {
@@ -190,6 +211,7 @@ void PrepareFolders(const Options& options) {
     if (error) {
         throw OptionError(fmt::format("cannot use the data folder \"{}\": {}", options.dataDir, error.message()));
     }
+    return DataFolderLock(options.dataDir);
 }
 
 } // namespace veyla::app

@@ -59,8 +59,21 @@ struct OptionError : std::runtime_error {
 /// Gives nothing when help was asked for, having printed it. Throws `OptionError`.
 std::optional<Options> ParseOptions(ProgramKind program, int argc, const char* const* argv);
 
+/// Keeps the data folder for one running copy of the game, so that two never write the same saves.
+class DataFolderLock {
+public:
+    /// Throws `OptionError` when another copy holds the folder.
+    explicit DataFolderLock(const std::string& folder);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+private:
+    int descriptor = -1;
+};
+
 /// Creates the data folder and checks that it can be read, and written if it is still empty, and that the content
-/// folders can be read. Throws `OptionError`.
-void PrepareFolders(const Options& options);
+/// folders can be read; then holds the data folder. Throws `OptionError`.
+[[nodiscard]] DataFolderLock PrepareFolders(const Options& options);
 
 } // namespace veyla::app

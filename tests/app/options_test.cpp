@@ -91,10 +91,22 @@ TEST_F(OptionsTest, AMistakeGivesOneLineThatNamesIt) {
 
 TEST_F(OptionsTest, UnusableFoldersAreRefused) {
     home.Write("file", "");
-    EXPECT_NO_THROW(PrepareFolders({.dataDir = home.PathOf("new/saves")}));
-    EXPECT_THROW(PrepareFolders({.dataDir = home.PathOf("file")}), OptionError);
-    EXPECT_THROW(PrepareFolders({.dataDir = home.PathOf("file/saves")}), OptionError);
-    EXPECT_THROW(PrepareFolders({.dataDir = home.Path(), .contentDirs = {home.PathOf("absent")}}), OptionError);
+    EXPECT_NO_THROW(DataFolderLock held = PrepareFolders({.dataDir = home.PathOf("new/saves")}));
+    EXPECT_THROW(DataFolderLock held = PrepareFolders({.dataDir = home.PathOf("file")}), OptionError);
+    EXPECT_THROW(DataFolderLock held = PrepareFolders({.dataDir = home.PathOf("file/saves")}), OptionError);
+    EXPECT_THROW(DataFolderLock held = PrepareFolders({.dataDir = home.Path(), .contentDirs = {home.PathOf("absent")}}),
+                 OptionError);
+}
+
+TEST_F(OptionsTest, OnlyOneCopyOfTheGameHoldsADataFolderAtATime) {
+    const Options options{.dataDir = home.PathOf("saves")};
+    {
+        const DataFolderLock held = PrepareFolders(options);
+        EXPECT_THAT([&] { DataFolderLock second = PrepareFolders(options); },
+                    ThrowsMessage<OptionError>(HasSubstr("is in use by another copy of the game")));
+        EXPECT_NO_THROW(DataFolderLock other = PrepareFolders({.dataDir = home.PathOf("other")}));
+    }
+    EXPECT_NO_THROW(DataFolderLock again = PrepareFolders(options));
 }
 
 } // namespace
