@@ -3,17 +3,20 @@
 #include "chat/gauges/liquids_controller.h"
 #include "chat/gauges/trust_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/resources/terms.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "story/variables/flow_variable_storage.h"
 #include "story/variables/variable_names.h"
+#include "walk/sight.h"
 
 #include <gmock/gmock.h>
 
 namespace veyla::chat {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 
@@ -36,6 +39,15 @@ protected:
         for (const Animator* liquid : OnScreen("Liquids").GetAllBelow<Animator>())
             states.emplace_back(liquid->StateName());
         return states;
+    }
+
+    /// How white each liquid's flash is.
+    static std::vector<float> Flashes() {
+        std::vector<float> alphas;
+        for (const Object* child : OnScreen("Liquids").Children())
+            if (child->Name() == "Flash")
+                alphas.push_back(child->Get<Image>()->Alpha());
+        return alphas;
     }
 };
 
@@ -146,6 +158,36 @@ TEST_F(GaugesTest, TheLiquidsFollowTheStatusAndATapNamesIt) {
 
     Walk("answer \"Go\"\nsee \"Again\"\nwait 2");
     EXPECT_THAT(Liquids(), ElementsAre("Level3", "Level0", "Level1", "Level0"));
+}
+
+TEST_F(GaugesTest, AfterARelaunchTheLiquidsShowTheSavedMoodFromTheFirstFrame) {
+    Begin(R"(
+        == E_0
+        @do ChangeStatus Flow FURIOUS
+        @goto Talk
+        == Talk
+        Hm
+        @option Calm Go
+        == Calm
+        @do ChangeStatus Flow LONELY
+        @option Calm Again
+    )");
+    Walk("see \"Go\"\nwait 1");
+    Relaunch();
+    // From the tap on the loading view, the chat is there; it shows once the black has faded.
+    Walk("tap @ContinueButton 30\nsee \"Loaded\" 30\ntap 640 360");
+    constexpr double FADING_IN_SECONDS = 3;
+    for (const double until = Clock::Time() + FADING_IN_SECONDS; Clock::Time() < until; Player().Frame()) {
+        ASSERT_THAT(Liquids(), ElementsAre("Level3", "Level0", "Level1", "Level0")) << Clock::Time();
+        ASSERT_THAT(Flashes(), Each(0.0f)) << Clock::Time();
+    }
+    ASSERT_TRUE(walk::IsFadedIn());
+
+    // A change in play still goes through white.
+    Walk("answer \"Go\"");
+    SecondsUntil([] { return Flashes()[0] == 1; });
+    Walk("wait 2");
+    EXPECT_THAT(Liquids(), ElementsAre("Level0", "Level0", "Level1", "Level3"));
 }
 
 TEST_F(GaugesTest, EveryMoodHasAWord) {

@@ -37,7 +37,14 @@ void LiquidsController::OnEnable() {
 
 Routine LiquidsController::FollowStatus() {
     co_await Until(story::AreVariablesReady);
-    if (const std::string& status = story::FlowController::instance->statusString; status != currentStatus)
+    const bool isFirstLook = !std::exchange(hasFollowed, true);
+    const std::string& status = story::FlowController::instance->statusString;
+    if (status == currentStatus)
+        co_return;
+    // The mood in which a saved story was left is no change: the player sees it from the first frame.
+    if (isFirstLook)
+        ShowAtOnce(status);
+    else
         SetStatus(status);
 }
 
@@ -54,6 +61,17 @@ void LiquidsController::SetStatus(const std::string& status) {
             Flash(liquid.transitionImage, {this, [&liquid] { ChangeAnimation(liquid); }});
     }
     PlaySound(Random::Pick(MOOD_SOUNDS));
+}
+
+void LiquidsController::ShowAtOnce(const std::string& status) {
+    currentStatus = status;
+    const auto mood = moodDictionary.find(status);
+    if (mood == moodDictionary.end())
+        return;
+    for (int color = 0; color < LIQUID_COUNT; ++color) {
+        liquids[color].level = mood->second[color];
+        ChangeAnimation(liquids[color]);
+    }
 }
 
 void LiquidsController::DoWarningOnly() {

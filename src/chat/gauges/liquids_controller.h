@@ -44,7 +44,10 @@ private:
     static constexpr float TRANSITION_DURATION = 0.3f;
 
     void OnEnable() override;
+    /// Catches up with a status that came while the liquids were not running.
     Routine FollowStatus();
+    /// Without a flash or a sound.
+    void ShowAtOnce(const std::string& status);
     /// After a random delay; `atWhite` is called at the height of the flash.
     void Flash(Handle<Image> transitionImage, Callback<> atWhite = {});
     static void ChangeAnimation(const Liquid& liquid);
@@ -52,6 +55,8 @@ private:
     std::array<Liquid, LIQUID_COUNT> liquids;
     MoodDictionary moodDictionary;
     std::string currentStatus;
+    /// Whether they have caught up with the story once since they were made.
+    bool hasFollowed = false;
 };
 
 /// The vials in their rack, 56 by 44.
