@@ -7,8 +7,10 @@
 #include "engine/resources/terms.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "story/saves/player_prefs_utils.h"
 #include "story/variables/flow_variable_storage.h"
 #include "story/variables/variable_names.h"
+#include "support/clock_reading.h"
 #include "walk/sight.h"
 
 #include <gmock/gmock.h>
@@ -188,6 +190,33 @@ TEST_F(GaugesTest, AfterARelaunchTheLiquidsShowTheSavedMoodFromTheFirstFrame) {
     SecondsUntil([] { return Flashes()[0] == 1; });
     Walk("wait 2");
     EXPECT_THAT(Liquids(), ElementsAre("Level0", "Level0", "Level1", "Level3"));
+}
+
+TEST_F(GaugesTest, AfterARelaunchTheClockShowsTheTimeStayedFromTheFirstFrame) {
+    // Hours, minutes and seconds, whatever the separators' blink.
+    const auto shownSeconds = [] {
+        std::string digits = ReadClock(OnScreen("PixelArtTimer"));
+        std::erase_if(digits, [](char character) { return character < '0' || character > '9'; });
+        return std::stoi(digits.substr(0, 2)) * 3600 + std::stoi(digits.substr(2, 2)) * 60 +
+               std::stoi(digits.substr(4));
+    };
+    Begin("== E_0\nHm\n@option E_0 Go");
+    Walk("see \"Go\"\nwait 75");
+    Relaunch(600);
+    Walk("tap @ContinueButton 30\nsee \"Loaded\" 30");
+    const int stayed = story::PlayerPrefsUtils::RetrieveTotalTimeStayed();
+    ASSERT_GE(stayed, 75);
+
+    Walk("tap 640 360");
+    constexpr double FADING_IN_SECONDS = 3;
+    const double shownAt = Clock::Time();
+    for (; Clock::Time() < shownAt + FADING_IN_SECONDS; Player().Frame()) {
+        const int shown = shownSeconds();
+        ASSERT_GE(shown, stayed) << Clock::Time();
+        ASSERT_LE(shown, stayed + 1 + static_cast<int>(Clock::Time() - shownAt)) << Clock::Time();
+    }
+    ASSERT_TRUE(walk::IsFadedIn());
+    EXPECT_GE(shownSeconds(), stayed + static_cast<int>(FADING_IN_SECONDS) - 1);
 }
 
 TEST_F(GaugesTest, EveryMoodHasAWord) {

@@ -65,8 +65,7 @@ void TimeController::OnCreate() {
 void TimeController::OnUpdate() {
     if (stayed.Advance(Clock::Delta())) {
         totalStayed = AddSeconds(totalStayed, 1);
-        const ClockReading now = GetStayed();
-        QueueEvent(UpdateStayedTimeEvent{.hours = now.hours, .minutes = now.minutes, .seconds = now.seconds});
+        AnnounceStayed();
     }
     if (away.Advance(Clock::Delta())) {
         currentAway = AddSeconds(currentAway, 1);
@@ -113,7 +112,14 @@ void TimeController::ResumeTimeStayed() {
     if (PlayerPrefsUtils::RetrieveFlagIsPlaying()) {
         LoadTimeStayed();
         StartCountingTimeStayed();
+        // The chat's clock is drawn before the session begins, with what the counters held until now.
+        AnnounceStayed();
     }
+}
+
+void TimeController::AnnounceStayed() {
+    const ClockReading now = GetStayed();
+    QueueEvent(UpdateStayedTimeEvent{.hours = now.hours, .minutes = now.minutes, .seconds = now.seconds});
 }
 
 void TimeController::LoadTimeStayed() {

@@ -47,7 +47,7 @@ public:
     /// The stored total plus the current absence.
     int GetTotalAway() const { return totalAway; }
 
-    /// In a session: takes up the stored time stayed and counts on from there.
+    /// In a session: takes up the stored time stayed, announces it, and counts on from there.
     void ResumeTimeStayed();
     void LoadTimeStayed();
     void StartCountingTimeStayed();
@@ -77,6 +77,8 @@ private:
     void OnUpdate() override;
     void OnUserDataRetrievedEvent(const UserDataRetrievedEvent&) { InitializeTimeAway(); }
     void OnPauseChanged(bool isPaused);
+    /// Tells the clocks the time stayed as it is now.
+    void AnnounceStayed();
 
     TimeServer server;
     /// Gives the network's time as it was at creation.

@@ -4,7 +4,7 @@
 
 namespace veyla::story {
 
-/// Queued for each second that the player stays.
+/// Queued for each second that the player stays, and with the stored total when a session takes it up.
 struct UpdateStayedTimeEvent : GameStandardEvent {
     int hours = 0;
     int minutes = 0;

@@ -1,5 +1,4 @@
 #include "engine/core/world.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "story/saves/persistence_wrapper.h"
@@ -7,27 +6,14 @@
 #include "story/time/clocks/digit_clocks.h"
 #include "story/time/clocks/text_clocks.h"
 #include "story/time/date_code.h"
+#include "support/clock_reading.h"
 #include "support/game_test.h"
 
 namespace veyla::story {
 namespace {
 
-/// The face below the component's object, read from its pictures: "01:02:03", with a blank for a hidden separator.
 std::string Read(const Component& clock) {
-    const std::vector<Sprite> numbers = Sprite::Frames("clock/face/digit");
-    std::map<float, char> characters;
-    for (const Object* picture : clock.GetObject().Children()) {
-        const Image* image = picture->Get<Image>();
-        const auto number =
-            std::ranges::find(numbers, image ? image->GetSprite() : picture->Get<SpriteRenderer>()->GetSprite());
-        const char shown = number == numbers.end() ? ':' : static_cast<char>('0' + (number - numbers.begin()));
-        characters[picture->LocalPosition().x] = picture->IsActive() ? shown : ' ';
-    }
-    std::string text;
-    for (const auto& [x, character] : characters) {
-        text += character;
-    }
-    return text;
+    return ReadClock(clock.GetObject());
 }
 
 class ClocksTest : public GameTest {
