@@ -238,6 +238,27 @@ TEST_F(Sound, AnimationCuesPlayEveryTakeOfTheirFamilyAndNoOther) {
     EXPECT_EQ(heard->Count("BLIND_SPOT"), 1);
 }
 
+TEST_F(Sound, ACharacterStepsOnTheFirstOfItsTwoSourcesOnly) {
+    content.Write("animations/steps.json", R"({"clips": {"walk": {"frames": "ui/icons/up", "loop": true, "cues": [
+        [0, "PlaySoundWalk"]]}}})");
+    const auto playsOnly = [&](Object& character, const AudioSource& first, const AudioSource& second) {
+        character.Add<Animator>("steps").Play("walk");
+        character.Add<AnimationSpatialSoundEvent>();
+        Run(0.5);
+        EXPECT_TRUE(first.IsPlaying());
+        EXPECT_FALSE(second.IsPlaying());
+    };
+    // Its own source comes before its parent's.
+    Object& parent = NewObject();
+    Object& character = parent.AddChild("Sprite");
+    const auto& above = parent.Add<AudioSource>();
+    playsOnly(character, character.Add<AudioSource>(), above);
+    // Two above it, in their order.
+    Object& holder = NewObject();
+    const auto& one = holder.Add<AudioSource>();
+    playsOnly(holder.AddChild("Sprite"), one, holder.Add<AudioSource>());
+}
+
 TEST_F(Sound, EveryTypingKeyComesButNeverTwiceInARow) {
     for (const int count : {9, 13, 15}) {
         SCOPED_TRACE(count);

@@ -6,6 +6,10 @@
 #include "framework/audio/typing_keys.h"
 #include "framework/ports.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace veyla {
 namespace {
 
@@ -41,7 +45,13 @@ void AnimationSoundEffect::PlaySoundEffect(const std::string& soundEffectId) {
 void AnimationSpatialSoundEvent::OnCreate() {
     using Self = AnimationSpatialSoundEvent;
     AnimationSoundEffect::OnCreate();
-    source = GetObject().GetAbove<AudioSource>();
+    std::vector<AudioSource*> sources;
+    for (const Object* object = &GetObject(); object && sources.size() < 2; object = object->Parent())
+        std::ranges::copy(object->GetAll<AudioSource>(), std::back_inserter(sources));
+    if (!sources.empty())
+        source = sources[0];
+    if (sources.size() > 1)
+        sourceEnvironment = sources[1];
     auto* animator = GetObject().Get<Animator>();
     if (!animator)
         return;

@@ -34,7 +34,10 @@ public:
 private:
     void OnCreate() override;
 
+    /// The first and second audio source on its object and above it. The cues play only the first; the second is the
+    /// one that the character's scene gives it for its surroundings.
     Handle<AudioSource> source;
+    Handle<AudioSource> sourceEnvironment;
 };
 
 } // namespace veyla

@@ -51,6 +51,7 @@ Object& AddCharacterSprite(Object& character) {
     sprite.Add<Animator>();
     sprite.Add<CharacterAnimatorSafety>(AnimatorController::Load(CLIPS));
     sprite.Add<AudioSource>(AudioSourceSettings{.positional = true});
+    sprite.Add<AudioSource>();
     sprite.Add<AnimationSpatialSoundEvent>();
     sprite.Add<InterludeCharacterAnimationEvents>();
     return sprite;
