@@ -150,17 +150,30 @@ TEST_F(GameTest, TheStoryGoesOnPastAPuzzleWithoutAScene) {
     EXPECT_EQ(errors.Take("scene 22, which does not exist"), 1U);
 }
 
-TEST_F(PuzzleTest, TheGamepadHintShowsOnlyWithAPadAndBlinks) {
+TEST_F(PuzzleTest, TheGamepadHintIsOnlyForAPlayerWhoHasAPad) {
+    const auto hints = [] {
+        return World::FindAll([](const Object& object) { return object.Name() == "GamepadHint"; }).size();
+    };
+    Open("puzzle_01");
+    EXPECT_EQ(hints(), 0U);
+    Player().PlugPad(true);
+    Walk("wait 3");
+    EXPECT_EQ(hints(), 0U);
+}
+
+TEST_F(PuzzleTest, TheGamepadHintBlinksAndStays) {
+    Player().PlugPad(true);
     Open("puzzle_01");
     // As the exit key beside it, seen through the puzzle's camera.
     EXPECT_EQ(Named("Corner").Get<Canvas>()->Space(), DrawSpace::SCREEN);
-    Walk("wait 3");
-    EXPECT_FALSE(Named("GamepadHint").Child(0).IsActive());
-    Walk("plug");
     const SpriteRenderer& stick = *Named("left_stick").Get<SpriteRenderer>();
     EXPECT_EQ(stick.sortingLayer, SortingLayer::FOREGROUND);
-    EXPECT_TRUE(Player().WaitFor([&] { return stick.Alpha() > 0.95f; }, 2));
+    EXPECT_TRUE(Player().WaitFor([&] { return stick.Alpha() > 0.95f; }, 6));
     EXPECT_TRUE(Player().WaitFor([&] { return stick.Alpha() < 0.05f; }, 1));
+    // Unplugged, it stays and goes on blinking.
+    Player().PlugPad(false);
+    EXPECT_TRUE(Player().WaitFor([&] { return stick.Alpha() > 0.95f; }, 10));
+    EXPECT_TRUE(Named("GamepadHint").Child(0).IsActive());
 }
 
 TEST_F(GameTest, AnEmptyListOfHintsShowsNothing) {

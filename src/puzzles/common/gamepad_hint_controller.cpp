@@ -1,6 +1,5 @@
 #include "puzzles/common/gamepad_hint_controller.h"
 
-#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/utilities/small_components.h"
 
@@ -15,10 +14,6 @@ SpriteRenderer& AddUnseen(Object& parent, std::string name, Sprite sprite) {
 }
 
 } // namespace
-
-void GamepadHintController::OnUpdate() {
-    gamepadImage->GetObject().SetActive(Input::PadCount() > 0);
-}
 
 Routine GamepadHintController::Show() {
     co_await Seconds(APPEAR_AFTER_SECONDS);

@@ -24,7 +24,6 @@ private:
     static constexpr int BLINKS_TOTAL = 3;
 
     void OnStart() override { Start(Show()); }
-    void OnUpdate() override;
     Routine Show();
     Routine FadeControls(float alpha);
 
@@ -32,7 +31,7 @@ private:
     std::vector<Handle<SpriteRenderer>> showHints;
 };
 
-/// It is seen only while a pad is connected. `holder` is at the pixel scale; the picture is 40 by 26.
+/// Once shown, it stays. `holder` is at the pixel scale; the picture is 40 by 26.
 GamepadHintController& BuildGamepadHint(Object& holder, Vec2 position, const std::vector<Stick>& sticks);
 
 } // namespace veyla::puzzles

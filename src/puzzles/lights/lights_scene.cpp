@@ -3,6 +3,7 @@
 #include "engine/animation/flipbook.h"
 #include "engine/core/screen.h"
 #include "engine/input/gestures.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/effects/sprite_shading.h"
@@ -71,7 +72,9 @@ void BuildLightsScene(Object& scene) {
     const HalfParts left = BuildHalf(holder, "left", -HANDLE_X);
     const HalfParts right = BuildHalf(holder, "right", HANDLE_X);
     Object& hint = AddPart(holder, "fitting/arrows", FITTINGS).GetObject();
-    BuildGamepadHint(holder, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
+    // Only a player who has a pad is shown how to play with one.
+    if (Input::PadCount() > 0)
+        BuildGamepadHint(holder, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
 
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
     skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Lights/[INSTRUCTION]", skin::ENGRAVED.Sized(5));
