@@ -84,41 +84,6 @@ TEST_P(LightsTest, AHalfShowsWhileHeldAndFadesIfLetGoAmiss) {
     EXPECT_EQ(interactions.times.size(), 1);
 }
 
-// The right half's window lies at the edge of where its wings fill their outline, so the clip is what shows it.
-TEST_P(LightsTest, AClipLightsWhileTheHeldHalfWouldLockAndOnlyThen) {
-    Open("puzzle_01");
-    Walk("wait 3");
-    const LightHalf& half = ControllerPuzzle01::instance->Half(Stick::RIGHT);
-    const float way = std::copysign(1.0f, half.DistanceToTarget());
-    Vec2 pointer = Screen::Size() * Vec2(0.7f, 0.5f - 0.45f * way);
-    if (!GetParam())
-        Player().Press(pointer);
-    const auto slideUntil = [&](bool near, float direction) {
-        for (int step = 0; step < 3000 && half.IsNearTarget() != near; ++step) {
-            if (GetParam()) {
-                Player().SetStick(Stick::RIGHT, {0, direction});
-                Player().Frame();
-            } else {
-                pointer.y += direction;
-                Player().Move(pointer);
-            }
-        }
-        ASSERT_EQ(half.IsNearTarget(), near);
-    };
-    EXPECT_EQ(Alpha("near_right"), 0);
-    slideUntil(true, way);
-    EXPECT_EQ(Alpha("near_right"), 1);
-    slideUntil(false, way);
-    EXPECT_EQ(Alpha("near_right"), 0) << "gone past it";
-    slideUntil(true, -way);
-    EXPECT_EQ(Alpha("near_right"), 1);
-    EXPECT_EQ(Alpha("near_left"), 0);
-
-    Do("release", "stick right 0 0");
-    EXPECT_TRUE(half.IsLocked());
-    EXPECT_EQ(Alpha("near_right"), 0);
-}
-
 TEST_P(LightsTest, ReportsThreeSecondsAfterTheSecondLockAndReturnsToTheChat) {
     Open("puzzle_01");
     EXPECT_FALSE(walk::MakePuzzleMove(Player())) << "during the demonstration";

@@ -31,10 +31,6 @@ void ControllerPuzzle01::Side::ShowHeights() const {
     SetHeight(parts.handle, half.Heights().handle);
 }
 
-void ControllerPuzzle01::Side::ShowNear(bool near) const {
-    parts.nearMark->SetAlpha(near ? 1 : 0);
-}
-
 void ControllerPuzzle01::Side::FadeTo(float alpha) const {
     veyla::FadeTo(parts.front, alpha, FADE_SECONDS).Eased(Ease::LINEAR);
     veyla::FadeTo(parts.back, alpha, FADE_SECONDS).Eased(Ease::LINEAR);
@@ -104,7 +100,6 @@ void ControllerPuzzle01::RotateLight(Side& side, float dy) {
         return;
     side.half.Move(dy * SPEED);
     side.ShowHeights();
-    side.ShowNear(side.half.IsNearTarget());
     CheckInteraction();
 }
 
@@ -125,7 +120,6 @@ void ControllerPuzzle01::CheckWin() {
         }
         // A half can lock unseen, since letting go of the other stick hides it.
         side.FadeTo(side.half.IsLocked() ? 1 : 0);
-        side.ShowNear(false);
     }
     if (Left().half.IsLocked() && Right().half.IsLocked())
         DoWin();

@@ -23,8 +23,6 @@ struct HalfParts {
     Handle<SpriteRenderer> back;
     Handle<SpriteRenderer> handle;
     Handle<HalfFluorescent> tube;
-    /// Lights up while the half is near enough to lock.
-    Handle<SpriteRenderer> nearMark;
 };
 
 struct LightsParts {
@@ -58,7 +56,6 @@ private:
 
     struct Side {
         void ShowHeights() const;
-        void ShowNear(bool near) const;
         void FadeTo(float alpha) const;
 
         LightHalf half;

@@ -17,7 +17,7 @@ namespace veyla::puzzles {
 namespace {
 
 /// Back to front. The wall has a hole for the glass, and so hides the wings where they slide out of it.
-enum Order { GLASS, OUTLINE, NEAR_MARK, BACK_WING, FRONT_WING, BODY, LIT_GLASS, WALL, LIT_WALL, FITTINGS, GLOW };
+enum Order { GLASS, OUTLINE, BACK_WING, FRONT_WING, BODY, LIT_GLASS, WALL, LIT_WALL, FITTINGS, GLOW };
 
 constexpr float HANDLE_X = 80;
 constexpr float DIM_OUTLINE_ALPHA = 0.5f;
@@ -57,8 +57,7 @@ HalfParts BuildHalf(Object& holder, const std::string& side, float handleX) {
     return {.front = AddPart(half, "moth/front_" + side, FRONT_WING, 0),
             .back = AddPart(half, "moth/back_" + side, BACK_WING, 0),
             .handle = handle,
-            .tube = tube.GetObject().Add<HalfFluorescent>(tube, marks),
-            .nearMark = AddPart(half, "moth/near_" + side, NEAR_MARK, 0)};
+            .tube = tube.GetObject().Add<HalfFluorescent>(tube, marks)};
 }
 
 } // namespace
