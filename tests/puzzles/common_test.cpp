@@ -67,26 +67,6 @@ TEST_P(HintsTest, OneVideoOpensThePictures) {
     EXPECT_EQ(WindowAlpha(), 0);
 }
 
-TEST_P(HintsTest, ALockedKeyPointsAtTheVideoThatUnlocksIt) {
-    Open("puzzle_01");
-    const auto videoScale = [] { return Named("AdsButton").Scale().x; };
-    const auto pointings = [this] { return sounds->Count("itemMenu_Unselect"); };
-    Do("poke @HintsButton\nwait 0.1", "pad LeftStickButton\nwait 0.1");
-    EXPECT_GT(videoScale(), 1);
-    Walk("wait 1");
-    EXPECT_EQ(videoScale(), 1);
-    EXPECT_EQ(pointings(), 1);
-
-    WatchVideo();
-    AskForHints();
-    EXPECT_EQ(WindowAlpha(), 1);
-    Do("tap @CloseHint\nwait 0.6", "pad Action2\nwait 0.6");
-    EXPECT_EQ(pointings(), 1) << "the key is open";
-    Do("poke @BypassPuzzleButton\nwait 0.1", "pad RightStickButton\nwait 0.1");
-    EXPECT_GT(videoScale(), 1);
-    EXPECT_EQ(pointings(), 2);
-}
-
 TEST_P(HintsTest, TwoVideosBuyABypassThatSparesOneInterstitial) {
     Open("puzzle_01");
     WatchVideo();

@@ -1,7 +1,6 @@
 #include "puzzles/common/hints_controller.h"
 
 #include "engine/ui/text.h"
-#include "framework/audio/general_audio_holder.h"
 #include "framework/input/input_controller.h"
 #include "framework/ui/skin.h"
 #include "menus/warnings/warning_exit.h"
@@ -37,10 +36,6 @@ constexpr float KEY_TEXT_SIZE = 5;
 constexpr Placement GLYPH_PLACE{.anchor = Anchor::RIGHT, .position = {12, -4}};
 constexpr Placement COUNTER_PLACE{.anchor = Anchor::TOP_RIGHT, .position = {8, 1}, .size = {13, 9}};
 constexpr Vec2 WINDOW_SIZE{248, 132};
-constexpr const char* LOCKED_SOUND = "itemMenu_Unselect";
-constexpr float POINTING_SCALE = 1.15f;
-constexpr float POINTING_SECONDS = 0.12f;
-constexpr int POINTING_SWINGS = 4;
 constexpr Vec2 PICTURE_SIZE{186, 110};
 
 void SetUsable(GenericButtonScript& button, bool usable) {
@@ -121,16 +116,6 @@ void HintsController::OnRewarded() {
         SetUsable(*parts.bypassPuzzleButton, true);
 }
 
-void HintsController::OnLockedKeyDown() {
-    if (!parts.adsButton->GetButton().IsInteractable())
-        return;
-    PlaySound(LOCKED_SOUND);
-    Object& video = parts.adsButton->GetObject();
-    pointing.Kill();
-    video.SetScale({1, 1});
-    pointing = ScaleTo(video, Vec2(POINTING_SCALE), POINTING_SECONDS).Yoyo(POINTING_SWINGS);
-}
-
 void HintsController::CheckIfThereIsVideoRewardsAvailable() {
     SetUsable(*parts.adsButton, adsShown < VIDEOS_FOR_BYPASS);
 }
@@ -183,11 +168,6 @@ HintsController& BuildHintsPanel(Object& holder, std::vector<Sprite> images) {
     hints.buttonPressedCallback.Connect(&panel, &HintsController::OnClickShowHintButton);
     bypass.buttonPressedCallback.Connect(&panel, &HintsController::OnClickBypassPuzzleButton);
     close.buttonPressedCallback.Connect(&panel, &HintsController::OnClickCloseHint);
-    for (GenericButtonScript* key : {&hints, &bypass})
-        key->GetButton().onDown.Connect(&panel, [&panel, key](const PointerEvent&) {
-            if (!key->GetButton().IsInteractable())
-                panel.OnLockedKeyDown();
-        });
     return panel;
 }
 

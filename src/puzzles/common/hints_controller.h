@@ -35,8 +35,6 @@ public:
     void OnClickCloseHint() { SetHintShown(false); }
     void OnClickBypassPuzzleButton();
     static void SetPositionY(Object& element, float y);
-    /// A locked key that is pressed points at the video key, which unlocks it.
-    void OnLockedKeyDown();
 
 private:
     static constexpr float FADE_SECONDS = 0.5f;
@@ -56,7 +54,6 @@ private:
     int adsShown = 0;
     bool isHintShown = false;
     Tween fade;
-    Tween pointing;
 };
 
 /// Puts the buttons in the top left corner of `holder`, which covers a pixel canvas, and the hint window over them.
