@@ -1,3 +1,4 @@
+#include "chat/chat_events.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/render/light.h"
@@ -186,6 +187,62 @@ TEST_P(BattleTest, AWrongAnswerBringsItsOwnDeathAndNoReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BattleTest, testing::Bool(), PuzzleInputTest::NameOf);
+
+/// What the battle has told the chat, and when.
+class ChatLines : public Tracked {
+public:
+    struct Line {
+        double time;
+        std::string text;
+        std::string id;
+    };
+
+    ChatLines() {
+        EventManager::Instance()->AddListener(this, &ChatLines::Hers);
+        EventManager::Instance()->AddListener(this, &ChatLines::Players);
+    }
+
+    std::vector<Line> hers;
+    std::vector<Line> players;
+
+private:
+    void Hers(const chat::SentenceAddSilentlyEvent& event) {
+        hers.push_back({Clock::Time(), event.sentence, event.sentenceID});
+    }
+    void Players(const chat::SentenceUserAddSilentlyEvent& event) {
+        players.push_back({Clock::Time(), event.sentence, event.sentenceID});
+    }
+};
+
+TEST_F(PuzzleTest, TheChatHearsAStepsLinesAsItBeginsAndTheAnswerAsItIsChosen) {
+    Open("puzzle_17");
+    const ChatLines chat;
+    const auto bubbles = [] { return World::FindAll([](const Object& o) { return o.Name() == "VeylaText"; }).size(); };
+    const std::size_t sceneBubbles = bubbles();
+    Player().Require([&] { return !chat.hers.empty(); }, 3, "no lines for the chat");
+    const BattleStep& first = FinalBattleController::instance->Step();
+    EXPECT_EQ(bubbles(), sceneBubbles) << "before any of her bubbles";
+    std::vector<std::string> heard;
+    for (const ChatLines::Line& line : chat.hers) {
+        heard.push_back(line.text);
+        EXPECT_EQ(line.id, "xxxx");
+        EXPECT_EQ(line.time, chat.hers.front().time);
+    }
+    EXPECT_EQ(heard, first.lines);
+
+    Player().Require([] { return FinalBattleController::instance->IsWaitingForChoice(); }, 90, "no options");
+    EXPECT_EQ(bubbles(), sceneBubbles + first.lines.size());
+    EXPECT_THAT(chat.players, testing::IsEmpty());
+    const std::string answer = first.options.at(first.rightOption);
+    ASSERT_TRUE(walk::MakePuzzleMove(Player()));
+    const double chosen = Clock::Time();
+    Walk("wait 0.1");
+    ASSERT_EQ(chat.players.size(), 1);
+    EXPECT_EQ(chat.players[0].text, answer);
+    EXPECT_EQ(chat.players[0].id, "xxxxxx");
+    EXPECT_NEAR(chat.players[0].time, chosen, SLACK);
+    EXPECT_EQ(chat.hers.size(), first.lines.size()) << "the next step's lines come with that step";
+}
 
 using BattlePadTest = PuzzleTest;
 
