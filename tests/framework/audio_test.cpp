@@ -51,6 +51,12 @@ TEST_F(Sound, TheAmbienceStaysAndAOneShotGoesAfterItsNominalLength) {
     Catalogue().ResumeEffects();
     EXPECT_TRUE(AudioManager::EffectSource(1)->IsPlaying());
     EXPECT_THAT(heard->names, testing::ElementsAre("void_ambience", "new_item"));
+
+    Catalogue().PlayDelayedEffect(0.5f, "cursor");
+    Run(0.45);
+    EXPECT_EQ(heard->Count("cursor"), 0);
+    Run(0.1);
+    EXPECT_EQ(heard->Count("cursor"), 1);
 }
 
 TEST_F(Sound, EveryNameThatTheGameAsksForHasItsClip) {

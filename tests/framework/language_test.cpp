@@ -274,11 +274,16 @@ TEST_F(Languages, JapaneseInputStopsAtFifteenCharactersAndStaysWhereItIs) {
 TEST_F(Languages, PositionsFollowTheCurrentLanguageAndSizesTheStoredOne) {
     Object& moved = NewObject("Moved", {.position = {0, 3}});
     moved.Add<AdaptTextPosition>(8.0f);
-    for (const auto& [code, y] : {std::pair{"ja", 8}, {"es", 8}, {"fr", 3}}) {
+    Object& spanish = NewObject("Spanish", {.position = {0, 3}});
+    spanish.Add<AdaptTextPosition>(8.0f, 4.0f);
+    for (const auto& [code, y, spanishY] : {std::tuple{"ja", 8, 8}, {"es", 8, 4}, {"fr", 3, 3}}) {
         Speak(code);
-        moved.SetActive(false);
-        moved.SetActive(true);
+        for (Object* object : {&moved, &spanish}) {
+            object->SetActive(false);
+            object->SetActive(true);
+        }
         EXPECT_EQ(moved.AnchoredPosition().y, y) << code;
+        EXPECT_EQ(spanish.AnchoredPosition().y, spanishY) << code;
     }
 
     Object& listed = NewObject("Listed", {.position = {0, 3}});
@@ -290,11 +295,14 @@ TEST_F(Languages, PositionsFollowTheCurrentLanguageAndSizesTheStoredOne) {
         EXPECT_EQ(listed.AnchoredPosition().y, y) << code;
     }
 
-    NewObject().Add<Surroundings>().stored = "de";
-    const Text& text =
-        Adapted<TextSizeChanger>(7, std::vector<TextSize>{{LANG::FRENCH, 6}, {LANG::GERMAN, 5}, {LANG::GERMAN, 4}});
-    Step();
-    EXPECT_EQ(text.FontSize(), 5);
+    auto& around = NewObject().Add<Surroundings>();
+    for (const auto& [stored, size] : {std::pair{"de", 5}, {"it", 7}}) {
+        around.stored = stored;
+        const Text& text =
+            Adapted<TextSizeChanger>(7, std::vector<TextSize>{{LANG::FRENCH, 6}, {LANG::GERMAN, 5}, {LANG::GERMAN, 4}});
+        Step();
+        EXPECT_EQ(text.FontSize(), size) << stored;
+    }
 }
 
 TEST_F(Languages, OverlappingOrInterruptedLayoutsLeaveEveryEntryAsItWas) {

@@ -34,12 +34,21 @@ TEST_F(Utilities, HexColours) {
     }
 }
 
-TEST_F(Utilities, RandomRangeExceptAvoidsItsValueAndNeverHangs) {
+TEST_F(Utilities, RandomDrawsKeepToTheirBounds) {
     std::set<int> drawn;
     for (int draw = 0; draw < 100; ++draw)
         drawn.insert(Utils::RandomRangeExcept(1, 5, 3));
     EXPECT_THAT(drawn, testing::ElementsAre(1, 2, 4));
     EXPECT_EQ(Utils::RandomRangeExcept(3, 4, 3), 3);
+
+    int certain = 0;
+    int impossible = 0;
+    for (int draw = 0; draw < 1000; ++draw) {
+        certain += Utils::ChancePercent(100) ? 1 : 0;
+        impossible += Utils::ChancePercent(0) || Utils::ChancePercent(0.0f) ? 1 : 0;
+    }
+    EXPECT_EQ(certain, 1000);
+    EXPECT_EQ(impossible, 0);
 }
 
 TEST_F(Utilities, OneShuffleIsEvenAndTheOtherFavoursSomeOrders) {
