@@ -2,8 +2,10 @@
 
 #include "engine/resources/file_system.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 namespace veyla {
 

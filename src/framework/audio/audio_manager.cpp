@@ -214,7 +214,7 @@ void AudioManager::SetDefaultMusicVolume(float volume) {
         return;
     instance->musicVolume = Clamp01(volume);
     for (const Handle<AudioSource>& source : instance->music)
-        source->SetVolume(volume);
+        source->SetVolume(instance->musicVolume);
 }
 
 void AudioManager::SetDefaultEffectsVolume(float volume) {
