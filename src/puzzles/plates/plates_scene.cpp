@@ -1,5 +1,6 @@
 #include "puzzles/plates/plates_scene.h"
 
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -37,6 +38,9 @@ constexpr float BACKGROUND_DEPTH = 10;
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -83}, .size = {200, 8}};
 constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
 constexpr Vec2 GAMEPAD_HINT_POSITION{128, -58};
+/// The hints panel's corner and the exit's, with room for half a piece, in art pixels from the top corners.
+constexpr Vec2 HINTS_CORNER{62 + 12, 60 + 12};
+constexpr Vec2 EXIT_CORNER{44 + 12, 24 + 12};
 
 std::string Picture(std::string_view name) {
     return fmt::format("puzzles/plates/{}", name);
@@ -71,6 +75,9 @@ Handle<Object> AddPiece(Object& plate, std::string_view cat, int number) {
     return &piece;
 }
 
+/// The gamepad's picture, which is shown only to a player who has one.
+constexpr Vec2 GAMEPAD_HINT_SIZE{60, 40};
+
 Handle<Object> BuildPlate(Object& holder, int number) {
     const std::string_view cat = CATS[number];
     Object& plate = holder.AddChild(fmt::format("Plate{}", number + 1));
@@ -79,10 +86,18 @@ Handle<Object> BuildPlate(Object& holder, int number) {
     std::vector<Handle<Object>> pieces;
     for (int piece = 0; piece < PIECES_PER_PLATE; ++piece)
         pieces.push_back(AddPiece(plate, cat, piece));
-    const Vec2 freeArea = FREE_AREA * static_cast<float>(StandardPixelScale());
+    const float scale = static_cast<float>(StandardPixelScale());
+    const Vec2 freeArea = FREE_AREA * scale;
+    const Vec2 topLeft = Screen::Size() * Vec2(-0.5f, 0.5f);
+    const Vec2 topRight = Screen::Size() * 0.5f;
+    std::vector<Rect> keptClear{Rect{topLeft - Vec2(0, HINTS_CORNER.y * scale), topLeft + Vec2(HINTS_CORNER.x * scale, 0)},
+                                Rect{topRight - EXIT_CORNER * scale, topRight}};
+    if (Input::PadCount() > 0)
+        keptClear.push_back(Rect::Around(GAMEPAD_HINT_POSITION * scale, GAMEPAD_HINT_SIZE * scale));
     plate.Add<PositionPieces>(PositionPiecesSettings{.platePieces = pieces,
                                                      .minWidth = static_cast<int>(freeArea.x),
-                                                     .minHeight = static_cast<int>(freeArea.y)});
+                                                     .minHeight = static_cast<int>(freeArea.y),
+                                                     .keptClear = std::move(keptClear)});
     plate.Add<HinterScript>(&ghost);
     return &plate;
 }

@@ -24,14 +24,16 @@ void PositionPieces::OnStart() {
     CheckProximityWithSafePiece();
 }
 
-// A loose piece keeps its distance from those put before it, unless ten draws find no such place.
+// A loose piece keeps its distance from those put before it and out of the areas kept clear, unless ten draws find
+// no such place.
 void PositionPieces::DoPlacePieces() {
     const Vec2 area(static_cast<float>(areaWidthPieces), static_cast<float>(areaHeightPieces));
     const Vec2 freeArea(static_cast<float>(settings.minWidth), static_cast<float>(settings.minHeight));
     std::vector<Vec2> placed;
     const auto isCrowded = [&](Vec2 point) {
-        return std::ranges::any_of(
-            placed, [&](Vec2 other) { return glm::distance(point, other) < securityDistanceBetweenPieces; });
+        return std::ranges::any_of(placed,
+                                   [&](Vec2 other) { return glm::distance(point, other) < securityDistanceBetweenPieces; }) ||
+               std::ranges::any_of(settings.keptClear, [&](const Rect& area) { return area.Contains(point); });
     };
     for (const Handle<Object>& piece : settings.platePieces) {
         if (!piece)

@@ -28,6 +28,9 @@ struct PositionPiecesSettings {
     Handle<Object> itemBlocked;
     /// Whose horizontal scale divides the distances to the fixed slice.
     Handle<Object> gameHolder;
+    /// World rectangles, such as those under the screen's corner buttons, that a loose piece avoids as it avoids
+    /// the others.
+    std::vector<Rect> keptClear;
 };
 
 /// Scatters the pieces of a puzzle over the screen when it starts, leaving the middle free.

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
+#include "framework/scene_change/fade_controller.h"
 
 #include <array>
 
@@ -28,8 +29,6 @@ private:
     Handle<Image> normalImage;
     Tween currentTweener;
 };
-
-enum class FadeDirection { FADE_TO_TRANSPARENT = -1, FADE_TO_BLACK = 1 };
 
 struct PlateChoiceParts {
     /// Over the whole screen.
