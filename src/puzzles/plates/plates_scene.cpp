@@ -75,6 +75,8 @@ Handle<Object> AddPiece(Object& plate, std::string_view cat, int number) {
     return &piece;
 }
 
+/// The instruction along the bottom, with room for half a piece, in art pixels.
+constexpr Rect INSTRUCTION_AREA{{-112, -90}, {112, -66}};
 /// The gamepad's picture, which is shown only to a player who has one.
 constexpr Vec2 GAMEPAD_HINT_SIZE{60, 40};
 
@@ -91,7 +93,8 @@ Handle<Object> BuildPlate(Object& holder, int number) {
     const Vec2 topLeft = Screen::Size() * Vec2(-0.5f, 0.5f);
     const Vec2 topRight = Screen::Size() * 0.5f;
     std::vector<Rect> keptClear{Rect{topLeft - Vec2(0, HINTS_CORNER.y * scale), topLeft + Vec2(HINTS_CORNER.x * scale, 0)},
-                                Rect{topRight - EXIT_CORNER * scale, topRight}};
+                                Rect{topRight - EXIT_CORNER * scale, topRight},
+                                Rect{INSTRUCTION_AREA.min * scale, INSTRUCTION_AREA.max * scale}};
     if (Input::PadCount() > 0)
         keptClear.push_back(Rect::Around(GAMEPAD_HINT_POSITION * scale, GAMEPAD_HINT_SIZE * scale));
     plate.Add<PositionPieces>(PositionPiecesSettings{.platePieces = pieces,
