@@ -21,7 +21,7 @@ constexpr float SETTLING_SHARE = 0.5f;
 constexpr Ease ZOOM_EASE = Ease::OUT_QUINT;
 
 ZoomImage IconsOf(std::string_view icon) {
-    const std::string name = fmt::format("puzzles/zoom/{}", icon);
+    const std::string name = fmt::format("puzzles/zoom/button/{}", icon);
     return {.releaseImage = name, .pressImage = name + "_pressed"};
 }
 
@@ -169,7 +169,7 @@ void ZoomBoard::OnZoomChangedEvent(const ZoomChangedEvent& event) {
     const bool zoomIn = event.isZoomedIn;
     const float scale = zoomIn ? zoomInScale : originalScale;
     // A zoom's end settles the state only while no later zoom has begun: two quick taps would otherwise leave a board
-    // that is shrinking, or small again, marked as zoomed in.
+    // that is shrinking, or small again, marked as zoomed in. A pinch kills the tweens, and so their ends.
     const int zoom = ++zoomsBegun;
 
     if (!row.tweensStored) {
@@ -177,9 +177,9 @@ void ZoomBoard::OnZoomChangedEvent(const ZoomChangedEvent& event) {
         if (!zoomIn)
             isZoomedIn = false;
         ScaleTo(GetObject(), Vec2(scale), SPEED).Eased(ZOOM_EASE).OnComplete({this, [this, zoom, zoomIn] {
-            if (zoomIn && zoom == zoomsBegun)
-                isZoomedIn = true;
-        }});
+                                                                                  if (zoomIn && zoom == zoomsBegun)
+                                                                                      isZoomedIn = true;
+                                                                              }});
         MoveTo(GetObject(), zooomOutPosition, SPEED, Space::WORLD).Eased(ZOOM_EASE);
         return;
     }
@@ -189,12 +189,12 @@ void ZoomBoard::OnZoomChangedEvent(const ZoomChangedEvent& event) {
         isZoomedIn = false;
     const float seconds = CalcSpeedAdjustment(zoomIn);
     scaleTween = ScaleTo(GetObject(), Vec2(scale), seconds).Eased(ZOOM_EASE).OnComplete({this, [this, zoom, zoomIn] {
-        if (!scaleTween.IsActive() || zoom != zoomsBegun)
-            return;
-        isZoomedIn = zoomIn;
-        scaleTween = {};
-        moveTween = {};
-    }});
+                                                                                             if (zoom != zoomsBegun)
+                                                                                                 return;
+                                                                                             isZoomedIn = zoomIn;
+                                                                                             scaleTween = {};
+                                                                                             moveTween = {};
+                                                                                         }});
     moveTween = MoveTo(GetObject(), position, seconds, Space::WORLD).Eased(ZOOM_EASE);
     initialPositionRegistered = false;
 }

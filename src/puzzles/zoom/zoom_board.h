@@ -196,8 +196,7 @@ template <ZoomBoardKind KIND>
 class ZoomPuzzle;
 
 template <ZoomBoardKind KIND>
-using ZoomPuzzleBase =
-    std::conditional_t<RowOf(KIND).onePerScene, Singleton<ZoomPuzzle<KIND>, ZoomBoard>, ZoomBoard>;
+using ZoomPuzzleBase = std::conditional_t<RowOf(KIND).onePerScene, Singleton<ZoomPuzzle<KIND>, ZoomBoard>, ZoomBoard>;
 
 /// The board of one puzzle. Those that are one per scene have a static `instance`.
 template <ZoomBoardKind KIND>
