@@ -303,6 +303,30 @@ TEST_F(PuzzleTest, APieceIsHomeOnlyWithinFiveArtPixelsOfItsPlace) {
     }
 }
 
+TEST_F(PuzzleTest, TheBoardZoomsAndAPieceGlidingMeanwhileStillEndsInItsPlace) {
+    Open("puzzle_03");
+    const Heard<BrickInteractionEvent> boardPresses;
+    Object& board = Named("Holder");
+    const float zoomedOut = board.Scale().x;
+    const Handle<Object> piece = PlatesGameController::instance->GetCurrentPlate()->Pieces().front();
+    const PlateSolutionChecker& checker = *piece->Get<PlateSolutionChecker>();
+    const auto point = [](Vec2 world) {
+        const Vec2 screen = Camera::WorldToScreen(world);
+        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
+    };
+    // Let go a little off its place, so that it is still gliding as the zoom begins.
+    const Vec2 near = checker.SolutionPosition() + Vec2(checker.DistanceThreshold() * 0.9f, 0);
+    Walk(fmt::format("press {}\nmove {} 0.3\nrelease", point(piece->WorldPosition()), point(near)));
+    EXPECT_THAT(boardPresses.times, testing::IsEmpty()) << "a press on a piece is the piece's";
+    Walk("tap @ZoomButton\nwait 2");
+    EXPECT_EQ(board.Scale().x, 2 * zoomedOut);
+    EXPECT_TRUE(checker.IsSolved());
+    EXPECT_LT(glm::distance(piece->WorldPosition(), checker.SolutionPosition()), 0.01f);
+
+    Walk("press 640 700\nrelease");
+    EXPECT_EQ(boardPresses.times.size(), 4) << "the zoom button's tap, and the desk's press and release";
+}
+
 TEST_F(PuzzleTest, TheDebugBypassWinsWithThePiecesWhereTheyLie) {
     options.debug = true;
     Open("puzzle_03");

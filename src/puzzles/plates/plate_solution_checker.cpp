@@ -28,8 +28,9 @@ void PlateSolutionChecker::MoveToSolution() {
     isSolved = true;
     myCollider->SetEnabled(false);
     const float seconds = glm::distance(GetObject().WorldPosition(), SolutionPosition()) / K_SPEED;
-    MoveTo(&GetObject(), SolutionPosition(), seconds, Space::WORLD)
-        .OnComplete({this, &PlateSolutionChecker::ShowSolvedSprite});
+    // Towards the place on the board, which a zoom during the glide moves.
+    const Vec2 place = GetObject().Parent()->ToLocal().Point(SolutionPosition());
+    MoveTo(&GetObject(), place, seconds).OnComplete({this, &PlateSolutionChecker::ShowSolvedSprite});
 }
 
 void PlateSolutionChecker::ShowSolvedSprite() {

@@ -19,6 +19,7 @@
 #include "puzzles/plates/position_pieces.h"
 #include "puzzles/plates/select_plate_cutscene.h"
 #include "puzzles/plates/select_plate_script.h"
+#include "puzzles/zoom/zoom_board.h"
 
 #include <fmt/core.h>
 
@@ -37,10 +38,12 @@ constexpr Vec2 FREE_AREA{44, 44};
 constexpr float BACKGROUND_DEPTH = 10;
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -83}, .size = {200, 8}};
 constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
-constexpr Vec2 GAMEPAD_HINT_POSITION{128, -58};
+constexpr Vec2 GAMEPAD_HINT_POSITION{128, -40};
 /// The hints panel's corner and the exit's, with room for half a piece, in art pixels from the top corners.
 constexpr Vec2 HINTS_CORNER{62 + 12, 60 + 12};
 constexpr Vec2 EXIT_CORNER{44 + 12, 24 + 12};
+/// The zoom button's, from the bottom right corner.
+constexpr Vec2 ZOOM_CORNER{28 + 12, 28 + 12};
 
 std::string Picture(std::string_view name) {
     return fmt::format("puzzles/plates/{}", name);
@@ -92,9 +95,11 @@ Handle<Object> BuildPlate(Object& holder, int number) {
     const Vec2 freeArea = FREE_AREA * scale;
     const Vec2 topLeft = Screen::Size() * Vec2(-0.5f, 0.5f);
     const Vec2 topRight = Screen::Size() * 0.5f;
+    const Vec2 bottomRight = Screen::Size() * Vec2(0.5f, -0.5f);
     std::vector<Rect> keptClear{Rect{topLeft - Vec2(0, HINTS_CORNER.y * scale), topLeft + Vec2(HINTS_CORNER.x * scale, 0)},
                                 Rect{topRight - EXIT_CORNER * scale, topRight},
-                                Rect{INSTRUCTION_AREA.min * scale, INSTRUCTION_AREA.max * scale}};
+                                Rect{INSTRUCTION_AREA.min * scale, INSTRUCTION_AREA.max * scale},
+                                Rect{bottomRight - Vec2(ZOOM_CORNER.x * scale, 0), bottomRight + Vec2(0, ZOOM_CORNER.y * scale)}};
     if (Input::PadCount() > 0)
         keptClear.push_back(Rect::Around(GAMEPAD_HINT_POSITION * scale, GAMEPAD_HINT_SIZE * scale));
     plate.Add<PositionPieces>(PositionPiecesSettings{.platePieces = pieces,
@@ -169,7 +174,7 @@ void BuildPlatesScene(Object& scene) {
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
     skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Plates/[INSTRUCTION]", INSTRUCTION_LOOK);
 
-    // The zoom board's button goes here, and the board's component on the holder.
+    AddZoomBoard(canvas, holder, ZoomBoardKind::PLATES);
 
     Object& controller = scene.AddChild("PlatesGameController");
     auto& game = controller.Add<PlatesGameController>();
