@@ -16,6 +16,8 @@
 #include "support/engine_test.h"
 #include "walk/solvers/solvers.h"
 
+#include <set>
+
 namespace veyla::puzzles {
 namespace {
 
@@ -30,7 +32,7 @@ TEST(PlateRules, TheStoryNamesTheSaucerAndAnythingElseIsTheRedOne) {
     };
     constexpr auto rgb = [](int r, int g, int b) { return Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
     const Case cases[] = {
-        {"Ruvore", 0, rgb(246, 139, 139)}, {"Zidar", 1, rgb(77, 191, 88)}, {"Derover", 2, rgb(169, 155, 135)},
+        {"Ruvore", 0, rgb(246, 139, 139)}, {"Zidar", 1, rgb(77, 191, 88)},  {"Derover", 2, rgb(169, 155, 135)},
         {"zidar", 0, rgb(246, 139, 139)},  {"null", 0, rgb(246, 139, 139)}, {"", 0, rgb(246, 139, 139)},
     };
     for (const Case& test : cases) {
@@ -189,6 +191,27 @@ TEST_P(PlatesTest, TheStoryChoosesTheSaucerAndItsColours) {
     EXPECT_EQ(Look(piece).sortingOrder, PlatesDraggerScript::DRAGGED_ORDER + (GetParam() ? 1 : 0));
 }
 
+TEST_F(PuzzleTest, TheRightStickMovesThePadsFocusFromPieceToPieceAndNeverToTheDesk) {
+    Open("puzzle_03");
+    Player().PlugPad(true);
+    const PlatesDraggerScript& dragger = *PlatesGameController::instance->GetObject().Get<PlatesDraggerScript>();
+    std::set<Object*> focused;
+    for (const char* push : {"1 0", "-1 0", "0 1", "0 -1", "1 0", "-1 0", "0 1", "0 -1"}) {
+        Walk(fmt::format("stick right {} 0.1\nwait 0.1", push));
+        const Handle<Object> piece = dragger.FocusedPiece();
+        ASSERT_TRUE(piece);
+        ASSERT_TRUE(piece->Get<PlateSolutionChecker>()) << piece->Name();
+        EXPECT_EQ(piece->Get<PlateSolutionChecker>()->Renderer()->GetColor(), dragger.FocusColor());
+        focused.insert(piece.Get());
+    }
+    EXPECT_GE(focused.size(), 2) << "the focus has moved";
+    for (const Handle<Object>& piece : PlatesGameController::instance->GetCurrentPlate()->Pieces()) {
+        if (piece != dragger.FocusedPiece()) {
+            EXPECT_EQ(piece->Get<PlateSolutionChecker>()->Renderer()->GetColor(), WHITE) << piece->Name();
+        }
+    }
+}
+
 TEST_P(PlatesTest, NoNameOrAnUnknownOneShowsTheRedSaucer) {
     OpenWith(GetParam() ? std::optional<std::string_view>("Tabby") : std::nullopt);
     EXPECT_TRUE(IsShown("Plate1"));
@@ -294,8 +317,12 @@ TEST_F(PuzzleTest, APieceIsHomeOnlyWithinFiveArtPixelsOfItsPlace) {
     ASSERT_EQ(checker.DistanceThreshold(), threshold);
     const float diagonal = std::sqrt(0.5f);
     const std::pair<Vec2, bool> cases[] = {
-        {{threshold - 0.01f, 0}, true}, {{0, -(threshold - 0.01f)}, true},  {{threshold, 0}, false},
-        {{0, threshold}, false},        {Vec2(diagonal) * (threshold - 0.01f), true}, {{0, 0}, true},
+        {{threshold - 0.01f, 0}, true},
+        {{0, -(threshold - 0.01f)}, true},
+        {{threshold, 0}, false},
+        {{0, threshold}, false},
+        {Vec2(diagonal) * (threshold - 0.01f), true},
+        {{0, 0}, true},
     };
     for (const auto& [offset, isHome] : cases) {
         piece->SetWorldPosition(checker.SolutionPosition() + offset);

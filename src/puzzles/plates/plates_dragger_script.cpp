@@ -33,7 +33,8 @@ Vec2 PlatesDraggerScript::ellipticalDiscToSquare(float u, float v) {
 }
 
 void PlatesDraggerScript::OnStart() {
-    InputController::instance->Reset();
+    if (InputController::instance)
+        InputController::instance->Reset();
     lookForCollider2D = GetObject().Get<LookForCollider2D>();
     if (PlatesGameController::instance) {
         const PlateLook look = PlateNumbered(PlatesGameController::instance->chosenPlateNumber);
@@ -48,11 +49,13 @@ void PlatesDraggerScript::OnUpdate() {
 }
 
 void PlatesDraggerScript::MovePlates() {
-    if (PuzzleController::IsInputBlocked())
+    if (PuzzleController::IsInputBlocked() || !InputController::instance)
         return;
     const InputController& input = *InputController::instance;
-    if (input.WasPressedRightStick() || (debugRayTrace && input.IsPressedRightStick()))
+    if (input.WasPressedRightStick())
         MoveFocus();
+    else if (debugRayTrace && input.IsPressedRightStick() && lookForCollider2D && currentFocusedPiece)
+        lookForCollider2D->LookAroundForAPiece(currentFocusedPiece, currentFocusedPiece->WorldPosition(), false);
 
     if (Input::PointerPressed()) {
         if (const Handle<Object> piece = PieceAtPointer()) {
@@ -91,8 +94,8 @@ void PlatesDraggerScript::MoveFocus() {
     }
     if (!lookForCollider2D)
         return;
-    if (Collider* found = lookForCollider2D->LookAroundForAPiece(currentFocusedPiece,
-                                                                  currentFocusedPiece->WorldPosition(), false))
+    if (Collider* found =
+            lookForCollider2D->LookAroundForAPiece(currentFocusedPiece, currentFocusedPiece->WorldPosition(), false))
         Focus(&found->GetObject());
 }
 

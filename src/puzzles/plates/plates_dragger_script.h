@@ -17,8 +17,8 @@ class PlatesGameController;
 /// piece while the bottom button holds the focused one and the left stick carries it.
 class PlatesDraggerScript : public Component {
 public:
-    static constexpr float minPieceSpeed = 250; // NOLINT(readability-identifier-naming)
-    static constexpr float maxPieceSpeed = 500; // NOLINT(readability-identifier-naming)
+    static constexpr float minPieceSpeed = 250;   // NOLINT(readability-identifier-naming)
+    static constexpr float maxPieceSpeed = 500;   // NOLINT(readability-identifier-naming)
     static constexpr float stickThreshold = 0.7f; // NOLINT(readability-identifier-naming)
     static constexpr int DRAGGED_ORDER = 100;
     static constexpr int PICK_SOUNDS = 6;

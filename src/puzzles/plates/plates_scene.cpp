@@ -1,6 +1,7 @@
 #include "puzzles/plates/plates_scene.h"
 
 #include "engine/core/screen.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,6 +26,8 @@
 
 namespace veyla::puzzles {
 namespace {
+
+constexpr std::string_view PIECES_LAYER = "Pieces";
 
 /// Back to front. Loose pieces lie above all of these, placed ones among them.
 enum Order { DESK = -200, EDGE = -150, PLACE = -100, GHOST = -75 };
@@ -71,6 +74,7 @@ Handle<Object> AddPiece(Object& plate, std::string_view cat, int number) {
     Object& solution = plate.AddChild(fmt::format("Solution{}", number), {.position = middle});
     Object& piece = plate.AddChild(fmt::format("Piece{}", number), {.position = middle});
     piece.SetTag(PlateSolutionChecker::DRAGGABLE_TAG);
+    piece.SetLayer(World::LayerNamed(PIECES_LAYER));
     piece.Add<BoxCollider>(area.max - area.min);
     SpriteRenderer& sprite = AddSprite(piece, "Sprite", Picture(name), PlatesDraggerScript::DRAGGED_ORDER);
     sprite.GetObject().SetLocalPosition(-middle);
@@ -96,10 +100,11 @@ Handle<Object> BuildPlate(Object& holder, int number) {
     const Vec2 topLeft = Screen::Size() * Vec2(-0.5f, 0.5f);
     const Vec2 topRight = Screen::Size() * 0.5f;
     const Vec2 bottomRight = Screen::Size() * Vec2(0.5f, -0.5f);
-    std::vector<Rect> keptClear{Rect{topLeft - Vec2(0, HINTS_CORNER.y * scale), topLeft + Vec2(HINTS_CORNER.x * scale, 0)},
-                                Rect{topRight - EXIT_CORNER * scale, topRight},
-                                Rect{INSTRUCTION_AREA.min * scale, INSTRUCTION_AREA.max * scale},
-                                Rect{bottomRight - Vec2(ZOOM_CORNER.x * scale, 0), bottomRight + Vec2(0, ZOOM_CORNER.y * scale)}};
+    std::vector<Rect> keptClear{
+        Rect{topLeft - Vec2(0, HINTS_CORNER.y * scale), topLeft + Vec2(HINTS_CORNER.x * scale, 0)},
+        Rect{topRight - EXIT_CORNER * scale, topRight},
+        Rect{INSTRUCTION_AREA.min * scale, INSTRUCTION_AREA.max * scale},
+        Rect{bottomRight - Vec2(ZOOM_CORNER.x * scale, 0), bottomRight + Vec2(0, ZOOM_CORNER.y * scale)}};
     if (Input::PadCount() > 0)
         keptClear.push_back(Rect::Around(GAMEPAD_HINT_POSITION * scale, GAMEPAD_HINT_SIZE * scale));
     plate.Add<PositionPieces>(PositionPiecesSettings{.platePieces = pieces,
@@ -131,9 +136,9 @@ constexpr Vec2 CHOICE_SIZE{96, 100};
 Handle<PlateButtonController> BuildChoiceButton(Object& canvas, int index) {
     const std::string_view cat = CATS[index];
     // Left to right: the red, the green and the blue, as she set them out.
-    Object& button = canvas.AddChild(fmt::format("Plate{}", index + 1),
-                                     {.position = {CHOICE_SPACING * static_cast<float>(index - 1), CHOICE_Y},
-                                      .size = CHOICE_SIZE});
+    Object& button =
+        canvas.AddChild(fmt::format("Plate{}", index + 1),
+                        {.position = {CHOICE_SPACING * static_cast<float>(index - 1), CHOICE_Y}, .size = CHOICE_SIZE});
     Image& glow = AddImage(button, "Highlighted", Placement::Fill(),
                            {.sprite = Picture("choice/glow"), .color = WHITE.WithAlpha(0), .blocksPointer = false});
     Image& heap = AddImage(button, "Normal", Placement::Fill(),
@@ -178,7 +183,8 @@ void BuildPlatesScene(Object& scene) {
 
     Object& controller = scene.AddChild("PlatesGameController");
     auto& game = controller.Add<PlatesGameController>();
-    controller.Add<LookForCollider2D>();
+    // The pad's focus goes from piece to piece, and never to the desk.
+    controller.Add<LookForCollider2D>(ColliderSearch{.layersMask = World::LayerNamed(PIECES_LAYER)});
     auto& dragger = controller.Add<PlatesDraggerScript>();
     controller.Add<SelectPlateScript>(plates, &dragger, &game);
 }

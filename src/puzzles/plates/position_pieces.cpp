@@ -31,8 +31,8 @@ void PositionPieces::DoPlacePieces() {
     const Vec2 freeArea(static_cast<float>(settings.minWidth), static_cast<float>(settings.minHeight));
     std::vector<Vec2> placed;
     const auto isCrowded = [&](Vec2 point) {
-        return std::ranges::any_of(placed,
-                                   [&](Vec2 other) { return glm::distance(point, other) < securityDistanceBetweenPieces; }) ||
+        return std::ranges::any_of(
+                   placed, [&](Vec2 other) { return glm::distance(point, other) < securityDistanceBetweenPieces; }) ||
                std::ranges::any_of(settings.keptClear, [&](const Rect& area) { return area.Contains(point); });
     };
     for (const Handle<Object>& piece : settings.platePieces) {

@@ -45,10 +45,10 @@ class SelectPlateCutsceneScript : public Component {
 public:
     using EndFadeCallback = Callback<>;
 
-    static constexpr float sceneTimeToEnd = 5;    // NOLINT(readability-identifier-naming)
-    static constexpr float maxMoveHeadTime = 2;   // NOLINT(readability-identifier-naming)
-    static constexpr float minMoveHeadTime = 1;   // NOLINT(readability-identifier-naming)
-    static constexpr float fadeDuration = 0.35f;  // NOLINT(readability-identifier-naming)
+    static constexpr float sceneTimeToEnd = 5;   // NOLINT(readability-identifier-naming)
+    static constexpr float maxMoveHeadTime = 2;  // NOLINT(readability-identifier-naming)
+    static constexpr float minMoveHeadTime = 1;  // NOLINT(readability-identifier-naming)
+    static constexpr float fadeDuration = 0.35f; // NOLINT(readability-identifier-naming)
 
     explicit SelectPlateCutsceneScript(const PlateChoiceParts& parts) : parts(parts) {}
 

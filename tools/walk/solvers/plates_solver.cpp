@@ -32,8 +32,8 @@ Handle<Object> TopLoosePiece() {
     const Handle<puzzles::PositionPieces> plate = puzzles::PlatesGameController::instance->GetCurrentPlate();
     Handle<Object> top;
     for (const Handle<Object>& piece : plate->Pieces())
-        if (IsLoose(piece) && (!top || CheckerOf(piece)->Renderer()->sortingOrder >
-                                           CheckerOf(top)->Renderer()->sortingOrder))
+        if (IsLoose(piece) &&
+            (!top || CheckerOf(piece)->Renderer()->sortingOrder > CheckerOf(top)->Renderer()->sortingOrder))
             top = piece;
     return top;
 }
@@ -61,8 +61,8 @@ void SteerByStick(Walker& walker, const Handle<Object>& piece) {
 }
 
 void MoveByGamepad(Walker& walker) {
-    const puzzles::PlatesDraggerScript& dragger = *puzzles::PlatesGameController::instance->GetObject()
-                                                       .Get<puzzles::PlatesDraggerScript>();
+    const puzzles::PlatesDraggerScript& dragger =
+        *puzzles::PlatesGameController::instance->GetObject().Get<puzzles::PlatesDraggerScript>();
     if (!IsLoose(dragger.FocusedPiece())) {
         walker.SetStick(Stick::RIGHT, {1, 0});
         walker.SetStick(Stick::RIGHT, {0, 0});
