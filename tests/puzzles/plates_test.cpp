@@ -354,6 +354,17 @@ TEST_F(PuzzleTest, TheBoardZoomsAndAPieceGlidingMeanwhileStillEndsInItsPlace) {
     EXPECT_EQ(boardPresses.times.size(), 4) << "the zoom button's tap, and the desk's press and release";
 }
 
+TEST_F(PuzzleTest, TheDeskCoversTheScreenAndItsNearEdgeLiesOnTheBottom) {
+    Open("puzzle_03");
+    const Rect desk = Named("Background").Get<SpriteRenderer>()->WorldBounds();
+    const int scale = PerfectPixel::Scale();
+    // Stretched to the screen's whole art pixels.
+    EXPECT_NEAR(desk.Size().x, static_cast<float>(Screen::Width() / scale * scale), 0.01f);
+    EXPECT_NEAR(desk.Size().y, static_cast<float>(Screen::Height() / scale * scale), 0.01f);
+    EXPECT_NEAR(desk.Centre().x, 0, 0.01f);
+    EXPECT_NEAR(Named("WallElements").WorldPosition().y, -static_cast<float>(Screen::Height()) / 2, 0.01f);
+}
+
 TEST_F(PuzzleTest, TheDebugBypassWinsWithThePiecesWhereTheyLie) {
     options.debug = true;
     Open("puzzle_03");
