@@ -385,7 +385,17 @@ TEST_F(PuzzleTest, ThePlateChoiceReportsAfterItsFadeWithNoDialogAndNoAchievement
     const double opened = Clock::Time();
     EXPECT_FALSE(menus::WarningExit::instance);
     Walk("press 640 360\nrelease\npad Action1");
-    Walk("wait 4");
+    // She looks from one saucer to another, and at first at the middle one.
+    const Image& head = *Named("Head").Get<Image>();
+    EXPECT_THAT(head.GetSprite().Name(), testing::EndsWith("head_1"));
+    std::set<std::string> looks;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Player().Frame();
+        looks.insert(head.GetSprite().Name());
+    }
+    EXPECT_GE(looks.size(), 2);
+    for (const std::string& look : looks)
+        EXPECT_THAT(look, testing::MatchesRegex(".*choice/head_[012]"));
     EXPECT_EQ(Named("Black").Get<Image>()->GetColor().a, 0);
     Walk(R"(see "Solved")");
     // Its five seconds and its own fade began with the scene, the test's count after the scene had faded in.

@@ -39,7 +39,6 @@ public:
 
     Handle<Object> PieceDragged() const { return plateToDrag; }
     Handle<Object> FocusedPiece() const { return currentFocusedPiece; }
-    bool IsGrabbedUsingGamepad() const { return grabbedUsingGamepad; }
     Color FocusColor() const { return focusColor; }
 
 private:

@@ -55,8 +55,6 @@ public:
     void StartFade(FadeDirection direction, EndFadeCallback callback);
     void TriggerPuzzleEnded();
 
-    int CurrentPlate() const { return currentPlate; }
-
 private:
     void OnCreate() override;
     void OnUpdate() override;
