@@ -4,6 +4,7 @@
 #include "puzzles/common/hints_controller.h"
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/lights/lights_scene.h"
+#include "puzzles/photo/photo_scene.h"
 #include "puzzles/plates/plates_scene.h"
 #include "story/flow/puzzle_table.h"
 
@@ -24,6 +25,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_01", BuildLightsScene, "puzzles/lights/hints"},
     {"puzzle_03", BuildPlatesScene, "puzzles/plates/hints", "puzzle_03_POST"},
     {"puzzle_03_pre", BuildPlateChoiceScene, ""},
+    {"puzzle_15", BuildPhotoScene, "puzzles/photo/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 
