@@ -57,7 +57,8 @@ void FotoSolutionChecker::MoveToSolution() {
     isPlaced = true;
     myCollider->SetEnabled(false);
     const float seconds = glm::distance(GetObject().WorldPosition(), SolutionPosition()) / K_SPEED;
-    MoveTo(&GetObject(), solutionPosition, seconds).OnComplete({this, &FotoSolutionChecker::ShowSolvedSprite});
+    moveTween =
+        MoveTo(&GetObject(), solutionPosition, seconds).OnComplete({this, &FotoSolutionChecker::ShowSolvedSprite});
     FotoGameController* controller = FotoGameController::instance.Get();
     if (controller)
         spriteChild->sortingOrder = controller->NextSolvedOrder();
@@ -69,7 +70,9 @@ void FotoSolutionChecker::MoveToSolutionAutomatic(float delay, bool doCallback) 
     isPlaced = true;
     myCollider->SetEnabled(false);
     mySpriteRenderer->sortingOrder = SOLVED_ORDER;
-    MoveTo(&GetObject(), solutionPosition, AUTOMATIC_SECONDS)
+    // The fixed slice may still be on its way: this flight takes over.
+    moveTween.Kill();
+    moveTween = MoveTo(&GetObject(), solutionPosition, AUTOMATIC_SECONDS)
         .Eased(Ease::OUT_CUBIC)
         .Delayed(delay)
         .OnComplete({this, &FotoSolutionChecker::ShowSolvedSprite});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/tween.h"
 #include "puzzles/plates/position_pieces.h"
 
 namespace veyla {
@@ -65,6 +66,7 @@ private:
     Vec2 solutionPosition{0, 0};
     float currentDistanceThreshold = K_BASE_DISTANCE_THRESHOLD;
     bool isPlaced = false;
+    Tween moveTween;
 };
 
 } // namespace veyla::puzzles

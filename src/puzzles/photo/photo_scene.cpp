@@ -27,7 +27,14 @@ namespace {
 constexpr std::string_view PIECES_LAYER = "Pieces";
 
 /// Back to front. Loose slices lie above all of these, placed ones among them.
-enum Order { DESK = -300, MOUNT = -250, LOOSE_SEAM = FotoDraggerScript::DRAGGED_ORDER - 1 };
+/// Slices that have not been handled yet lie under any that has.
+enum Order {
+    DESK = -300,
+    MOUNT = -250,
+    LOOSE_SEAM = FotoDraggerScript::DRAGGED_ORDER - FotoDraggerScript::numLayersToIncrease - 1,
+    LOOSE_PHOTO,
+    LOOSE_OVERLAY,
+};
 
 /// The photo is cut in three columns and four rows of square slices, numbered by rows from the top left. Its units
 /// are the board's, half an art pixel each.
@@ -83,8 +90,8 @@ Handle<Object> AddSlice(Object& board, int id) {
     slice.SetLayer(World::LayerNamed(PIECES_LAYER));
     slice.Add<SpriteRenderer>(SpriteSettings{.sprite = Picture("slices/seam"), .order = LOOSE_SEAM});
     slice.Add<BoxCollider>(Vec2(SLICE));
-    AddSprite(slice, "Photo", ColourSlice(id), FotoDraggerScript::DRAGGED_ORDER);
-    AddSprite(slice, "Overlay", Picture("slices/overlay"), FotoDraggerScript::DRAGGED_ORDER + 1);
+    AddSprite(slice, "Photo", ColourSlice(id), LOOSE_PHOTO);
+    AddSprite(slice, "Overlay", Picture("slices/overlay"), LOOSE_OVERLAY);
     slice.Add<FotoSliceShadow>();
     slice.Add<FotoSolutionChecker>(isBlocked, isBlocked ? id : 0);
     return &slice;
