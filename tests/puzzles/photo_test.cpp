@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/scaling/perfect_pixel.h"
+#include "menus/warnings/bypass_puzzle_event.h"
 #include "menus/warnings/warning_exit.h"
 #include "puzzles/common/puzzle_events.h"
 #include "puzzles/photo/foto_board.h"
@@ -12,10 +13,9 @@
 #include "puzzles/plates/position_pieces.h"
 #include "puzzles/puzzle_fixture.h"
 #include "puzzles/zoom/zoom_board.h"
-#include "story/variables/variable_names.h"
 #include "story/variables/flow_variable_storage.h"
+#include "story/variables/variable_names.h"
 #include "support/engine_test.h"
-#include "menus/warnings/bypass_puzzle_event.h"
 #include "walk/solvers/solvers.h"
 
 namespace veyla::puzzles {
@@ -182,7 +182,8 @@ TEST_F(PuzzleTest, ATapTurnsASliceAQuarterAndOneLyingOnItsPlaceTurnedBackIsPlace
     const Handle<Object> other = FotoGameController::instance->GetCurrentPlate()->Pieces().at(0);
     const float before = other->Get<FotoSolutionChecker>()->Turn();
     const Vec2 from = other->WorldPosition();
-    Walk(fmt::format("press {}\nmove {} 0.2\nrelease", point(from), point(from + Vec2(static_cast<float>(PerfectPixel::Scale()) + 1, 0))));
+    Walk(fmt::format("press {}\nmove {} 0.2\nrelease", point(from),
+                     point(from + Vec2(static_cast<float>(PerfectPixel::Scale()) + 1, 0))));
     EXPECT_EQ(other->Get<FotoSolutionChecker>()->Turn(), before);
 }
 
@@ -227,7 +228,8 @@ TEST_F(PuzzleTest, APointerDragStaysOnTheScreen) {
     Walk(fmt::format("press {} {}", Camera::WorldToScreen(from).x,
                      static_cast<float>(Screen::Height()) - Camera::WorldToScreen(from).y));
     Player().Move({-500, -500}, 0.2);
-    EXPECT_EQ(slice->WorldPosition(), Vec2(-static_cast<float>(Screen::Width() / 2), -static_cast<float>(Screen::Height() / 2)));
+    EXPECT_EQ(slice->WorldPosition(),
+              Vec2(-static_cast<float>(Screen::Width() / 2), -static_cast<float>(Screen::Height() / 2)));
     Player().Release();
 }
 
@@ -278,7 +280,8 @@ TEST_F(PuzzleTest, TheReplayStaggersTheFlightsByAHundredthOfASecond) {
     const auto distances = [&] {
         std::vector<float> left;
         for (const Handle<Object>& slice : game.GetCurrentPlate()->Pieces())
-            left.push_back(glm::distance(slice->WorldPosition(), slice->Get<FotoSolutionChecker>()->SolutionPosition()));
+            left.push_back(
+                glm::distance(slice->WorldPosition(), slice->Get<FotoSolutionChecker>()->SolutionPosition()));
         return left;
     };
     Walk("wait 1.02");
@@ -365,7 +368,8 @@ TEST_F(FotoScalatorTest, FitsTheScreenLessTwoAndTheLastOverrideThatApplies) {
     for (const Case& test : cases) {
         Object& object = NewObject("Board");
         auto& scalator = object.Add<FotoScalator>(test.overrides);
-        const float fits = std::min(static_cast<float>(Screen::Height()) / 200, static_cast<float>(Screen::Width()) / 142);
+        const float fits =
+            std::min(static_cast<float>(Screen::Height()) / 200, static_cast<float>(Screen::Width()) / 142);
         EXPECT_FLOAT_EQ(scalator.scalesUnder, test.under);
         EXPECT_FLOAT_EQ(object.Scale().x, fits - test.under);
         EXPECT_FLOAT_EQ(object.Scale().y, fits - test.under);

@@ -120,7 +120,7 @@ void FotoDraggerScript::MoveFocus() {
         found = AnyFreeSlice();
     } else if (lookForCollider2D) {
         if (Collider* hit = lookForCollider2D->LookAroundForAPiece(currentFocusedPiece,
-                                                                    currentFocusedPiece->WorldPosition(), false))
+                                                                   currentFocusedPiece->WorldPosition(), false))
             found = &hit->GetObject();
     }
     if (!found)

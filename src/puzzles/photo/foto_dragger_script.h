@@ -31,9 +31,9 @@ public:
     static constexpr int PICK_SOUNDS = 4;
     static constexpr const char* PICK_SOUND = "foto_pick_";
 
-    static constexpr Color focusColor = TintBytes(150, 250, 255, 255);
-    static constexpr Color grabColor = TintBytes(88, 250, 255, 255);
-    static constexpr Color unselectColor = TintBytes(255, 255, 255, 255);
+    static constexpr Color focusColor = TintBytes(150, 250, 255, 255);    // NOLINT(readability-identifier-naming)
+    static constexpr Color grabColor = TintBytes(88, 250, 255, 255);      // NOLINT(readability-identifier-naming)
+    static constexpr Color unselectColor = TintBytes(255, 255, 255, 255); // NOLINT(readability-identifier-naming)
 
     explicit FotoDraggerScript(LayerMask layerMask) : layerMask(layerMask) {}
 

@@ -73,9 +73,9 @@ void FotoSolutionChecker::MoveToSolutionAutomatic(float delay, bool doCallback) 
     // The fixed slice may still be on its way: this flight takes over.
     moveTween.Kill();
     moveTween = MoveTo(&GetObject(), solutionPosition, AUTOMATIC_SECONDS)
-        .Eased(Ease::OUT_CUBIC)
-        .Delayed(delay)
-        .OnComplete({this, &FotoSolutionChecker::ShowSolvedSprite});
+                    .Eased(Ease::OUT_CUBIC)
+                    .Delayed(delay)
+                    .OnComplete({this, &FotoSolutionChecker::ShowSolvedSprite});
     RotateTo(childGO, 0, AUTOMATIC_SECONDS).Delayed(delay);
     RotateTo(overlayGO, 0, AUTOMATIC_SECONDS).Delayed(delay);
     if (doCallback && FotoGameController::instance)

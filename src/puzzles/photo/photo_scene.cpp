@@ -91,7 +91,8 @@ Handle<Object> AddSlice(Object& board, int id) {
     slice.Add<SpriteRenderer>(SpriteSettings{.sprite = Picture("slices/seam"), .order = LOOSE_SEAM});
     slice.Add<BoxCollider>(Vec2(SLICE));
     AddSprite(slice, "Photo", ColourSlice(id), LOOSE_PHOTO);
-    AddSprite(slice, "Overlay", Picture("slices/overlay"), LOOSE_OVERLAY);
+    // The fixed slice is never loose.
+    AddSprite(slice, "Overlay", Picture("slices/overlay"), LOOSE_OVERLAY).GetObject().SetActive(!isBlocked);
     slice.Add<FotoSliceShadow>();
     slice.Add<FotoSolutionChecker>(isBlocked, isBlocked ? id : 0);
     return &slice;
