@@ -41,8 +41,12 @@ void LegAnimationEvents::OnCreate() {
 }
 
 void LegAnimationEvents::ShowResult() {
+    landed = true;
+}
+
+void LegAnimationEvents::OnLateUpdate() {
     StairsGameplay* gameplay = StairsGameplay::instance.Get();
-    if (gameplay && gameplay->finishedObstacleThisStep)
+    if (std::exchange(landed, false) && gameplay && gameplay->finishedObstacleThisStep)
         gameplay->FinishAnimateStepPhase();
 }
 

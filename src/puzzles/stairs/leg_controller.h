@@ -17,13 +17,17 @@ public:
     Handle<Object> rightPosition;
 };
 
-/// Answers the cue "ShowResult" of a leg's clips, sent as the stepping foot has landed.
+/// Answers the cue "ShowResult" of a leg's clips, sent as the stepping foot has landed. Like an obstacle's arrival,
+/// the stop that it brings waits until every clip has taken this frame's step.
 class LegAnimationEvents : public Component {
 public:
     void ShowResult();
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
+
+    bool landed = false;
 };
 
 } // namespace veyla::puzzles::Puzzle5

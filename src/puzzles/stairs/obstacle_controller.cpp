@@ -59,7 +59,11 @@ void ObstacleAnimationEvents::OnCreate() {
 }
 
 void ObstacleAnimationEvents::TriggerStep() {
-    if (obstacleController && obstacleController->isMasterObstacle && StairsGameplay::instance)
+    arrived = obstacleController && obstacleController->isMasterObstacle;
+}
+
+void ObstacleAnimationEvents::OnLateUpdate() {
+    if (std::exchange(arrived, false) && StairsGameplay::instance)
         StairsGameplay::instance->OnStep();
 }
 

@@ -30,6 +30,9 @@ private:
 };
 
 /// Answers the cues of an obstacle's clip: "TriggerStep" as it reaches the legs, "HideObstacle" when it is past them.
+///
+/// The master's arrival stops everything, but only once every clip has taken this frame's step: the animators that
+/// come after it in the frame would otherwise be left a fraction of a frame behind.
 class ObstacleAnimationEvents : public Component {
 public:
     explicit ObstacleAnimationEvents(ObstacleController& obstacleController);
@@ -42,6 +45,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
+
+    bool arrived = false;
 };
 
 } // namespace veyla::puzzles::Puzzle5
