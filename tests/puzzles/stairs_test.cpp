@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
-#include "engine/resources/json.h"
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/json.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/effects/simple_animator.h"
@@ -287,9 +287,8 @@ TEST_F(StairsTest, TheFlipbookCatComesDownOnceInStepWithItsFlight) {
 using LateUpdaterTest = EngineTest;
 
 TEST_F(LateUpdaterTest, SnapsTheListedAnimatorsToTwelfthsAndSkipsTheGoneOnes) {
-    const AnimatorController::Ref clips = AnimatorController::Read(
-        Json::ParseContent(R"({"start": "", "clips": {"ObstacleDouble": {"frames": "", "length": 24, "loop": true}}})",
-                           "test.json"));
+    const AnimatorController::Ref clips = AnimatorController::Read(Json::ParseContent(
+        R"({"start": "", "clips": {"ObstacleDouble": {"frames": "", "length": 24, "loop": true}}})", "test.json"));
     auto& updater = NewObject("Updater").Add<AnimatorLateUpdater>();
     auto& first = NewObject("First").Add<Animator>(clips);
     auto& second = NewObject("Second").Add<Animator>(clips);

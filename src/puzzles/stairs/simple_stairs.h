@@ -52,7 +52,8 @@ private:
 /// Puts the animators that it is given on a grid of twelfths of their state "ObstacleDouble".
 class AnimatorLateUpdater : public Singleton<AnimatorLateUpdater> {
 public:
-    static constexpr const char* SECOND_INSTANCE_WARNING = "More than one AnimatorLateUpdater in scene. Destroying one!";
+    static constexpr const char* SECOND_INSTANCE_WARNING =
+        "More than one AnimatorLateUpdater in scene. Destroying one!";
     static constexpr const char* STATE = "ObstacleDouble";
 
     /// Snaps those already listed, and then lists this one.

@@ -25,15 +25,9 @@ int FirstEntryOf(Step leg) {
 } // namespace
 
 StairsGameplay::StairsGameplay(Parts parts)
-    : debugText(parts.debugText),
-      stepResultText(parts.stepResultText),
-      gameProgress(std::move(parts.gameProgress)),
-      leftStep(parts.leftStep),
-      rightStep(parts.rightStep),
-      niceSprite(parts.niceSprite),
-      failSprite(parts.failSprite),
-      stairsAnimation(parts.stairsAnimation),
-      leftLegController(parts.leftLegController),
+    : debugText(parts.debugText), stepResultText(parts.stepResultText), gameProgress(std::move(parts.gameProgress)),
+      leftStep(parts.leftStep), rightStep(parts.rightStep), niceSprite(parts.niceSprite), failSprite(parts.failSprite),
+      stairsAnimation(parts.stairsAnimation), leftLegController(parts.leftLegController),
       rightLegController(parts.rightLegController) {}
 
 void StairsGameplay::ResetGame() {

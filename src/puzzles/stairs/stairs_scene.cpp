@@ -26,6 +26,8 @@ namespace {
 enum Order { FLIGHT, OBSTACLES, AREAS, LEGS, GLOOM };
 /// The path screen's picture lies over its canvas.
 enum PreviewOrder { PREVIEW = 10, PREVIEW_CAT };
+/// The flight and the cat on it turn their pages together.
+constexpr float PREVIEW_FRAMES_PER_SECOND = 8;
 
 constexpr std::string_view ART = "puzzles/stairs/";
 
@@ -45,14 +47,34 @@ constexpr Color AREA_COLOR{1, 0.91f, 0.66f, 0.9f};
 /// The pace rises, the windows shorten and the obstacles thicken as she climbs. Draws are at least five stairs
 /// apart, so that each group has passed her feet before the next is sent.
 const std::vector<StairsGameplay::ProgressPoint> GAME_PROGRESS{
-    {.stepCountTheshold = 0, .stepPaceFactor = 1, .stepWindowTime = 1.6f, .obstacleRate = 0.85f,
-     .obstacleCount = 1, .minObstacleGap = 5, .maxObstacleGap = 7},
-    {.stepCountTheshold = 16, .stepPaceFactor = 1.15f, .stepWindowTime = 1.35f, .obstacleRate = 0.9f,
-     .obstacleCount = 1, .minObstacleGap = 5, .maxObstacleGap = 7},
-    {.stepCountTheshold = 28, .stepPaceFactor = 1.3f, .stepWindowTime = 1.15f, .obstacleRate = 0.95f,
-     .obstacleCount = 2, .minObstacleGap = 5, .maxObstacleGap = 7},
-    {.stepCountTheshold = 42, .stepPaceFactor = 1.5f, .stepWindowTime = 0.95f, .obstacleRate = 1,
-     .obstacleCount = 2, .minObstacleGap = 5, .maxObstacleGap = 6},
+    {.stepCountTheshold = 0,
+     .stepPaceFactor = 1,
+     .stepWindowTime = 1.6f,
+     .obstacleRate = 0.85f,
+     .obstacleCount = 1,
+     .minObstacleGap = 5,
+     .maxObstacleGap = 7},
+    {.stepCountTheshold = 16,
+     .stepPaceFactor = 1.15f,
+     .stepWindowTime = 1.35f,
+     .obstacleRate = 0.9f,
+     .obstacleCount = 1,
+     .minObstacleGap = 5,
+     .maxObstacleGap = 7},
+    {.stepCountTheshold = 28,
+     .stepPaceFactor = 1.3f,
+     .stepWindowTime = 1.15f,
+     .obstacleRate = 0.95f,
+     .obstacleCount = 2,
+     .minObstacleGap = 5,
+     .maxObstacleGap = 7},
+    {.stepCountTheshold = 42,
+     .stepPaceFactor = 1.5f,
+     .stepWindowTime = 0.95f,
+     .obstacleRate = 1,
+     .obstacleCount = 2,
+     .minObstacleGap = 5,
+     .maxObstacleGap = 6},
 };
 
 std::string Art(std::string_view name) {
@@ -124,8 +146,8 @@ StairsGameplay::Areas BuildAreas(Object& holder, const std::string& side, const 
         // The area's parent is what shows and hides it.
         Object& shown = holder.AddChild(side + NAMES.at(lane) + "Area", {.position = {lanes.at(lane), AREAS_Y}});
         Object& area = shown.AddChild("Area");
-        auto& sprite = area.Add<SpriteRenderer>(
-            SpriteSettings{.sprite = Art("flight/area"), .order = AREAS, .color = AREA_COLOR});
+        auto& sprite =
+            area.Add<SpriteRenderer>(SpriteSettings{.sprite = Art("flight/area"), .order = AREAS, .color = AREA_COLOR});
         auto& result = area.AddChild("Result").Add<SpriteRenderer>(SpriteSettings{.order = AREAS});
         auto& collider = area.Add<BoxCollider>(AREA_SIZE);
         areas.at(lane) = area.Add<InteractiveAreaScript>(static_cast<LegPosition>(lane), sprite, result, collider);
@@ -138,9 +160,9 @@ void BuildPreview(Object& frame) {
     Object& holder = AddPixelHolder(frame, "Preview");
     Object& flight = holder.AddChild("PreviewFlight", {.position = {0, 6}});
     flight.Add<SpriteRenderer>(SpriteSettings{.layer = SortingLayer::USER_INTERFACE, .order = PREVIEW});
-    constexpr float FRAMES_PER_SECOND = 8;
     auto& stairs = flight.Add<SimpleAnimator>(
-        std::vector<SimpleAnimator::Anim>{{"Roll", Sprite::Frames(Art("preview/flight")), FRAMES_PER_SECOND}}, true);
+        std::vector<SimpleAnimator::Anim>{{"Roll", Sprite::Frames(Art("preview/flight")), PREVIEW_FRAMES_PER_SECOND}},
+        true);
 
     // Each frame the flight rolls 2 down; the cat hops a stair down in each lap of 6 frames besides.
     std::vector<Vec2> descent;
@@ -152,14 +174,14 @@ void BuildPreview(Object& frame) {
     const std::vector<Sprite> cat = Sprite::Frames(Art("preview/cat"));
     const std::vector<Sprite> hops{cat.at(1), cat.at(2), cat.at(2), cat.at(3), cat.at(0), cat.at(1),
                                    cat.at(1), cat.at(2), cat.at(2), cat.at(3), cat.at(0), cat.at(1)};
-    const ObstacleTemplate catTemplate = [cat0, hops, descent, FRAMES_PER_SECOND](Object& parent) -> Object& {
+    const ObstacleTemplate catTemplate = [cat0, hops, descent](Object& parent) -> Object& {
         Object& root = parent.AddChild("PreviewCat", {.position = {0, 6}});
         Object& body = root.AddChild("Cat", {.position = descent.front()});
         body.Add<SpriteRenderer>(
             SpriteSettings{.sprite = cat0, .layer = SortingLayer::USER_INTERFACE, .order = PREVIEW_CAT});
         auto& animator = body.Add<SimpleAnimator>(std::vector<SimpleAnimator::Anim>{
-            {"Sit", {cat0}, FRAMES_PER_SECOND},
-            {"Descend", hops, FRAMES_PER_SECOND},
+            {"Sit", {cat0}, PREVIEW_FRAMES_PER_SECOND},
+            {"Descend", hops, PREVIEW_FRAMES_PER_SECOND},
         });
         body.Add<ObstacleSimpleAnimationEvents>(animator, descent);
         return root;
@@ -195,11 +217,11 @@ void BuildStairsScene(Object& scene) {
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
     skin::AddLabel(canvas, "Instruction", {.anchor = Anchor::TOP, .position = {0, -9}, .size = {200, 12}},
                    "Stairs/[INSTRUCTION]", skin::CAPTION.Colored(palette::PAPER));
-    Text& debugText = skin::AddLabel(canvas, "DebugText", {.anchor = Anchor::TOP_LEFT, .position = {42, -14},
-                                                           .size = {70, 14}},
-                                     "", skin::CAPTION.Aligned(Alignment::UPPER_LEFT));
-    Text& result = skin::AddLabel(canvas, "StepResult", {.position = {0, 22}, .size = {120, 22}}, "",
-                                  skin::TITLE.Sized(16));
+    Text& debugText =
+        skin::AddLabel(canvas, "DebugText", {.anchor = Anchor::TOP_LEFT, .position = {42, -14}, .size = {70, 14}}, "",
+                       skin::CAPTION.Aligned(Alignment::UPPER_LEFT));
+    Text& result =
+        skin::AddLabel(canvas, "StepResult", {.position = {0, 22}, .size = {120, 22}}, "", skin::TITLE.Sized(16));
     result.GetObject().SetActive(false);
 
     auto& animations = scene.AddChild("StairsAnimationController")
@@ -231,17 +253,20 @@ void BuildStairsScene(Object& scene) {
     skin::AddLabel(endMessage.body, "Text", Placement::Fill(), "Stairs/[END]", skin::BODY);
     endMessage.root.SetActive(false);
 
-    auto& selectPath = scene.AddChild("StairsSelectPath").Add<StairsSelectPath>(selectPathFrame, endMessage.root,
-                                                                                  blackImage);
+    auto& selectPath =
+        scene.AddChild("StairsSelectPath").Add<StairsSelectPath>(selectPathFrame, endMessage.root, blackImage);
     constexpr float BUTTONS_Y = 4;
     constexpr Vec2 BUTTON_SIZE{80, 18};
-    const std::array<std::pair<const char*, float>, 2> paths{{{"Stairs/[PATH_BACK]", -43}, {"Stairs/[PATH_GRAND]", 43}}};
+    const std::array<std::pair<const char*, float>, 2> paths{
+        {{"Stairs/[PATH_BACK]", -43}, {"Stairs/[PATH_GRAND]", 43}}};
     for (int path = 0; path < std::ssize(paths); ++path) {
-        auto& button = skin::AddButton(dialog.body, "Path" + std::to_string(path),
-                                       {.anchor = Anchor::BOTTOM, .position = {paths.at(path).second, BUTTONS_Y},
-                                        .size = BUTTON_SIZE, .pivot = Vec2{0.5f, 0}},
-                                       {.term = paths.at(path).first,
-                                        .style = path == 0 ? skin::ButtonStyle::WOOD : skin::ButtonStyle::BRASS});
+        auto& button = skin::AddButton(
+            dialog.body, "Path" + std::to_string(path),
+            {.anchor = Anchor::BOTTOM,
+             .position = {paths.at(path).second, BUTTONS_Y},
+             .size = BUTTON_SIZE,
+             .pivot = Vec2{0.5f, 0}},
+            {.term = paths.at(path).first, .style = path == 0 ? skin::ButtonStyle::WOOD : skin::ButtonStyle::BRASS});
         button.buttonPressedCallback.Connect(&selectPath, [&selectPath, path] { selectPath.SelectPathPressed(path); });
     }
 }

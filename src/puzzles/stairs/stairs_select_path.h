@@ -14,7 +14,8 @@ namespace veyla::puzzles::Puzzle5 {
 /// The screen on which the player picks a way up before the climb, and the fades that lead from it to the stairs.
 class StairsSelectPath : public Singleton<StairsSelectPath> {
 public:
-    static constexpr const char* SECOND_INSTANCE_WARNING = "More than one StairsGameController in scene. Destroying one!";
+    static constexpr const char* SECOND_INSTANCE_WARNING =
+        "More than one StairsGameController in scene. Destroying one!";
 
     StairsSelectPath(Object& selectPathFrame, Object& endMessage, Image& blackImage);
 
