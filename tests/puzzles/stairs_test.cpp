@@ -120,6 +120,18 @@ TEST_F(StairsTest, NothingIsDrawnBeforeSevenStepsAndTheFirstDrawFollowsAtOnce) {
     EXPECT_LT(Game().nextObstacleGap, point.maxObstacleGap);
 }
 
+TEST_F(StairsTest, HerStepsAndTheObstaclesAreHeard) {
+    Begin();
+    const HeardSounds sounds;
+    UntilWindow();
+    EXPECT_GE(sounds.Count("stairs_step_left"), 3);
+    EXPECT_GE(sounds.Count("stairs_step_right"), 3);
+    EXPECT_GE(sounds.Count("stairs_obstacle_lands"), 1);
+    const std::size_t heard = sounds.names.size();
+    Walk("wait 0.5");
+    EXPECT_EQ(sounds.names.size(), heard) << "nothing steps while the window is open";
+}
+
 TEST_F(StairsTest, EveryClimbDrawsTheSameObstaclesForTheSameSteps) {
     const auto climb = [this] {
         Begin();
