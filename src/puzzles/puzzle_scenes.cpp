@@ -5,6 +5,7 @@
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/lights/lights_scene.h"
 #include "puzzles/plates/plates_scene.h"
+#include "puzzles/stairs/stairs_scene.h"
 #include "story/flow/puzzle_table.h"
 
 namespace veyla::puzzles {
@@ -33,6 +34,8 @@ void DefinePuzzleScenes() {
     for (const PuzzleScene& puzzle : PUZZLE_SCENES)
         Scenes::Define({story::PuzzleInfo::Parse(puzzle.id).value().scene,
                         std::string(puzzle.name.empty() ? puzzle.id : puzzle.name), puzzle.build});
+    // The stairs game is no puzzle of the story: it is held by name only, and nothing loads it.
+    Scenes::Define({.name = STAIRS_SCENE, .build = BuildStairsScene});
 }
 
 bool IsBuilt(const std::string& sceneID) {
