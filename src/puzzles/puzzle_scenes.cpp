@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "puzzles/common/hints_controller.h"
 #include "puzzles/finalbattle/battle_scene.h"
+#include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/lights/lights_scene.h"
 #include "story/flow/puzzle_table.h"
 
@@ -19,6 +20,7 @@ struct PuzzleScene {
 
 constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_01", BuildLightsScene, "puzzles/lights/hints"},
+    {"puzzle_14", BuildFurnaceScene, "puzzles/furnace/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 
