@@ -19,8 +19,8 @@
 namespace veyla::puzzles {
 namespace {
 
-/// Back to front. The coals and the gate are behind the face, and show through its mouth.
-enum Order { WALL, INTERIOR, EMBERS, FLAMES, COALS, GATE, BODY, GLOW, FITTINGS, LIT, FOCUS, HINT };
+/// Back to front. The coals, the flames and the gate are behind the face, and show through its mouth.
+enum Order { WALL, INTERIOR, EMBERS, COALS, FLAMES, GATE, BODY, GLOW, FITTINGS, LIT, FOCUS, HINT };
 
 constexpr std::string_view LETTERS = "ABCDE";
 constexpr float ROW_LEFT = -68;
@@ -31,12 +31,13 @@ constexpr Vec2 SLOT_SIZE{26, 26};
 constexpr Vec2 BUTTON_SIZE{26, 18};
 constexpr Vec2 DIAL_CENTRE{-64, 68};
 constexpr float LEGEND_X = -26;
-constexpr float LEGEND_ROWS[] = {82, 68, 54};
+constexpr float LEGEND_ROWS[] = {84, 73, 62};
+constexpr float LEGEND_NOTE_Y = 51;
 constexpr float LAMP_LEFT = 62;
 constexpr float LAMP_PITCH = 12;
 constexpr float LAMP_Y = 64;
 constexpr float GATE_PLACE_Y = -64;
-constexpr float COALS_PLACE_Y = -111;
+constexpr float COALS_PLACE_Y = -115;
 constexpr float HEAP_START_Y = 40;
 constexpr Vec2 CRANK_PLACE{148, -56};
 constexpr Vec2 CRANK_SIZE{26, 16};
@@ -126,6 +127,8 @@ void BuildLegend(Object& furnace) {
                      {.position = {LEGEND_X + 5, y}, .size = {66, 12}, .pivot = Vec2{0, 0.5f}}, TERMS[row], 5,
                      palette::ENGRAVING, Alignment::MIDDLE_LEFT);
     }
+    AddEngraving(furnace, "LegendNote", {.position = {LEGEND_X + 33, LEGEND_NOTE_Y}, .size = {76, 8}},
+                 "Furnace/[NO_ORDER]", 4, palette::WOOD);
 }
 
 FurnaceMovements& BuildLamps(Object& furnace) {
