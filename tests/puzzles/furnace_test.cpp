@@ -1,7 +1,9 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/constants.h"
 #include "framework/effects/alpha_oscillators.h"
+#include "framework/utilities/utils.h"
 #include "puzzles/furnace/furnace_input.h"
 #include "puzzles/furnace/furnace_parts.h"
 #include "puzzles/furnace/puzzle_furnace_controller.h"
@@ -299,6 +301,42 @@ TEST_F(FurnaceAloneTest, WithoutAStoryTheLitFurnaceStaysOn) {
     NewObject("Switch").Add<FurnaceController>(lit);
     Step(2);
     EXPECT_TRUE(lit.IsActiveSelf());
+}
+
+} // namespace
+} // namespace veyla::puzzles
+
+namespace veyla::puzzles {
+namespace {
+
+/// Lit or not.
+bool IsHouseFurnaceOn() {
+    const Object* lamp = Utils::Search(World::SceneRoot(), "FURNACE");
+    return lamp != nullptr && lamp->IsActiveSelf();
+}
+
+TEST_F(PuzzleTest, TheHousesFurnaceStaysColdUntilTheStoryHasLitIt) {
+    Script("Chapter1", R"(
+        == E_0
+        Ready.
+        @option Cold Cold&Cold
+        == Cold
+        @do PlayScriptedRoomScene Flow RS_BasementFurnaceOn
+        @do PlayScreenScene Flow
+        Back.
+        @set $furnaceOn = true
+        @option Lit Lit&Lit
+        == Lit
+        @do PlayScriptedRoomScene Flow RS_BasementFurnaceOn
+        @do PlayScreenScene Flow
+        Done.
+    )");
+    Walk(fmt::format("enter\nanswer \"Cold\"\nscene {}\nwait 0.5", Constants::INTERLUDE_VIEW));
+    ASSERT_NE(Utils::Search(World::SceneRoot(), "FURNACE"), nullptr);
+    EXPECT_FALSE(IsHouseFurnaceOn());
+    Walk(fmt::format("answer \"Lit\"\nscene {}\nwait 0.5", Constants::INTERLUDE_VIEW));
+    EXPECT_TRUE(IsHouseFurnaceOn());
+    Walk(R"(see "Done.")");
 }
 
 } // namespace

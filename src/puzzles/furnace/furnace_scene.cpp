@@ -5,10 +5,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "framework/effects/alpha_oscillators.h"
+#include "framework/effects/simple_animator.h"
 #include "framework/scaling/object_scalers.h"
 #include "framework/ui/localized_text.h"
 #include "framework/ui/palette.h"
 #include "framework/ui/stage.h"
+#include "framework/utilities/utils.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/furnace/furnace_input.h"
 #include "puzzles/furnace/furnace_parts.h"
@@ -42,6 +44,8 @@ constexpr float HEAP_START_Y = 40;
 constexpr Vec2 CRANK_PLACE{148, -56};
 constexpr Vec2 CRANK_SIZE{26, 16};
 constexpr Vec2 GAMEPAD_HINT_POSITION{-150, -62};
+/// The house's lamp in the furnace, whose glow is the fire.
+constexpr std::string_view HOUSE_FURNACE = "FURNACE";
 constexpr Oscillation BLINK{.startValue = 1, .endValue = 0.15f, .speed = 2};
 
 std::string Art(std::string_view name) {
@@ -159,9 +163,14 @@ void BuildFurnaceScene(Object& scene) {
     AddSprite(board, "Wall", "wall", WALL);
 
     Object& furnace = board.AddChild("Furnace");
-    auto& motor = furnace.Add<PuzzleFurnaceMotor>(std::array<Handle<SpriteRenderer>, 4>{
-        AddSprite(furnace, "Interior", "interior", INTERIOR), AddSprite(furnace, "Embers", "embers", EMBERS),
-        AddSprite(furnace, "Flames", "flames", FLAMES), AddSprite(furnace, "Glow", "glow", GLOW)});
+    SpriteRenderer& flames = AddSprite(furnace, "Flames", "flames", FLAMES);
+    flames.GetObject().Add<SimpleAnimator>(
+        std::vector<SimpleAnimator::Anim>{{.name = "Burn", .frames = Sprite::Frames(Art("flames")), .framesPerSec = 8}},
+        true);
+    auto& motor = furnace.Add<PuzzleFurnaceMotor>(
+        std::array<Handle<SpriteRenderer>, 4>{AddSprite(furnace, "Interior", "interior", INTERIOR),
+                                              AddSprite(furnace, "Embers", "embers", EMBERS), flames,
+                                              AddSprite(furnace, "Glow", "glow", GLOW)});
 
     Object& coals = furnace.AddChild("Coals", {.position = {0, COALS_PLACE_Y}});
     SpriteRenderer& heap = AddSprite(coals, "Heap", "heap", COALS, {0, HEAP_START_Y});
@@ -201,6 +210,11 @@ void BuildFurnaceScene(Object& scene) {
                                                          .furnaceMovements = lamps,
                                                          .furnaceMotor = motor,
                                                          .carbonController = carbon});
+}
+
+void AddFurnaceSwitch(Object& houseScene) {
+    if (Object* furnace = Utils::Search(houseScene, HOUSE_FURNACE))
+        houseScene.AddChild("FurnaceSwitch").Add<FurnaceController>(furnace);
 }
 
 } // namespace veyla::puzzles
