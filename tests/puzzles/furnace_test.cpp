@@ -23,6 +23,9 @@ using enum PiezaFurnaceType;
 constexpr int OK = FurnaceCode::PIECE_CORRECT;
 constexpr int ELSEWHERE = FurnaceCode::PIECE_MISPLACED;
 constexpr int ABSENT = FurnaceCode::PIECE_INCORRECT;
+// Heights of the crank.
+constexpr float CRANK_DOWN = 14;
+constexpr float CRANK_UP = 66;
 
 TEST(FurnaceCode, MarksEachSymbolOnceAgainstAnUnusedCopyAndSortsTheMarks) {
     struct Case {
@@ -32,12 +35,22 @@ TEST(FurnaceCode, MarksEachSymbolOnceAgainstAnUnusedCopyAndSortsTheMarks) {
     };
     const Case cases[] = {
         // The A of slot 0 is right, the B finds the code's B, the A of slot 2 the second A, the third A none.
-        {{TYPE_A, TYPE_A, TYPE_B, TYPE_C, TYPE_D}, {TYPE_A, TYPE_B, TYPE_A, TYPE_A, TYPE_E}, {OK, ELSEWHERE, ELSEWHERE, ABSENT, ABSENT}},
-        {{TYPE_A, TYPE_B, TYPE_C, TYPE_D, TYPE_E}, {TYPE_E, TYPE_D, TYPE_C, TYPE_B, TYPE_A}, {OK, ELSEWHERE, ELSEWHERE, ELSEWHERE, ELSEWHERE}},
+        {{TYPE_A, TYPE_A, TYPE_B, TYPE_C, TYPE_D},
+         {TYPE_A, TYPE_B, TYPE_A, TYPE_A, TYPE_E},
+         {OK, ELSEWHERE, ELSEWHERE, ABSENT, ABSENT}},
+        {{TYPE_A, TYPE_B, TYPE_C, TYPE_D, TYPE_E},
+         {TYPE_E, TYPE_D, TYPE_C, TYPE_B, TYPE_A},
+         {OK, ELSEWHERE, ELSEWHERE, ELSEWHERE, ELSEWHERE}},
         // A copy that is right in its own slot is not found again from another.
-        {{TYPE_A, TYPE_A, TYPE_A, TYPE_A, TYPE_B}, {TYPE_B, TYPE_B, TYPE_B, TYPE_B, TYPE_B}, {OK, ABSENT, ABSENT, ABSENT, ABSENT}},
-        {{TYPE_C, TYPE_C, TYPE_D, TYPE_D, TYPE_E}, {TYPE_D, TYPE_D, TYPE_C, TYPE_C, TYPE_A}, {ELSEWHERE, ELSEWHERE, ELSEWHERE, ELSEWHERE, ABSENT}},
-        {{TYPE_E, TYPE_E, TYPE_E, TYPE_E, TYPE_E}, {TYPE_A, TYPE_B, TYPE_C, TYPE_D, TYPE_E}, {OK, ABSENT, ABSENT, ABSENT, ABSENT}},
+        {{TYPE_A, TYPE_A, TYPE_A, TYPE_A, TYPE_B},
+         {TYPE_B, TYPE_B, TYPE_B, TYPE_B, TYPE_B},
+         {OK, ABSENT, ABSENT, ABSENT, ABSENT}},
+        {{TYPE_C, TYPE_C, TYPE_D, TYPE_D, TYPE_E},
+         {TYPE_D, TYPE_D, TYPE_C, TYPE_C, TYPE_A},
+         {ELSEWHERE, ELSEWHERE, ELSEWHERE, ELSEWHERE, ABSENT}},
+        {{TYPE_E, TYPE_E, TYPE_E, TYPE_E, TYPE_E},
+         {TYPE_A, TYPE_B, TYPE_C, TYPE_D, TYPE_E},
+         {OK, ABSENT, ABSENT, ABSENT, ABSENT}},
     };
     for (const Case& test : cases) {
         FurnaceCode code(test.code);
@@ -107,7 +120,9 @@ protected:
             Walk(slot > 0 ? "pad DPadLeft\npad DPadRight" : "pad DPadLeft");
         if (!pad.CurrentVisorButton())
             Walk("stick right 0 1 0.05");
-        const auto position = [&] { return std::ranges::find(Entry().Buttons(), pad.CurrentVisorButton()) - Entry().Buttons().begin(); };
+        const auto position = [&] {
+            return std::ranges::find(Entry().Buttons(), pad.CurrentVisorButton()) - Entry().Buttons().begin();
+        };
         while (position() != static_cast<int>(symbol))
             Walk(position() < static_cast<int>(symbol) ? "stick right 1 0 0.05" : "stick right -1 0 0.05");
         Walk("pad Action1");
@@ -127,7 +142,7 @@ TEST_P(FurnaceTest, AWrongEntryLightsALampShowsSortedMarksAndStaysInTheSlots) {
     for (int slot = 0; slot < 4; ++slot)
         Fill(slot, entry[slot]);
     Walk("wait 1.1");
-    EXPECT_EQ(Height("Crank"), ManivelaFurnaceController::manivelaDownPosition) << "it waits for a full entry";
+    EXPECT_EQ(Height("Crank"), CRANK_DOWN) << "it waits for a full entry";
     Do("tap @Crank", "pad Action3");
     Walk("wait 0.5");
     EXPECT_EQ(sounds->Count("furnace_open"), 0);
@@ -136,14 +151,15 @@ TEST_P(FurnaceTest, AWrongEntryLightsALampShowsSortedMarksAndStaysInTheSlots) {
 
     Fill(4, entry[4]);
     Walk("wait 1.1");
-    EXPECT_EQ(Height("Crank"), ManivelaFurnaceController::manivelaUpPosition);
+    EXPECT_EQ(Height("Crank"), CRANK_UP);
     EXPECT_EQ(Picture("Slot5"), std::string("slot") + "ABCDE"[static_cast<int>(entry[4])]);
     EXPECT_TRUE(Named("Slot5").Find("Highlight")->Get<SpriteRenderer>()->IsEnabled());
 
     Do("tap @Crank", "pad Action3");
     const double pulled = Clock::Time();
     EXPECT_EQ(sounds->Count("furnace_open"), 1);
-    EXPECT_FALSE(Named("Slot5").Find("Highlight")->Get<SpriteRenderer>()->IsEnabled()) << "the check lets go of the slot";
+    EXPECT_FALSE(Named("Slot5").Find("Highlight")->Get<SpriteRenderer>()->IsEnabled())
+        << "the check lets go of the slot";
     const FurnaceMarks marks = FurnaceCode(Code()).Check(entry)->marks;
     for (int place = 0; place < FURNACE_SLOTS; ++place) {
         const std::string mark = "Mark" + std::to_string(place + 1);
@@ -157,10 +173,10 @@ TEST_P(FurnaceTest, AWrongEntryLightsALampShowsSortedMarksAndStaysInTheSlots) {
     EXPECT_EQ(sounds->Count("furnace_close"), 0);
     Walk("wait 1.3");
     EXPECT_EQ(sounds->Count("furnace_close"), 1);
-    EXPECT_EQ(Height("Gate"), CompuertaFurnaceController::compuertaClosedY);
+    EXPECT_EQ(Height("Gate"), 21);
     EXPECT_NEAR(Clock::Time() - pulled, 2.2, SLACK);
     Walk("wait 0.4");
-    EXPECT_EQ(Height("Crank"), ManivelaFurnaceController::manivelaUpPosition);
+    EXPECT_EQ(Height("Crank"), CRANK_UP);
 
     EXPECT_EQ(Entry().OnManivelaPressed(), entry);
     EXPECT_EQ(LampsShown(), 1);
@@ -192,12 +208,12 @@ TEST_P(FurnaceTest, TheRightEntryOnTheFifthTryLightsTheFurnaceAndReportsSevenSec
     Walk("wait 0.2");
     EXPECT_EQ(sounds->Count("puzzle_furnace_coals"), 1);
     Walk("wait 2");
-    EXPECT_EQ(Height("Gate"), CompuertaFurnaceController::compuertaDownY);
+    EXPECT_EQ(Height("Gate"), -2);
     EXPECT_EQ(Named("Furnace").LocalPosition(), Vec2(0, 0)) << "the shake is over";
     const int coals = Named("Coals").Get<CarbonController>()->CurrentCarbons();
-    EXPECT_GE(coals, CarbonController::maxCarbons);
-    EXPECT_LE(coals, CarbonController::maxCarbons + CarbonController::maxCarbonsCreatedAtOnce - 1);
-    EXPECT_EQ(Height("Heap"), CarbonController::yFinal);
+    EXPECT_GE(coals, 50);
+    EXPECT_LE(coals, 84);
+    EXPECT_EQ(Height("Heap"), 71);
     EXPECT_EQ(Named("Flames").Get<SpriteRenderer>()->Alpha(), 1);
     EXPECT_LT(Named("Glow").Get<SpriteRenderer>()->Alpha(), 1) << "the last step comes after five seconds";
     for (const char* mark : {"Mark1", "Mark5"})
@@ -241,7 +257,7 @@ TEST_P(FurnaceTest, TheFifthWrongEntryShakesTheFurnaceAndDrawsANewCode) {
     Walk("wait 0.4");
     EXPECT_EQ(LampsShown(), 0);
     EXPECT_EQ(Picture("Try1"), "lamp_yellow");
-    EXPECT_EQ(Height("Crank"), ManivelaFurnaceController::manivelaUpPosition) << "it stays up over the empty slots";
+    EXPECT_EQ(Height("Crank"), CRANK_UP) << "it stays up over the empty slots";
     EXPECT_EQ(sounds->Count("furnace_open"), 6);
 
     // The new code is played as the old one was.
@@ -277,7 +293,8 @@ protected:
     /// A furnace object that is switched by the variable, in a scene of the play session.
     bool StaysOn(std::optional<dialogue::Value> furnaceOn) {
         if (furnaceOn)
-            story::FlowController::instance->variableStorage->SetValue(FurnaceController::FURNACE_ON_VARIABLE, *furnaceOn);
+            story::FlowController::instance->variableStorage->SetValue(FurnaceController::FURNACE_ON_VARIABLE,
+                                                                       *furnaceOn);
         Object& lit = World::SceneRoot().AddChild("LitFurnace");
         World::SceneRoot().AddChild("Switch").Add<FurnaceController>(lit);
         Walk("wait 0.1");

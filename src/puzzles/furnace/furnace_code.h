@@ -17,8 +17,8 @@ using FurnaceCombination = std::array<PiezaFurnaceType, FURNACE_SLOTS>;
 using FurnaceMarks = std::array<int, FURNACE_SLOTS>;
 
 inline constexpr FurnaceCombination EMPTY_FURNACE_ENTRY{PiezaFurnaceType::NO_TYPE, PiezaFurnaceType::NO_TYPE,
-                                                       PiezaFurnaceType::NO_TYPE, PiezaFurnaceType::NO_TYPE,
-                                                       PiezaFurnaceType::NO_TYPE};
+                                                        PiezaFurnaceType::NO_TYPE, PiezaFurnaceType::NO_TYPE,
+                                                        PiezaFurnaceType::NO_TYPE};
 
 /// The furnace's hidden code, and how it answers an entry.
 class FurnaceCode {
@@ -42,8 +42,8 @@ public:
         bool isRight = false;
     };
 
-    /// Draws a code.
-    FurnaceCode() { GetRandomCombo(); }
+    /// Holds nothing sensible until a code is drawn.
+    FurnaceCode() = default;
     explicit FurnaceCode(const FurnaceCombination& code) : winCombination(code) {}
 
     /// Each of the five symbols is equally likely.

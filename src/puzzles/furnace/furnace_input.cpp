@@ -160,9 +160,11 @@ void ManivelaFurnaceController::OnClickManivela() {
     if (!PuzzleFurnaceController::instance->OnCheckPressed())
         return;
     const Handle<Object> crank = manivelaGO;
-    MoveYTo(crank, manivelaDownPosition, SPEED).Eased(Ease::OUT_CIRC).OnComplete({this, [crank] {
-        MoveYTo(crank, manivelaUpPosition, SPEED).Eased(Ease::IN_OUT_CIRC).Delayed(RETURN_DELAY);
-    }});
+    MoveYTo(crank, manivelaDownPosition, SPEED)
+        .Eased(Ease::OUT_CIRC)
+        .OnComplete({this, [this, crank] {
+                         MoveYTo(crank, manivelaUpPosition, SPEED).Eased(Ease::IN_OUT_CIRC).Delayed(RETURN_DELAY);
+                     }});
 }
 
 void ManivelaFurnaceButton::OnCreate() {
@@ -185,8 +187,8 @@ void FurnaceGamepadController::CheckGamepad() {
 
 void FurnaceGamepadController::MoveAmongSlots() {
     if (currentPiezaFurnace) {
-        piezaFurnancePosition = Step(piezaFurnancePosition, InputController::instance->WasPressedDirection(true),
-                                     maxPositions);
+        piezaFurnancePosition =
+            Step(piezaFurnancePosition, InputController::instance->WasPressedDirection(true), maxPositions);
         currentPiezaFurnace->DoUnSelect();
     }
     currentPiezaFurnace = piezasFurnace.at(piezaFurnancePosition);
@@ -204,8 +206,8 @@ void FurnaceGamepadController::MoveAmongButtons() {
     if (!currentVisorButton) {
         currentVisorButton = visorButtons.at(visorButtonPosition);
     } else {
-        visorButtonPosition = Step(visorButtonPosition, InputController::instance->WasPressedDirection(false),
-                                   FURNACE_SYMBOLS);
+        visorButtonPosition =
+            Step(visorButtonPosition, InputController::instance->WasPressedDirection(false), FURNACE_SYMBOLS);
         currentVisorButton->DoUnSelect();
         currentVisorButton = visorButtons.at(visorButtonPosition);
         InputFurnaceController::instance->piezaInferiorHighlighted = currentVisorButton;

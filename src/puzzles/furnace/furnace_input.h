@@ -129,8 +129,8 @@ private:
 /// The crank that tries the entry. It rises once the entry is first complete, and stays up.
 class ManivelaFurnaceController : public Singleton<ManivelaFurnaceController> {
 public:
-    static constexpr float manivelaUpPosition = 66;
-    static constexpr float manivelaDownPosition = 14;
+    float manivelaUpPosition = 66;
+    float manivelaDownPosition = 14;
     static constexpr float SPEED = 1;
     static constexpr float RETURN_DELAY = 0.5f;
 
@@ -158,8 +158,9 @@ class ManivelaFurnaceButton : public Component {
 /// Action3 pulls the crank.
 class FurnaceGamepadController : public Component {
 public:
-    static constexpr int maxPositions = FURNACE_SLOTS;
     static constexpr float FOCUS_PITCH = 1.1f;
+
+    int maxPositions = FURNACE_SLOTS;
 
     FurnaceGamepadController(FurnaceSlots piezasFurnace, FurnaceButtons visorButtons)
         : piezasFurnace(piezasFurnace), visorButtons(visorButtons) {}

@@ -21,9 +21,9 @@ void SetShown(const Handle<SpriteRenderer>& sprite, bool shown) {
 
 void CompuertaFurnaceController::DoOpen() {
     const Handle<Object> gate = compuertaFurnace->GetObject();
-    MoveYTo(gate, compuertaOpenY, SPEED).Eased(Ease::IN_OUT_CIRC).OnComplete({this, [gate] {
-        MoveYTo(gate, compuertaClosedY, SPEED).Eased(Ease::OUT_BOUNCE);
-    }});
+    MoveYTo(gate, compuertaOpenY, SPEED)
+        .Eased(Ease::IN_OUT_CIRC)
+        .OnComplete({this, [this, gate] { MoveYTo(gate, compuertaClosedY, SPEED).Eased(Ease::OUT_BOUNCE); }});
 }
 
 void CompuertaFurnaceController::DoWin() {
@@ -89,9 +89,9 @@ void FurnaceMovement::Show() {
 
 void FurnaceMovement::Hide() {
     FadeTo(sp, 0, SPEED).OnComplete({this, [this] {
-        SetShown(sp, false);
-        sp->SetSprite(yellowImage);
-    }});
+                                         SetShown(sp, false);
+                                         sp->SetSprite(yellowImage);
+                                     }});
 }
 
 void FurnaceMovement::ChangeColor(std::string_view newColor) {

@@ -20,15 +20,14 @@ namespace veyla::puzzles {
 class CompuertaFurnaceController : public Component {
 public:
     // Heights of the gate in its place.
-    static constexpr float compuertaClosedY = 21;
-    static constexpr float compuertaDownY = -2;
-    static constexpr float compuertaOpenY = 107;
+    float compuertaClosedY = 21;
+    float compuertaDownY = -2;
+    float compuertaOpenY = 107;
     static constexpr float SPEED = 1;
     /// When the fallen gate's second tween begins.
     static constexpr float WIN_FALL_DELAY = 0.75f;
 
-    explicit CompuertaFurnaceController(Handle<SpriteRenderer> compuertaFurnace)
-        : compuertaFurnace(compuertaFurnace) {}
+    explicit CompuertaFurnaceController(Handle<SpriteRenderer> compuertaFurnace) : compuertaFurnace(compuertaFurnace) {}
 
     /// Up, and down again with a bounce.
     void DoOpen();
@@ -157,16 +156,16 @@ class PiezaCarbon : public Component {};
 /// Pours coal into the lit furnace.
 class CarbonController : public Component {
 public:
-    static constexpr float yInitial = 220;
-    static constexpr float yFinal = 71;
-    static constexpr float xMin = -100;
-    static constexpr float xMax = 94;
-    static constexpr int maxCarbons = 50;
-    static constexpr float minWait = 0.05f;
-    static constexpr float maxWait = 0.1f;
-    static constexpr float minSpeed = 0.25f;
-    static constexpr float maxSpeed = 0.75f;
-    static constexpr int maxCarbonsCreatedAtOnce = 35;
+    float yInitial = 220;
+    float yFinal = 71;
+    float xMin = -100;
+    float xMax = 94;
+    int maxCarbons = 50;
+    float minWait = 0.05f;
+    float maxWait = 0.1f;
+    float minSpeed = 0.25f;
+    float maxSpeed = 0.75f;
+    int maxCarbonsCreatedAtOnce = 35;
     static constexpr float ENVELOPE_DELAY = 0.35f;
     /// The chance, in percent, that a coal falls in glowing.
     static constexpr int GLOWING_CHANCE = 50;

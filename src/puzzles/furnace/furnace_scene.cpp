@@ -35,6 +35,8 @@ constexpr Vec2 DIAL_CENTRE{-64, 68};
 constexpr float LEGEND_X = -26;
 constexpr float LEGEND_ROWS[] = {84, 73, 62};
 constexpr float LEGEND_NOTE_Y = 51;
+/// One for each wrong entry that a code allows.
+constexpr int TRY_LAMPS = 5;
 constexpr float LAMP_LEFT = 62;
 constexpr float LAMP_PITCH = 12;
 constexpr float LAMP_Y = 64;
@@ -96,8 +98,8 @@ FurnaceButtons BuildButtons(Object& furnace) {
         button.Add<SpriteRenderer>(SpriteSettings{.sprite = Art("button_focus"), .order = FOCUS});
         button.Add<BoxCollider>(BUTTON_SIZE);
         SpriteRenderer& face = AddSprite(button, "Face", "button" + letter, FITTINGS);
-        buttons.at(index) =
-            button.Add<VisorButtonFurnace>(static_cast<PiezaFurnaceType>(index), face, Art("button" + letter + "_down"));
+        buttons.at(index) = button.Add<VisorButtonFurnace>(static_cast<PiezaFurnaceType>(index), face,
+                                                           Art("button" + letter + "_down"));
     }
     return buttons;
 }
@@ -123,8 +125,8 @@ void BuildLegend(Object& furnace) {
     constexpr const char* TERMS[] = {"Furnace/[RIGHT_SLOT]", "Furnace/[WRONG_SLOT]", "Furnace/[NOT_IN_CODE]"};
     for (int row = 0; row < 3; ++row) {
         const float y = LEGEND_ROWS[row];
-        SpriteRenderer& dot = AddSprite(furnace, std::string("Legend") + std::to_string(row + 1), DOTS[row], LIT,
-                                        {LEGEND_X, y});
+        SpriteRenderer& dot =
+            AddSprite(furnace, std::string("Legend") + std::to_string(row + 1), DOTS[row], LIT, {LEGEND_X, y});
         if (row == 1)
             dot.GetObject().Add<SpriteAlphaOscillator>(BLINK);
         AddEngraving(furnace, "LegendText" + std::to_string(row + 1),
@@ -138,7 +140,7 @@ void BuildLegend(Object& furnace) {
 FurnaceMovements& BuildLamps(Object& furnace) {
     Object& lamps = furnace.AddChild("Tries");
     std::vector<Handle<FurnaceMovement>> lights;
-    for (int index = 0; index < PuzzleFurnaceController::maxUserMovements; ++index) {
+    for (int index = 0; index < TRY_LAMPS; ++index) {
         SpriteRenderer& lamp = AddSprite(lamps, "Try" + std::to_string(index + 1), "lamp_yellow", LIT,
                                          {LAMP_LEFT + LAMP_PITCH * static_cast<float>(index), LAMP_Y});
         lights.emplace_back(lamp.GetObject().Add<FurnaceMovement>(lamp, Art("lamp_red"), Art("lamp_green")));
@@ -167,10 +169,9 @@ void BuildFurnaceScene(Object& scene) {
     flames.GetObject().Add<SimpleAnimator>(
         std::vector<SimpleAnimator::Anim>{{.name = "Burn", .frames = Sprite::Frames(Art("flames")), .framesPerSec = 8}},
         true);
-    auto& motor = furnace.Add<PuzzleFurnaceMotor>(
-        std::array<Handle<SpriteRenderer>, 4>{AddSprite(furnace, "Interior", "interior", INTERIOR),
-                                              AddSprite(furnace, "Embers", "embers", EMBERS), flames,
-                                              AddSprite(furnace, "Glow", "glow", GLOW)});
+    auto& motor = furnace.Add<PuzzleFurnaceMotor>(std::array<Handle<SpriteRenderer>, 4>{
+        AddSprite(furnace, "Interior", "interior", INTERIOR), AddSprite(furnace, "Embers", "embers", EMBERS), flames,
+        AddSprite(furnace, "Glow", "glow", GLOW)});
 
     Object& coals = furnace.AddChild("Coals", {.position = {0, COALS_PLACE_Y}});
     SpriteRenderer& heap = AddSprite(coals, "Heap", "heap", COALS, {0, HEAP_START_Y});
@@ -178,8 +179,9 @@ void BuildFurnaceScene(Object& scene) {
                                                std::vector<Sprite>{Art("coal0"), Art("coal1"), Art("coal2")});
 
     Object& gatePlace = furnace.AddChild("GatePlace", {.position = {0, GATE_PLACE_Y}});
-    SpriteRenderer& gate = AddSprite(gatePlace, "Gate", "gate", GATE, {0, CompuertaFurnaceController::compuertaClosedY});
+    SpriteRenderer& gate = AddSprite(gatePlace, "Gate", "gate", GATE);
     auto& compuerta = gatePlace.Add<CompuertaFurnaceController>(gate);
+    gate.GetObject().SetLocalPosition({0, compuerta.compuertaClosedY});
 
     AddSprite(furnace, "Body", "body", BODY);
     const FurnaceSlots slots = BuildSlots(furnace);
@@ -191,7 +193,8 @@ void BuildFurnaceScene(Object& scene) {
                  palette::ENGRAVING);
 
     Object& crankPlace = furnace.AddChild("CrankPlace", {.position = CRANK_PLACE});
-    Object& crank = crankPlace.AddChild("Crank", {.position = {0, ManivelaFurnaceController::manivelaDownPosition}});
+    // Its controller puts it down.
+    Object& crank = crankPlace.AddChild("Crank");
     crank.Add<SpriteRenderer>(SpriteSettings{.sprite = Art("crank"), .order = FITTINGS});
     crank.Add<BoxCollider>(CRANK_SIZE);
     crank.Add<ManivelaFurnaceButton>();

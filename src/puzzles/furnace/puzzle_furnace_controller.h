@@ -28,7 +28,6 @@ struct FurnaceParts {
 class PuzzleFurnaceController : public Singleton<PuzzleFurnaceController, PuzzleController> {
 public:
     static constexpr int PUZZLE_ID = 14;
-    static constexpr int maxUserMovements = 5;
     static constexpr float CLOSE_FX_DELAY = 1;
     static constexpr float LOOSE_DELAY = 2;
     static constexpr float WIN_CLOSE_FX_DELAY = 0.75f;
@@ -37,6 +36,9 @@ public:
     static constexpr float SHAKE_AMPLITUDE = 5;
 
     explicit PuzzleFurnaceController(const FurnaceParts& parts) : Singleton(PUZZLE_ID), parts(parts) {}
+
+    /// Wrong entries allowed for each code.
+    int maxUserMovements = 5;
 
     /// Tries the entry. False, and nothing happens, while a slot is empty.
     bool OnCheckPressed();

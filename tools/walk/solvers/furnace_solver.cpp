@@ -43,7 +43,8 @@ void PushRightStick(Walker& walker, float x) {
 
 /// The arrows select the slot even if it was current already, since a check lets go of it.
 void FillByGamepad(Walker& walker, int slot, PiezaFurnaceType symbol) {
-    const FurnaceGamepadController& pad = *PuzzleFurnaceController::instance->GetObject().Get<FurnaceGamepadController>();
+    const FurnaceGamepadController& pad =
+        *PuzzleFurnaceController::instance->GetObject().Get<FurnaceGamepadController>();
     const InputFurnaceController& input = *InputFurnaceController::instance;
     walker.PressControl(ControlType::DPadLeft);
     while (pad.CurrentPieza()->Id() != slot)
