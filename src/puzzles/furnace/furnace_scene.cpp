@@ -9,6 +9,7 @@
 #include "framework/scaling/object_scalers.h"
 #include "framework/ui/localized_text.h"
 #include "framework/ui/palette.h"
+#include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
 #include "framework/utilities/utils.h"
 #include "puzzles/common/gamepad_hint_controller.h"
@@ -46,6 +47,9 @@ constexpr float HEAP_START_Y = 40;
 constexpr Vec2 CRANK_PLACE{148, -56};
 constexpr Vec2 CRANK_SIZE{26, 16};
 constexpr Vec2 GAMEPAD_HINT_POSITION{-150, -62};
+/// Beside the symbols, and on the crank's housing.
+constexpr Vec2 ACTION1_GLYPH_POSITION{-102, -80};
+constexpr Vec2 ACTION3_GLYPH_POSITION{147, 44};
 /// The house's lamp in the furnace, whose glow is the fire.
 constexpr std::string_view HOUSE_FURNACE = "FURNACE";
 constexpr Oscillation BLINK{.startValue = 1, .endValue = 0.15f, .speed = 2};
@@ -67,6 +71,14 @@ Text& AddEngraving(Object& parent, std::string name, const Placement& placement,
                               SortingLayer::DEFAULT, HINT);
     text.GetObject().Add<LocalizedText>(text, std::move(term));
     return text;
+}
+
+/// Shows only while a pad is connected.
+void AddPadGlyphAt(Object& parent, ControlType control, Vec2 position) {
+    Object& place = parent.AddChild("PadGlyphPlace", {.position = position});
+    place.Add<Canvas>(
+        CanvasSettings{.space = DrawSpace::WORLD, .sortingLayer = SortingLayer::DEFAULT, .sortingOrder = HINT});
+    skin::AddPadGlyph(place, control, {});
 }
 
 float RowX(int index) {
@@ -199,6 +211,8 @@ void BuildFurnaceScene(Object& scene) {
     crank.Add<BoxCollider>(CRANK_SIZE);
     crank.Add<ManivelaFurnaceButton>();
 
+    AddPadGlyphAt(furnace, ControlType::Action1, ACTION1_GLYPH_POSITION);
+    AddPadGlyphAt(furnace, ControlType::Action3, ACTION3_GLYPH_POSITION);
     // Only a player who has a pad is shown how to play with one.
     if (Input::PadCount() > 0)
         BuildGamepadHint(board, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
