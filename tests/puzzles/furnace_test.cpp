@@ -278,6 +278,16 @@ TEST_F(PuzzleTest, TheFurnaceBypassReportsAtOnceWithoutLightingIt) {
     EXPECT_EQ(Interstitials(), 0);
 }
 
+TEST_F(PuzzleTest, TheFurnacesDebugBypassReportsAtOnce) {
+    options.debug = true;
+    Open("puzzle_14");
+    Walk("pad-down LeftBumper\npad-down RightTrigger\npad Action1");
+    const double bypassed = Clock::Time();
+    Walk(R"(see "Solved")");
+    EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(bypassed, SLACK)));
+    EXPECT_EQ(sounds->Count("furnace_ignite"), 0);
+}
+
 TEST_F(PuzzleTest, TheFurnacesPadWaitsBehindTheExitDialogButTouchesDoNot) {
     Open("puzzle_14");
     Player().PlugPad(true);
