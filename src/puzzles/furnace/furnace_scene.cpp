@@ -142,7 +142,7 @@ void BuildLegend(Object& furnace) {
         if (row == 1)
             dot.GetObject().Add<SpriteAlphaOscillator>(BLINK);
         AddEngraving(furnace, "LegendText" + std::to_string(row + 1),
-                     {.position = {LEGEND_X + 5, y}, .size = {66, 12}, .pivot = Vec2{0, 0.5f}}, TERMS[row], 5,
+                     {.position = {LEGEND_X + 7, y}, .size = {64, 12}, .pivot = Vec2{0, 0.5f}}, TERMS[row], 5,
                      palette::ENGRAVING, Alignment::MIDDLE_LEFT);
     }
     AddEngraving(furnace, "LegendNote", {.position = {LEGEND_X + 33, LEGEND_NOTE_Y}, .size = {76, 8}},
