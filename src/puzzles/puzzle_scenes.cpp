@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "puzzles/common/hints_controller.h"
 #include "puzzles/finalbattle/battle_scene.h"
+#include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/lights/lights_scene.h"
 #include "puzzles/plates/plates_scene.h"
 #include "puzzles/stairs/stairs_scene.h"
@@ -25,6 +26,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_01", BuildLightsScene, "puzzles/lights/hints"},
     {"puzzle_03", BuildPlatesScene, "puzzles/plates/hints", "puzzle_03_POST"},
     {"puzzle_03_pre", BuildPlateChoiceScene, ""},
+    {"puzzle_14", BuildFurnaceScene, "puzzles/furnace/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 

@@ -15,6 +15,7 @@ struct Solver {
 constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_1_SCENE, MoveLights},
     {Constants::PUZZLE_3_SCENE, MovePlates},
+    {Constants::PUZZLE_14_SCENE, MoveFurnace},
     {Constants::PUZZLE_17_SCENE, MoveBattle},
 };
 

@@ -12,5 +12,6 @@ bool MakePuzzleMove(Walker& walker);
 bool MoveLights(Walker& walker, bool byGamepad);
 bool MovePlates(Walker& walker, bool byGamepad);
 bool MoveBattle(Walker& walker, bool byGamepad);
+bool MoveFurnace(Walker& walker, bool byGamepad);
 
 } // namespace veyla::walk
