@@ -205,7 +205,7 @@ template <class Riddle>
 Object& BuildPictureRiddle(Object& parent, int number, const std::array<const char*, COLOR_COUNT>& pictures) {
     Object& page = RiddlePage(parent, number);
     // The fourth riddle sets its pictures' heights from this row; pictures 36 high and 27 high share a top edge.
-    Object& row = page.AddChild("Pictures", {.position = {0, 20}});
+    Object& row = page.AddChild("Pictures", {.position = {0, 28}});
     constexpr float TALL_Y = -63.5f;
     std::array<Handle<Image>, COLOR_COUNT> images;
     for (std::size_t i = 0; i < images.size(); ++i) {
@@ -379,11 +379,12 @@ void BuildTeletextScene(Object& scene) {
     Object& screen = AddImage(television, "Screen", {.position = SCREEN_OFFSET, .size = SCREEN_SIZE},
                               {.color = TT_BLACK, .blocksPointer = false})
                          .GetObject();
-    Object& holder = screen.AddChild("HolderContent", {.size = SCREEN_SIZE});
     Text& section = Write(screen, "CurrentSection", 0, 0, 1, 5, "", {.color = TT_WHITE}, "P100");
     Text& digits = Write(screen, "Navigation", 0, 5, 1, 4, "", {}, "---");
     Write(screen, "Service", 0, 10, 1, 9, "Teletext/[SERVICE]", {.color = TT_YELLOW});
     Write(screen, "Clock", 0, 19, 1, 9, "Teletext/[CLOCK]", {.color = TT_YELLOW, .alignment = Alignment::MIDDLE_RIGHT});
+    // The pages lie over the header, so that the snow of the last one covers the whole screen.
+    Object& holder = screen.AddChild("HolderContent", {.size = SCREEN_SIZE});
     AddImage(television, "Glass", {.position = SCREEN_OFFSET}, {.sprite = Art("set/glass"), .blocksPointer = false});
     Object& shine = AddImage(television, "NoiseShine", {.position = SCREEN_OFFSET}, {.sprite = Art("set/shine"), .blocksPointer = false}).GetObject();
 
