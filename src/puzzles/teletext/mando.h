@@ -142,8 +142,11 @@ public:
     static constexpr FilterTimes WAIT_FOR_FILTER_TIMES{10, 25};
     static constexpr FilterTimes TIMES_FILTER_ACTIVE{0.75f, 1.25f};
 
-    explicit PuzzleTeletextCameraFiltersController(Handle<TVStaticEffect> cameraFilterTvVcr)
-        : cameraFilterTvVcr(cameraFilterTvVcr) {}
+    explicit PuzzleTeletextCameraFiltersController(Handle<TVStaticEffect> cameraFilterTvVcr,
+                                                   FilterTimes waitForFilterTimes = WAIT_FOR_FILTER_TIMES,
+                                                   FilterTimes timesFilterActive = TIMES_FILTER_ACTIVE)
+        : cameraFilterTvVcr(cameraFilterTvVcr), waitForFilterTimes(waitForFilterTimes),
+          timesFilterActive(timesFilterActive) {}
 
     bool IsFilterActive() const { return isFilterActive; }
 
@@ -153,8 +156,8 @@ private:
     void SetFilter(bool active);
 
     Handle<TVStaticEffect> cameraFilterTvVcr;
-    FilterTimes waitForFilterTimes = WAIT_FOR_FILTER_TIMES;
-    FilterTimes timesFilterActive = TIMES_FILTER_ACTIVE;
+    FilterTimes waitForFilterTimes;
+    FilterTimes timesFilterActive;
     float currentWaitTime = 0;
     float maxWaitTime = 0;
     float currentActiveTime = 0;

@@ -46,6 +46,7 @@ public:
     void DestroyTVContent() override {}
     void OnWinContentEnded();
     void StopLoopSound();
+    int LoopSoundID() const { return loopSoundID; }
 
 private:
     void OnCreate() override;

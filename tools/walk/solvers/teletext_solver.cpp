@@ -8,9 +8,10 @@
 #include <fmt/format.h>
 
 namespace veyla::walk {
-namespace {
 
 using namespace puzzles;
+
+namespace {
 
 constexpr double SLIDE_SECONDS = 1;
 /// More presses than the remote has rows and columns means the selection is stuck.
@@ -23,10 +24,14 @@ Handle<Object> Button(std::string_view name) {
     throw StepFailure(fmt::format("the remote has no {}", name));
 }
 
+} // namespace
+
 std::string ColorButtonName(BUTTON_COLOR color) {
     constexpr std::array<const char*, COLOR_COUNT> NAMES{"Colorred", "Colorgreen", "Coloryellow", "Colorblue"};
     return NAMES.at(static_cast<std::size_t>(color));
 }
+
+namespace {
 
 /// Moves the gamepad's selection to the button by the pad's arrows, then presses it.
 void PressByGamepad(Walker& walker, const Handle<Object>& target) {
@@ -45,19 +50,19 @@ void PressByGamepad(Walker& walker, const Handle<Object>& target) {
     walker.PressControl(ControlType::Action1);
 }
 
-void Press(Walker& walker, bool byGamepad, const std::string& name) {
+} // namespace
+
+void PressTeletextButton(Walker& walker, bool byGamepad, const std::string& name) {
     if (byGamepad)
         PressByGamepad(walker, Button(name));
     else
         walker.Tap(ObjectPlace{name});
 }
 
-void TypePage(Walker& walker, bool byGamepad, int page) {
+void TypeTeletextPage(Walker& walker, bool byGamepad, int page) {
     for (const char digit : fmt::format("{:03}", page))
-        Press(walker, byGamepad, std::string("Key") + digit);
+        PressTeletextButton(walker, byGamepad, std::string("Key") + digit);
 }
-
-} // namespace
 
 bool MoveTeletext(Walker& walker, bool byGamepad) {
     const PuzzleTeletextController& puzzle = *PuzzleTeletextController::instance;
@@ -79,11 +84,11 @@ bool MoveTeletext(Walker& walker, bool byGamepad) {
     const Handle<Object> content = TeletextContent::instance->CurrentContent();
     const auto* riddle = content ? content->Get<BasicRiddleContent>() : nullptr;
     if (riddle && navigation.CurrentPage() == HomeRiddlesContent::PAGES_NUMBERS.at(solved))
-        Press(walker, byGamepad, ColorButtonName(riddle->ColorCorrect()));
+        PressTeletextButton(walker, byGamepad, ColorButtonName(riddle->ColorCorrect()));
     else if (navigation.isPagesBlockedExceptHome)
-        TypePage(walker, byGamepad, TeletextNavigation::HOME_PAGE);
+        TypeTeletextPage(walker, byGamepad, TeletextNavigation::HOME_PAGE);
     else
-        TypePage(walker, byGamepad, HomeRiddlesContent::PAGES_NUMBERS.at(solved));
+        TypeTeletextPage(walker, byGamepad, HomeRiddlesContent::PAGES_NUMBERS.at(solved));
     return true;
 }
 
