@@ -26,7 +26,8 @@ TEST(TeletextNavigation, TheDigitsLineFillsWithHyphens) {
 }
 
 TEST(PagesPrefabs, TheLaterOfTwoEntriesWinsAndUnknownPagesStayUnknown) {
-    PagesPrefabs pages{.contentPrefabs = {{.pageNumber = 5, .isLocked = true}, {.pageNumber = 7},
+    PagesPrefabs pages{.contentPrefabs = {{.pageNumber = 5, .isLocked = true},
+                                          {.pageNumber = 7},
                                           {.pageNumber = 5, .isLocked = false}}};
     pages.CreateArray();
     EXPECT_TRUE(pages.PageExist(5));
@@ -83,7 +84,9 @@ protected:
     static const TeletextNavigation& Navigation() { return *TeletextNavigation::instance; }
     static std::string Label() { return Named("CurrentSection").Get<Text>()->GetText(); }
     static std::string Digits() { return Named("Navigation").Get<Text>()->GetText(); }
-    static Object& OnScreen(std::string_view name) { return *Named("Screen").Find(std::string("HolderContent/WinPage(Clone)/") + std::string(name)); }
+    static Object& OnScreen(std::string_view name) {
+        return *Named("Screen").Find(std::string("HolderContent/WinPage(Clone)/") + std::string(name));
+    }
     static Object& Shine() { return *Named("Television").Find("NoiseShine"); }
     static const BasicRiddleContent* Riddle() {
         const Handle<Object> content = TeletextContent::instance->CurrentContent();
@@ -148,8 +151,8 @@ TEST_P(TeletextTest, TypedDigitsOpenTheirPageHalfASecondAfterTheThird) {
 TEST_P(TeletextTest, ARightAnswerOpensTheNextRiddleOnceAndAWrongOneLocksThemAll) {
     OpenTelevision();
     Visit(105);
-    const std::string value = Named(std::array{"redText", "greenText", "yellowText", "blueText"}
-                                        .at(static_cast<std::size_t>(Riddle()->ColorCorrect())))
+    const std::string value = Named(std::array{"redText", "greenText", "yellowText", "blueText"}.at(
+                                        static_cast<std::size_t>(Riddle()->ColorCorrect())))
                                   .Get<Text>()
                                   ->GetText();
     EXPECT_EQ(value, "9");
@@ -287,10 +290,10 @@ TEST_F(PuzzleTest, TheSnowStopsWithItsPageAndTheWinIsReportedOnce) {
     for (const int page : {105, 214, 353, 727}) {
         walk::TypeTeletextPage(Player(), true, page);
         Walk("wait 0.6");
-        walk::PressTeletextButton(Player(), true,
-                                  walk::ColorButtonName(TeletextContent::instance->CurrentContent()
-                                                            ->Get<BasicRiddleContent>()
-                                                            ->ColorCorrect()));
+        walk::PressTeletextButton(
+            Player(), true,
+            walk::ColorButtonName(
+                TeletextContent::instance->CurrentContent()->Get<BasicRiddleContent>()->ColorCorrect()));
         Walk("wait 0.7");
     }
     const Heard<HourglassAnimationEnded> hourglass;

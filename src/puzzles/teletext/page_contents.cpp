@@ -147,8 +147,8 @@ void BasicRiddleContent::DestroyTVContent() {
 }
 
 void NumberRiddleContent::SetUpRiddle(int posCorrecta) {
-    const std::vector<int> numbers = GetNumbersAtPositions(posCorrecta, values.correctValue, values.minNumber,
-                                                           values.maxNumber, COLOR_COUNT);
+    const std::vector<int> numbers =
+        GetNumbersAtPositions(posCorrecta, values.correctValue, values.minNumber, values.maxNumber, COLOR_COUNT);
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts.at(i)->SetText(std::to_string(numbers.at(i)));
 }

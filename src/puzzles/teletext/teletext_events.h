@@ -5,7 +5,7 @@
 namespace veyla::puzzles {
 
 /// The colour buttons of the remote, in the order in which riddles list their answers.
-enum class BUTTON_COLOR { RED, GREEN, YELLOW, BLUE };
+enum class BUTTON_COLOR { RED, GREEN, YELLOW, BLUE }; // NOLINT(readability-identifier-naming)
 
 inline constexpr int COLOR_COUNT = 4;
 

@@ -23,7 +23,7 @@ namespace {
 constexpr int COLUMNS = 28;
 constexpr int ROWS = 18;
 constexpr Vec2 CELL{8, 9};
-constexpr Vec2 SCREEN_SIZE{COLUMNS * CELL.x, ROWS * CELL.y};
+constexpr Vec2 SCREEN_SIZE{COLUMNS * CELL.x, ROWS* CELL.y};
 constexpr Vec2 TELEVISION_POSITION{-17, -1};
 /// From the middle of the set to the middle of its screen.
 constexpr Vec2 SCREEN_OFFSET{0, 10};
@@ -51,7 +51,8 @@ std::string Art(std::string_view name) {
 
 /// The top left corner of a cell, from the middle of the screen.
 Vec2 CellCorner(int row, int column) {
-    return {-SCREEN_SIZE.x / 2 + CELL.x * static_cast<float>(column), SCREEN_SIZE.y / 2 - CELL.y * static_cast<float>(row)};
+    return {-SCREEN_SIZE.x / 2 + CELL.x * static_cast<float>(column),
+            SCREEN_SIZE.y / 2 - CELL.y * static_cast<float>(row)};
 }
 
 Placement Cells(int row, int column, int rows, int columns) {
@@ -210,7 +211,8 @@ Object& BuildPictureRiddle(Object& parent, int number, const std::array<const ch
     std::array<Handle<Image>, COLOR_COUNT> images;
     for (std::size_t i = 0; i < images.size(); ++i) {
         const float x = -84 + 56 * static_cast<float>(i);
-        AddImage(row, "Frame", {.position = {x, -64}, .size = {50, 46}}, {.color = ANSWER_COLORS.at(i), .blocksPointer = false});
+        AddImage(row, "Frame", {.position = {x, -64}, .size = {50, 46}},
+                 {.color = ANSWER_COLORS.at(i), .blocksPointer = false});
         AddImage(row, "Well", {.position = {x, -63.5f}, .size = {46, 40}}, {.color = TT_BLACK, .blocksPointer = false});
         images.at(i) = AddImage(row, std::string(COLOR_NAMES.at(i)) + "Image", {.position = {x, TALL_Y}},
                                 {.sprite = Art(pictures.at(i)), .type = ImageType::SIMPLE, .blocksPointer = false});
@@ -220,8 +222,8 @@ Object& BuildPictureRiddle(Object& parent, int number, const std::array<const ch
 }
 
 Object& BuildRiddle3(Object& parent) {
-    return BuildPictureRiddle<Riddle3Content>(
-        parent, 3, {"blocks/coat", "blocks/suitcase", "blocks/pram", "blocks/sack"});
+    return BuildPictureRiddle<Riddle3Content>(parent, 3,
+                                              {"blocks/coat", "blocks/suitcase", "blocks/pram", "blocks/sack"});
 }
 
 Object& BuildRiddle4(Object& parent) {
@@ -252,12 +254,14 @@ Object& BuildWinPage(Object& parent) {
     Object& page = NewPage(parent, "WinPage");
     Write(page, "Loading", 2, 1, 2, COLUMNS - 2, "Teletext/[WIN_TITLE]",
           {.color = TT_CYAN, .size = DOUBLE_SIZE, .alignment = Alignment::MIDDLE_CENTRE});
-    Image& hourglass = AddImage(page, "Hourglass", {.position = {0, -4}}, {.sprite = Art("hourglass"), .blocksPointer = false});
+    Image& hourglass =
+        AddImage(page, "Hourglass", {.position = {0, -4}}, {.sprite = Art("hourglass"), .blocksPointer = false});
     hourglass.GetObject().Add<Flipbook>("puzzles/teletext_hourglass");
     hourglass.GetObject().Add<HourgalssAnimationEvents>();
     Write(page, "Wait", 14, 1, 2, COLUMNS - 2, "Teletext/[WIN]",
           {.color = TT_YELLOW, .alignment = Alignment::MIDDLE_CENTRE});
-    Image& noise = AddImage(page, "TVNoise", Placement::Fill(), {.sprite = Art("noise"), .type = ImageType::SIMPLE, .blocksPointer = false});
+    Image& noise = AddImage(page, "TVNoise", Placement::Fill(),
+                            {.sprite = Art("noise"), .type = ImageType::SIMPLE, .blocksPointer = false});
     noise.GetObject().Add<Flipbook>("puzzles/teletext_noise").Play();
     page.Add<WinContent>(noise.GetObject());
     return page;
@@ -292,14 +296,16 @@ Placement FromRemoteTop(Vec2 position, Vec2 size) {
 }
 
 Object& BuildNumberKey(Object& remote, int digit, Vec2 position) {
-    Image& key = AddImage(remote, fmt::format("Key{}", digit), FromRemoteTop(position, KEY_SIZE),
-                          {.sprite = Art("remote/key")});
+    Image& key =
+        AddImage(remote, fmt::format("Key{}", digit), FromRemoteTop(position, KEY_SIZE), {.sprite = Art("remote/key")});
     Object& object = key.GetObject();
     object.Add<BoxCollider>();
     Text& label = skin::AddLabel(object, "Label", {.position = {0, 1}, .size = KEY_SIZE}, "",
                                  {.size = 8, .color = palette::MOON, .bold = true});
     label.SetText(std::to_string(digit));
-    Object& focus = AddImage(object, "Selected", Placement::Fill(-2), {.sprite = Art("remote/focus"), .blocksPointer = false}).GetObject();
+    Object& focus =
+        AddImage(object, "Selected", Placement::Fill(-2), {.sprite = Art("remote/focus"), .blocksPointer = false})
+            .GetObject();
     object.Add<ButtonNumber>(digit, focus);
     auto& handler = object.Add<ButtonNumberHandler>(Art("remote/key_pressed"), label.GetObject());
     PointerTarget& target = PointerTarget::Of(object);
@@ -375,7 +381,9 @@ void BuildTeletextScene(Object& scene) {
     root.Add<CanvasScalatorPuzzleTV>();
     AddImage(root, "Wall", {.size = {480, 270}}, {.sprite = Art("set/wall"), .blocksPointer = false});
 
-    Object& television = AddImage(root, "Television", {.position = TELEVISION_POSITION}, {.sprite = Art("set/television"), .blocksPointer = false}).GetObject();
+    Object& television = AddImage(root, "Television", {.position = TELEVISION_POSITION},
+                                  {.sprite = Art("set/television"), .blocksPointer = false})
+                             .GetObject();
     Object& screen = AddImage(television, "Screen", {.position = SCREEN_OFFSET, .size = SCREEN_SIZE},
                               {.color = TT_BLACK, .blocksPointer = false})
                          .GetObject();
@@ -386,7 +394,9 @@ void BuildTeletextScene(Object& scene) {
     // The pages lie over the header, so that the snow of the last one covers the whole screen.
     Object& holder = screen.AddChild("HolderContent", {.size = SCREEN_SIZE});
     AddImage(television, "Glass", {.position = SCREEN_OFFSET}, {.sprite = Art("set/glass"), .blocksPointer = false});
-    Object& shine = AddImage(television, "NoiseShine", {.position = SCREEN_OFFSET}, {.sprite = Art("set/shine"), .blocksPointer = false}).GetObject();
+    Object& shine = AddImage(television, "NoiseShine", {.position = SCREEN_OFFSET},
+                             {.sprite = Art("set/shine"), .blocksPointer = false})
+                        .GetObject();
 
     auto& content = screen.Add<TeletextContent>(PageTable(), holder);
     auto& navigation = screen.Add<TeletextNavigation>(digits, section, content);
