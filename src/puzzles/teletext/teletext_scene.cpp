@@ -147,8 +147,8 @@ Object& BuildIndexPage(Object& parent) {
         Text& letter = skin::AddLabel(column, "Letter", {.anchor = Anchor::TOP, .position = {0, -12}, .size = {28, 24}},
                                       "", {.size = 22, .color = TT_WHITE, .bold = true});
         letter.SetText(LETTERS.at(i));
-        Text& label = skin::AddLabel(column, "Label", {.anchor = Anchor::TOP, .position = {0, -31}, .size = {30, 8}},
-                                     "Teletext/[INDEX_PAGE]", {.size = 5, .color = TT_WHITE, .bold = true});
+        Text& label = skin::AddLabel(column, "Label", {.anchor = Anchor::TOP, .position = {0, -32}, .size = {30, 8}},
+                                     "Teletext/[INDEX_PAGE]", {.size = 6, .color = TT_WHITE, .bold = true});
         Text& number = skin::AddLabel(column, "Number", {.anchor = Anchor::TOP, .position = {0, -41}, .size = {30, 10}},
                                       "", {.size = 8, .color = TT_WHITE, .bold = true});
         Image& tick = AddImage(column, "Tick", {.anchor = Anchor::TOP, .position = {0, -53}},
