@@ -7,6 +7,7 @@
 #include "puzzles/lights/lights_scene.h"
 #include "puzzles/plates/plates_scene.h"
 #include "puzzles/stairs/stairs_scene.h"
+#include "puzzles/teletext/teletext_scene.h"
 #include "story/flow/puzzle_table.h"
 
 namespace veyla::puzzles {
@@ -27,6 +28,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_03", BuildPlatesScene, "puzzles/plates/hints", "puzzle_03_POST"},
     {"puzzle_03_pre", BuildPlateChoiceScene, ""},
     {"puzzle_14", BuildFurnaceScene, "puzzles/furnace/hints"},
+    {"puzzle_11", BuildTeletextScene, "puzzles/teletext/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 

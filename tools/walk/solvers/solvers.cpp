@@ -16,6 +16,7 @@ constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_1_SCENE, MoveLights},
     {Constants::PUZZLE_3_SCENE, MovePlates},
     {Constants::PUZZLE_14_SCENE, MoveFurnace},
+    {Constants::PUZZLE_11_SCENE, MoveTeletext},
     {Constants::PUZZLE_17_SCENE, MoveBattle},
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "puzzles/teletext/teletext_events.h"
+
+#include <string>
+
 namespace veyla::walk {
 
 class Walker;
@@ -13,5 +17,11 @@ bool MoveLights(Walker& walker, bool byGamepad);
 bool MovePlates(Walker& walker, bool byGamepad);
 bool MoveBattle(Walker& walker, bool byGamepad);
 bool MoveFurnace(Walker& walker, bool byGamepad);
+bool MoveTeletext(Walker& walker, bool byGamepad);
+
+// The television's remote, by the pointer or by the pad's arrows and Action1.
+std::string ColorButtonName(puzzles::BUTTON_COLOR color);
+void PressTeletextButton(Walker& walker, bool byGamepad, const std::string& name);
+void TypeTeletextPage(Walker& walker, bool byGamepad, int page);
 
 } // namespace veyla::walk
