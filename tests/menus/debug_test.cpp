@@ -3,6 +3,7 @@
 #include "engine/resources/content.h"
 #include "menus/debug/developer_load.h"
 #include "menus/settings/game_settings.h"
+#include "story/flow/puzzle_table.h"
 #include "story/time/time_controller.h"
 
 namespace veyla::menus {
@@ -134,16 +135,34 @@ TEST_F(ShippedStartsTest, ThePuzzleLoaderReachesTheStorysOwnDeathAndItsMenu) {
 
 TEST_F(ShippedStartsTest, ThePuzzleLoaderReachesPuzzlesThatNoChapterReachesYet) {
     options.debug = true;
-    Walk(R"(
-        scene 2
-        tap @PUZZLES
-        tap "Final battle"
-        enter
-        scene 27
-        play 300 "I'm still here"
-        answer "Enough"
-        see "Thanks"
-    )");
+    Walk("scene 2");
+    const Json& table = Content::Table("DebugMenuConfiguration/LOAD_NODE_CONFIGURATION.json");
+    int puzzles = 0;
+    for (const story::ChapterConfiguration& start : story::ScriptableLoadChapter::Read(table).chapters) {
+        if (start.scriptName != "Puzzles")
+            continue;
+        ++puzzles;
+        // Each node plays its puzzle, then she says a line: the player's own moves get there.
+        const Json& script = Content::Table("StoryScripts/Puzzles.json");
+        const auto node = std::ranges::find(script.Items(), start.startNode,
+                                            [](const Json& each) { return each["title"].String(); });
+        ASSERT_NE(node, script.Items().end()) << start.description;
+        const std::string puzzle = (*node)["body"][0].String();
+        const int index = story::PuzzleInfo::Parse(puzzle.substr(puzzle.rfind(' ') + 1)).value().scene;
+        Walk(fmt::format(R"(
+            tap @PUZZLES
+            tap "{}"
+            enter
+            scene {}
+            play 600 "{}"
+            answer "Enough"
+            see "Thanks"
+            tap "Back to the menu"
+            scene 2
+        )",
+                         start.description, index, (*node)["body"][2].String()));
+    }
+    EXPECT_GE(puzzles, 3);
 }
 
 TEST_F(ShippedStartsTest, EveryConfiguredStartIsANodeOfTheStory) {
