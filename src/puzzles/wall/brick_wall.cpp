@@ -137,11 +137,20 @@ BrickCell BrickWall::GetNextPosition(BrickCell from, Direction direction) {
 
     BrickCell to = from;
     switch (direction) {
-    case Direction::Left: --to.column; break;
-    case Direction::Right: ++to.column; break;
-    case Direction::Up: --to.row; break;
-    case Direction::Down: ++to.row; break;
-    case Direction::None: break;
+    case Direction::Left:
+        --to.column;
+        break;
+    case Direction::Right:
+        ++to.column;
+        break;
+    case Direction::Up:
+        --to.row;
+        break;
+    case Direction::Down:
+        ++to.row;
+        break;
+    case Direction::None:
+        break;
     }
     if (from == ABOVE || from == MIDDLE || from == BELOW)
         return to;
@@ -157,7 +166,8 @@ bool BrickWall::ChangeBrickState(BrickCell cell) {
 }
 
 bool BrickWall::CheckWin() const {
-    return std::ranges::all_of(allBricksArray, [](const BrickState& state) { return state.isPressed == state.isPattern; });
+    return std::ranges::all_of(allBricksArray,
+                               [](const BrickState& state) { return state.isPressed == state.isPattern; });
 }
 
 } // namespace veyla::puzzles

@@ -186,7 +186,7 @@ void BricksController::OnAnimationBrickReleasedEnded(InteractiveBrick& brick) {
     Object& holder = *brick.GetObject().Parent();
     Object& smoke = World::Instantiate(holder, parts.brickSmoke);
     smoke.SetScale({1, 1});
-    smoke.SetLocalPosition(brick.GetObject().LocalPosition() + adjustSmokePosition);
+    smoke.SetLocalPosition(brick.GetObject().LocalPosition() + ADJUST_SMOKE_POSITION);
 }
 
 void BricksController::BirdPressed() {
@@ -232,7 +232,7 @@ void BricksController::AutonomousMove() {
         interactiveBird->DoMoveBird();
         BirdPressed();
     }
-    After(autonomousMovementTime, &BricksController::AutonomousMove).Named("AutonomousMove");
+    After(AUTONOMOUS_MOVEMENT_TIME, &BricksController::AutonomousMove).Named("AutonomousMove");
 }
 
 } // namespace veyla::puzzles

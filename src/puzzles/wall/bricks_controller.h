@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "puzzles/common/puzzle_controller.h"
 #include "puzzles/common/puzzle_events.h"
-#include "engine/render/sprite.h"
 #include "puzzles/wall/brick_wall.h"
 #include "puzzles/wall/interactive_brick.h"
 
@@ -42,7 +42,7 @@ public:
     static constexpr float FIRST_SOLUTION_DELAY = 0.5f;
     static constexpr float SOLUTION_STEP = 0.1f;
     static constexpr BrickCell FIRST_FOCUS{6, 8};
-    static constexpr float autonomousMovementTime = 5;
+    static constexpr float AUTONOMOUS_MOVEMENT_TIME = 5;
 
     explicit BricksController(WallParts parts);
 
@@ -68,7 +68,7 @@ public:
     void AutonomousMove();
 
 private:
-    static constexpr Vec2 adjustSmokePosition{12, 2};
+    static constexpr Vec2 ADJUST_SMOKE_POSITION{12, 2};
     static constexpr Vec2 FEATHER_OFFSET{-10, -20};
     static constexpr float FEATHER_STEP_SECONDS = 0.25f;
     static constexpr int MAX_FEATHERS = 3;

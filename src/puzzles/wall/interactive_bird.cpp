@@ -36,21 +36,16 @@ void InteractiveBird::OnCreate() {
     stage = Screen::Size();
     const Handle<Object> holder = World::FindWithTag(HOLDER_TAG);
     currentScale = holder ? holder->Scale().x : 1;
-    leftXLimit = birdSize * 0.5f - stage.x * 0.5f / currentScale + MARGIN;
-    rightXLimit = stage.x * 0.5f / currentScale - birdSize * 0.5f - MARGIN;
-    totalWaitingTime = Random::Range(minWaiting, maxWaiting);
+    leftXLimit = BIRD_SIZE * 0.5f - stage.x * 0.5f / currentScale + MARGIN;
+    rightXLimit = stage.x * 0.5f / currentScale - BIRD_SIZE * 0.5f - MARGIN;
+    totalWaitingTime = Random::Range(MIN_WAITING, MAX_WAITING);
 }
 
 float InteractiveBird::X() const {
     return GetObject().LocalPosition().x;
 }
 
-void InteractiveBird::SetX(float x) {
-    GetObject().SetLocalPosition({x, GetObject().LocalPosition().y});
-}
-
 void InteractiveBird::BackToHeight() {
-    SetX(X());
     GetObject().SetLocalPosition({X(), originalPosition.y});
 }
 
@@ -60,7 +55,7 @@ void InteractiveBird::OnUpdate() {
         currentWaiting += Clock::Delta();
         if (currentWaiting >= totalWaitingTime) {
             currentWaiting = 0;
-            totalWaitingTime = Random::Range(minWaiting, maxWaiting);
+            totalWaitingTime = Random::Range(MIN_WAITING, MAX_WAITING);
             if (Random::Value() > 0.5f)
                 SetPeacockIdle();
             else
@@ -68,7 +63,7 @@ void InteractiveBird::OnUpdate() {
         }
         break;
     case PeacockStatus::WALKING: {
-        const float x = X() + Clock::Delta() * walkingSpeed * static_cast<float>(walkingDirection);
+        const float x = X() + Clock::Delta() * WALKING_SPEED * static_cast<float>(walkingDirection);
         GetObject().SetLocalPosition({x, originalPosition.y});
         const bool arrived = walkingDirection > 0 ? x >= walkingXPosition : x <= walkingXPosition;
         if (!arrived)
@@ -81,7 +76,8 @@ void InteractiveBird::OnUpdate() {
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -103,7 +99,7 @@ float InteractiveBird::PickEnd(int minLength, int maxLength) const {
 }
 
 void InteractiveBird::WalkPeacock(std::optional<float> forcedEnd) {
-    walkingXPosition = forcedEnd ? *forcedEnd : PickEnd(minAmountWalkX, maxAmountWalkX);
+    walkingXPosition = forcedEnd ? *forcedEnd : PickEnd(MIN_AMOUNT_WALK_X, MAX_AMOUNT_WALK_X);
     walkingDirection = X() <= walkingXPosition ? 1 : -1;
     if (currentOrientation == walkingDirection) {
         peacockStatus = PeacockStatus::WALKING;
@@ -172,7 +168,7 @@ void InteractiveBird::DoMoveBird() {
 void InteractiveBird::FlyPeacock() {
     isClicable = false;
     isBirdFlying = true;
-    flyingNextXPosition = PickEnd(minAmountX, maxAmountX);
+    flyingNextXPosition = PickEnd(MIN_AMOUNT_X, MAX_AMOUNT_X);
     const int direction = X() <= flyingNextXPosition ? 1 : -1;
     if (currentOrientation == direction) {
         DoFly();
@@ -207,11 +203,16 @@ void InteractiveBird::DoWin() {
     isClicable = false;
     switch (peacockStatus) {
     case PeacockStatus::IDLE:
-    case PeacockStatus::WALKING: WalkPeacockToWin(); break;
+    case PeacockStatus::WALKING:
+        WalkPeacockToWin();
+        break;
     case PeacockStatus::FLYING:
-    case PeacockStatus::TURNING: Start(CheckForSafeWin()); break;
+    case PeacockStatus::TURNING:
+        Start(CheckForSafeWin());
+        break;
     case PeacockStatus::STOPPED:
-    case PeacockStatus::WIN: break;
+    case PeacockStatus::WIN:
+        break;
     }
 }
 
@@ -275,7 +276,7 @@ void PeacockHint::OnUpdate() {
     if (trigger->IsEnabled())
         return;
     currentTime += Clock::Delta();
-    if (currentTime >= static_cast<float>(timeToEnableTrigger)) {
+    if (currentTime >= static_cast<float>(TIME_TO_ENABLE_TRIGGER)) {
         trigger->SetEnabled(true);
         currentTime = 0;
     }
@@ -294,7 +295,7 @@ void FeatherMovement::Initialization() {
     savedXPosition = savedPosition.x;
     updatedYPosition = savedPosition.y;
     speedY = Random::Range(20.0f, 30.0f);
-    maxXAmount = Random::Range(minAmountX, maxAmountX);
+    maxXAmount = Random::Range(MIN_AMOUNT_X, MAX_AMOUNT_X);
     isActive = true;
     yoyoTween = MoveXTo(&GetObject(), savedXPosition + static_cast<float>(maxXAmount), SWAY_SECONDS)
                     .Eased(Ease::IN_OUT_CUBIC)
@@ -306,7 +307,7 @@ void FeatherMovement::Initialization() {
 
 void FeatherMovement::onCompleteYoyo() {
     currentDirection = -currentDirection;
-    if (Random::Value() > chanceToFlip && currentDirection == -1 && GetObject().LocalPosition().y > topYToTwirl &&
+    if (Random::Value() > CHANCE_TO_FLIP && currentDirection == -1 && GetObject().LocalPosition().y > TOP_Y_TO_TWIRL &&
         featherAnimator)
         featherAnimator->Play("FeatherAnimation1");
 }

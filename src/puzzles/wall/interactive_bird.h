@@ -18,14 +18,14 @@ class InteractiveBird : public Component {
 public:
     enum class PeacockStatus { IDLE, WALKING, FLYING, TURNING, STOPPED, WIN };
 
-    static constexpr int maxAmountX = 100;
-    static constexpr int minAmountX = 50;
-    static constexpr float birdSize = 30;
-    static constexpr float maxWaiting = 8;
-    static constexpr float minWaiting = 4;
-    static constexpr int minAmountWalkX = 30;
-    static constexpr int maxAmountWalkX = 100;
-    static constexpr float walkingSpeed = 20.5f;
+    static constexpr int MAX_AMOUNT_X = 100;
+    static constexpr int MIN_AMOUNT_X = 50;
+    static constexpr float BIRD_SIZE = 30;
+    static constexpr float MAX_WAITING = 8;
+    static constexpr float MIN_WAITING = 4;
+    static constexpr int MIN_AMOUNT_WALK_X = 30;
+    static constexpr int MAX_AMOUNT_WALK_X = 100;
+    static constexpr float WALKING_SPEED = 20.5f;
     static constexpr float WIN_X = 8.5f;
     /// Kept from the sides of the screen.
     static constexpr float MARGIN = 100;
@@ -63,7 +63,6 @@ private:
     void OnUpdate() override;
 
     float X() const;
-    void SetX(float x);
     void BackToHeight();
     /// A length of [min, max) one way or the other, turned back if it would leave the range.
     float PickEnd(int minLength, int maxLength) const;
@@ -115,7 +114,7 @@ private:
 /// A zone that arms itself after half a minute without a press, and drops a feather when the peacock next walks in.
 class PeacockHint : public Component {
 public:
-    static constexpr int timeToEnableTrigger = 30;
+    static constexpr int TIME_TO_ENABLE_TRIGGER = 30;
 
     void peacockPressed() { currentTime = 0; }
     bool IsArmed() const;
@@ -133,10 +132,10 @@ private:
 /// A feather that sways down from the peacock and twirls now and then while it is high.
 class FeatherMovement : public Component {
 public:
-    static constexpr int minAmountX = 50;
-    static constexpr int maxAmountX = 80;
-    static constexpr double chanceToFlip = 0.05;
-    static constexpr float topYToTwirl = -20;
+    static constexpr int MIN_AMOUNT_X = 50;
+    static constexpr int MAX_AMOUNT_X = 80;
+    static constexpr double CHANCE_TO_FLIP = 0.05;
+    static constexpr float TOP_Y_TO_TWIRL = -20;
     static constexpr float BOTTOM_Y = -90;
     static constexpr float OUT_OF_SCREEN_Y = 20000;
     static constexpr float SWAY_SECONDS = 1;

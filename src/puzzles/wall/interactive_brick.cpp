@@ -96,11 +96,11 @@ void InteractiveBrick::ToggleState() {
     const float pitch = Random::Range(PITCH_LOW, 1.0f);
     if (currentBrickState == BrickState::INACTIVE) {
         currentBrickState = BrickState::ACTIVE;
-        currentAnimator->Play(aBrickPressed);
+        currentAnimator->Play(A_BRICK_PRESSED);
         PlaySafeSound(SLIDE_IN_SOUND, pitch);
     } else {
         currentBrickState = BrickState::INACTIVE;
-        currentAnimator->Play(aBrickReleased);
+        currentAnimator->Play(A_BRICK_RELEASED);
         PlaySafeSound(SLIDE_OUT_SOUND, pitch);
     }
 }
@@ -145,7 +145,7 @@ void InteractiveBrick::ForceShowHint(int number, Sprite sprite) {
 
 void InteractiveBrick::ForcePressedState() {
     currentAnimator->SetEnabled(true);
-    currentAnimator->Play(aBrickPressed);
+    currentAnimator->Play(A_BRICK_PRESSED);
 }
 
 void InteractiveBrick::DisableBrick() {

@@ -34,8 +34,8 @@ class InteractiveBrick : public Component {
 public:
     enum class BrickState { ACTIVE, INACTIVE };
 
-    static constexpr const char* aBrickPressed = "BrickPressed";
-    static constexpr const char* aBrickReleased = "BrickReleased";
+    static constexpr const char* A_BRICK_PRESSED = "BrickPressed";
+    static constexpr const char* A_BRICK_RELEASED = "BrickReleased";
     static constexpr float SPEED = 1;
     static constexpr float DELAY = 0;
 
