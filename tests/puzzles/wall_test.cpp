@@ -7,7 +7,9 @@
 #include "puzzles/wall/interactive_bird.h"
 #include "puzzles/wall/interactive_brick.h"
 #include "puzzles/wall/wall_events.h"
+#include "walk/sight.h"
 #include "walk/solvers/solvers.h"
+#include "walk/walker.h"
 
 namespace veyla::puzzles {
 namespace {
@@ -173,14 +175,19 @@ TEST_F(PuzzleTest, ABrickWithNoNeighbourInTheFigureShowsNoNumberAndItsNeighbours
 TEST_F(PuzzleTest, ADragOfTheBoardLeavesThePressedBrickAsItWas) {
     Open("puzzle_06");
     const Heard<BrickInteractionEvent> interactions;
-    Walk("press @Brick_6_8\nwait 0.1");
-    // As the zoom board does when the press turns into a pan.
-    QueueEvent(BrickInteractionEvent{.type = BrickInteractionType::MOVE});
-    Walk("wait 0.1\nrelease\nwait 0.1");
+    const Vec2 brick = Player().Locate(walk::ObjectPlace{"Brick_6_8"});
+    // Far enough for the board to take the press as a pan.
+    Player().Press(brick);
+    Player().Move(brick + Vec2(30, 0), 0.2);
+    Player().Release();
+    Walk("wait 0.1");
     EXPECT_FALSE(BricksController::instance->Wall().IsPressed({6, 8}));
     EXPECT_EQ(interactions.times.size(), 3) << "press, pan and release";
-    Walk("tap @Brick_6_8");
-    EXPECT_TRUE(BricksController::instance->Wall().IsPressed({6, 8}));
+
+    Player().Press(brick);
+    Player().Move(brick + Vec2(10, 0), 0.2);
+    Player().Release();
+    EXPECT_TRUE(BricksController::instance->Wall().IsPressed({6, 8})) << "a press that barely moves still counts";
 }
 
 TEST_P(WallTest, TheSolvedFigureFlashesAndThePeacockEndsItBeforeTheReport) {

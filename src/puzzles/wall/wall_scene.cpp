@@ -8,11 +8,13 @@
 #include "framework/ui/palette.h"
 #include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
+#include "puzzles/common/basic_drag_interaction.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/common/show_hint.h"
 #include "puzzles/wall/bricks_controller.h"
 #include "puzzles/wall/interactive_bird.h"
 #include "puzzles/wall/interactive_brick.h"
+#include "puzzles/zoom/zoom_board.h"
 
 namespace veyla::puzzles {
 namespace {
@@ -44,7 +46,8 @@ constexpr Vec2 HINT_ZONE_SIZE{16, 30};
 
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -81}, .size = {236, 14}};
 constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
-constexpr Vec2 GAMEPAD_HINT_POSITION{134, -66};
+/// Clear of the zoom button in the bottom right.
+constexpr Vec2 GAMEPAD_HINT_POSITION{-136, -58};
 
 Sprite Art(const std::string& name) {
     return Sprite(ART + name);
@@ -124,7 +127,12 @@ void BuildWallScene(Object& scene) {
     Object& board = AddPixelHolder(scene, "PuzzleSceneHolder");
     board.SetTag("puzzle06Holder");
     board.SetLocalPosition({0, BOARD_Y * static_cast<float>(StandardPixelScale())});
-    AddSprite(board, "Room", Art("room"), ROOM).GetObject().SetLocalPosition({0, -BOARD_Y});
+    // Behind the bricks and the peacock, it catches the presses that would pan the board.
+    Object& room = AddSprite(board, "Room", Art("room"), ROOM).GetObject();
+    room.SetLocalPosition({0, -BOARD_Y});
+    room.SetDepth(1);
+    room.Add<BoxCollider>();
+    room.Add<BasicDragInteraction>();
 
     Object& elements = board.AddChild("ElementsHolder", {.position = {0, ELEMENTS_Y}});
     std::vector<Handle<InteractiveBrick>> bricks = BuildBricks(elements);
@@ -132,9 +140,9 @@ void BuildWallScene(Object& scene) {
     Object& hintZone = elements.AddChild("PeacockHint", {.position = HINT_ZONE_POSITION});
     hintZone.Add<BoxCollider>(HINT_ZONE_SIZE).MakeTrigger();
     auto& peacockHint = hintZone.Add<PeacockHint>();
-    // The zoom board goes here, on the board object, with its button on the canvas.
 
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
+    AddZoomBoard(canvas, board, ZoomBoardKind::WALL);
     skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Wall/[INSTRUCTION]", INSTRUCTION_LOOK);
     if (Input::PadCount() > 0)
         BuildGamepadHint(AddPixelHolder(scene, "GamepadHint"), GAMEPAD_HINT_POSITION, {Stick::LEFT});
