@@ -45,6 +45,8 @@ constexpr Vec2 HINT_ZONE_POSITION{-26, 17};
 constexpr Vec2 HINT_ZONE_SIZE{16, 30};
 
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -81}, .size = {236, 14}};
+/// It keeps the instruction legible over a zoomed board.
+constexpr Placement INSTRUCTION_BAND{.anchor = Anchor::BOTTOM_EDGE, .size = {0, 17}, .pivot = Vec2{0.5f, 0}};
 constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
 /// Clear of the zoom button in the bottom right.
 constexpr Vec2 GAMEPAD_HINT_POSITION{-136, -58};
@@ -142,8 +144,9 @@ void BuildWallScene(Object& scene) {
     auto& peacockHint = hintZone.Add<PeacockHint>();
 
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    AddZoomBoard(canvas, board, ZoomBoardKind::WALL);
+    skin::AddPicture(canvas, "InstructionBand", INSTRUCTION_BAND, Art("band"));
     skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Wall/[INSTRUCTION]", INSTRUCTION_LOOK);
+    AddZoomBoard(canvas, board, ZoomBoardKind::WALL);
     if (Input::PadCount() > 0)
         BuildGamepadHint(AddPixelHolder(scene, "GamepadHint"), GAMEPAD_HINT_POSITION, {Stick::LEFT});
 
