@@ -284,6 +284,26 @@ TEST_F(PuzzleTest, LeftAloneForHalfAMinuteThePeacockDropsAFeatherInTheHintZone) 
     EXPECT_FALSE(zone.IsArmed());
 }
 
+TEST_F(PuzzleTest, APressDuringTheTurnBeforeAWalkDropsTheWalkAndLetsTheWinEnd) {
+    Open("puzzle_06");
+    InteractiveBird& bird = *Named("Peacock").Get<InteractiveBird>();
+    using Status = InteractiveBird::PeacockStatus;
+    // The flight may need a turn of its own or not; either way the walk's turn must not linger.
+    for (int turn = 0; turn < 4; ++turn) {
+        ASSERT_TRUE(Player().WaitFor([&] { return bird.Status() == Status::TURNING && !bird.IsBirdFlying(); }, 120));
+        Walk("poke @Peacock");
+        ASSERT_TRUE(bird.IsBirdFlying());
+        ASSERT_TRUE(Player().WaitFor([&] { return bird.IsClicable(); }, 3));
+        EXPECT_FALSE(bird.IsTurning()) << turn;
+        EXPECT_EQ(bird.Status(), Status::IDLE) << turn;
+    }
+    Walk("poke @Peacock");
+    // Solved while the peacock is in the air, the wall waits for it to land and walk to the middle.
+    for (int move = 0; move < 400 && !BricksController::instance->IsGameEnded(); ++move)
+        walk::MakePuzzleMove(Player());
+    EXPECT_TRUE(Player().WaitFor([&] { return !reports->times.empty(); }, 30));
+}
+
 INSTANTIATE_TEST_SUITE_P(, WallTest, testing::Bool(), PuzzleInputTest::NameOf);
 
 } // namespace

@@ -31,6 +31,9 @@ void InteractiveBird::OnCreate() {
     collider = GetObject().Get<Collider>();
     if (collider)
         collider->pressed.Connect(this, &InteractiveBird::OnPress);
+}
+
+void InteractiveBird::OnStart() {
     baseYPosition = GetObject().LocalPosition().y;
     originalPosition = GetObject().LocalPosition();
     stage = Screen::Size();
@@ -107,7 +110,7 @@ void InteractiveBird::WalkPeacock(std::optional<float> forcedEnd) {
     } else {
         peacockStatus = PeacockStatus::TURNING;
         currentOrientation = walkingDirection;
-        Start(TurnAndWalk());
+        Restart(turning, TurnAndWalk());
     }
 }
 
@@ -166,6 +169,10 @@ void InteractiveBird::DoMoveBird() {
 }
 
 void InteractiveBird::FlyPeacock() {
+    // A press during the turn before a walk drops that walk. Left waiting for its turn's end, which the flight cuts
+    // short, the turn would keep the peacock turning for good, and the win would wait for it for ever.
+    turning.Stop();
+    isTurning = false;
     isClicable = false;
     isBirdFlying = true;
     flyingNextXPosition = PickEnd(MIN_AMOUNT_X, MAX_AMOUNT_X);
@@ -175,7 +182,7 @@ void InteractiveBird::FlyPeacock() {
     } else {
         peacockStatus = PeacockStatus::TURNING;
         currentOrientation = direction;
-        Start(TurnAndFly());
+        Restart(turning, TurnAndFly());
     }
 }
 

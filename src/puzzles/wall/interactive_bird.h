@@ -35,6 +35,7 @@ public:
     PeacockStatus Status() const { return peacockStatus; }
     bool IsClicable() const { return isClicable; }
     bool IsBirdFlying() const { return isBirdFlying; }
+    bool IsTurning() const { return isTurning; }
     bool IsForceWinSituation() const { return isForceWinSituation; }
     int CurrentOrientation() const { return currentOrientation; }
     int CurrentIdle() const { return currentIdle; }
@@ -60,6 +61,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
 
     float X() const;
@@ -79,6 +81,8 @@ private:
 
     Handle<Animator> peacockAnimator;
     Handle<Collider> collider;
+    /// The turn before a walk or a flight.
+    RoutineHandle turning;
     float baseYPosition = 0;
     bool isClicable = true;
     Vec2 stage;
