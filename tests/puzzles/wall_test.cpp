@@ -93,7 +93,7 @@ TEST(BrickWall, GamepadStepsGoRoundTheMiddleAndStayOnTheWall) {
     const Case cases[] = {
         {{7, 8}, Direction::Down, {8, 9}},    {{7, 10}, Direction::Up, {8, 9}},    {{8, 9}, Direction::Up, {7, 8}},
         {{8, 9}, Direction::Down, {7, 10}},   {{8, 9}, Direction::Left, {7, 9}},   {{7, 8}, Direction::Right, {8, 8}},
-        {{13, 1}, Direction::Up, {12, 1}},    {{13, 1}, Direction::Down, {12, 2}}, {{1, 4}, Direction::Left, {1, 4}},
+        {{13, 1}, Direction::Up, {12, 1}},    {{13, 1}, Direction::Down, {12, 2}}, {{1, 9}, Direction::Left, {1, 9}},
         {{12, 2}, Direction::Right, {12, 2}}, {{5, 17}, Direction::Down, {5, 17}}, {{6, 8}, Direction::None, {6, 8}},
         {{4, 4}, Direction::Up, {4, 3}},
     };
@@ -225,6 +225,16 @@ TEST_F(PuzzleTest, ABypassReportsTheWallAtOnceAndLeavesItPlayable) {
     EXPECT_FALSE(BricksController::instance->IsGameEnded());
     EXPECT_EQ(sounds->Count("puzzle_light_win_sound"), 0);
     EXPECT_NE(Named("Peacock").Get<InteractiveBird>()->Status(), InteractiveBird::PeacockStatus::WIN);
+}
+
+TEST_F(PuzzleTest, TheDebugBypassOfTheWallReportsAtOnce) {
+    options.debug = true;
+    Open("puzzle_06");
+    const Heard<WallPuzzleCompleteEvent> completions;
+    Walk("pad-down LeftBumper\npad-down RightTrigger\npad Action1\nwait 0.05");
+    ASSERT_EQ(completions.times.size(), 1);
+    EXPECT_THAT(reports->times, ElementsAre(completions.times.front()));
+    EXPECT_EQ(sounds->Count("puzzle_light_win_sound"), 0);
 }
 
 TEST_F(PuzzleTest, TheFirstPushFocusesTheMiddleBrickAndBlockedBricksHoldTheFocus) {
