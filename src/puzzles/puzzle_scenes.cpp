@@ -8,6 +8,7 @@
 #include "puzzles/plates/plates_scene.h"
 #include "puzzles/stairs/stairs_scene.h"
 #include "puzzles/teletext/teletext_scene.h"
+#include "puzzles/wall/wall_scene.h"
 #include "story/flow/puzzle_table.h"
 
 namespace veyla::puzzles {
@@ -29,6 +30,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_03_pre", BuildPlateChoiceScene, ""},
     {"puzzle_14", BuildFurnaceScene, "puzzles/furnace/hints"},
     {"puzzle_11", BuildTeletextScene, "puzzles/teletext/hints"},
+    {"puzzle_06", BuildWallScene, "puzzles/wall/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 

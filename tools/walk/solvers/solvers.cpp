@@ -17,6 +17,7 @@ constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_3_SCENE, MovePlates},
     {Constants::PUZZLE_14_SCENE, MoveFurnace},
     {Constants::PUZZLE_11_SCENE, MoveTeletext},
+    {Constants::PUZZLE_6_SCENE, MoveWall},
     {Constants::PUZZLE_17_SCENE, MoveBattle},
 };
 

@@ -23,5 +23,6 @@ bool MoveTeletext(Walker& walker, bool byGamepad);
 std::string ColorButtonName(puzzles::BUTTON_COLOR color);
 void PressTeletextButton(Walker& walker, bool byGamepad, const std::string& name);
 void TypeTeletextPage(Walker& walker, bool byGamepad, int page);
+bool MoveWall(Walker& walker, bool byGamepad);
 
 } // namespace veyla::walk
