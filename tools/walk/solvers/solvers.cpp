@@ -14,6 +14,10 @@ struct Solver {
 
 constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_1_SCENE, MoveLights},
+    {Constants::PUZZLE_2_SCENE_A, MoveBookcase},
+    {Constants::PUZZLE_2_SCENE_B, MoveBookcase},
+    {Constants::PUZZLE_2_SCENE_C, MoveBookcase},
+    {Constants::PUZZLE_2_SCENE_D, MoveBookcase},
     {Constants::PUZZLE_17_SCENE, MoveBattle},
 };
 
