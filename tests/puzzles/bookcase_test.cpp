@@ -1,10 +1,10 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "engine/core/screen.h"
-#include "engine/render/camera.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/physics/falling_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/constants.h"
 #include "puzzles/bookcase/controller_puzzle_2.h"
@@ -46,7 +46,9 @@ class BookcaseTest : public PuzzleTest {
 protected:
     static const ControllerPuzzle2& Puzzle() { return *ControllerPuzzle2::instance; }
     static Object& Shelf(int i) { return *Puzzle().Bookcases().at(i).shelf; }
-    static Object& BookObject(const std::string& name) { return *std::ranges::find(Puzzle().Books(), name, &Book::name)->object; }
+    static Object& BookObject(const std::string& name) {
+        return *std::ranges::find(Puzzle().Books(), name, &Book::name)->object;
+    }
     /// Outside the controller's own records, on the scene's first shelf, emptied of its books.
     static Bookcase EmptyShelf(bool sense) {
         Bookcase shelf(Shelf(0), sense, 1);
@@ -226,9 +228,49 @@ TEST_P(BookcaseInputTest, ABookLetGoOffTheShelvesGoesBackOrLiesDown) {
     }
     EXPECT_EQ(shelved.WorldPosition(), spot);
     EXPECT_EQ(std::fmod(fallen.Rotation(), 180.0f), 90);
-    EXPECT_NEAR(fallen.Get<SpriteRenderer>()->WorldBounds().min.y,
-                Named("Floor").WorldPosition().y, 1) << "it has fallen to the floor";
+    EXPECT_NEAR(fallen.Get<SpriteRenderer>()->WorldBounds().min.y, Named("Floor").WorldPosition().y, 1)
+        << "it has fallen to the floor";
     EXPECT_THAT(reports->times, testing::IsEmpty());
+}
+
+TEST_F(BookcaseTest, AClosedShelfLetsNoBookGoButTakesInAnotherThatFits) {
+    Open("puzzle_02");
+    const ControllerPuzzle2& puzzle = *ControllerPuzzle2::instance;
+    for (int moves = 0; !puzzle.IsClosed(0); ++moves) {
+        ASSERT_LT(moves, 60);
+        walk::MakePuzzleMove(Player());
+    }
+    Walk("wait 0.6");
+    const Bookcase& shelf = puzzle.Bookcases()[0];
+    const Book& fixed = shelf.my_books.front();
+    EXPECT_GT(fixed.Sprite().GetColor().r, 0.95f);
+    const std::string& first = puzzle.VictoryPositions()[0].front();
+    EXPECT_GT(Named("Symbol " + first.substr(0, first.find(' '))).Get<SpriteRenderer>()->Alpha(), 0.95f);
+    const Vec2 spot = fixed.object->WorldPosition();
+    Player().Press(Camera::WorldToScreen(fixed.Bounds().Centre()));
+    EXPECT_FALSE(puzzle.Held());
+    Player().Move(Camera::WorldToScreen(fixed.Bounds().Centre() + Vec2(0, 200)), 0.2);
+    Player().Release();
+    EXPECT_EQ(fixed.object->WorldPosition(), spot);
+
+    const auto other = std::ranges::find_if(puzzle.Books(), [&](const Book& book) {
+        return book.object->Tag() == ControllerPuzzle2::BOOK_TAG && book.width <= shelf.space;
+    });
+    ASSERT_NE(other, puzzle.Books().end());
+    const std::string name = other->name;
+    // The first shelf packs its books against its right end.
+    const Vec2 freeEnd{shelf.x0y0.x + 2, shelf.center.y};
+    Player().Press(Camera::WorldToScreen(other->Bounds().Centre()));
+    Player().Move(Camera::WorldToScreen(freeEnd), 0.3);
+    Player().Release();
+    ASSERT_EQ(shelf.my_books.front().name, name);
+    EXPECT_FLOAT_EQ(shelf.my_books.front().Bounds().max.x, shelf.my_books[1].Bounds().min.x) << "packed in";
+    EXPECT_FLOAT_EQ(shelf.my_books.back().Bounds().max.x, shelf.x1y1.x);
+    EXPECT_TRUE(puzzle.IsClosed(0));
+    EXPECT_EQ(BookObject(name).Tag(), ControllerPuzzle2::BOOK_TAG);
+    Player().Press(Camera::WorldToScreen(shelf.my_books.front().Bounds().Centre()));
+    EXPECT_EQ(puzzle.Held()->name, name) << "and it can be taken again";
+    Player().Release();
 }
 
 TEST_F(BookcaseTest, ABypassPlaysTheWinAndReportsOnceAfterThreeAndAHalfSeconds) {

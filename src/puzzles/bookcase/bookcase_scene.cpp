@@ -23,8 +23,8 @@ namespace {
 using Puzzle2::SHELF_COUNT;
 
 /// Back to front.
-enum Order { WALL, CASE, SHELF, PLATE };
-enum OverOrder { LIT_PLATE = 2, GLOW, HINT };
+enum Order { WALL, CASE, SHELF, PLATE, GLOW };
+enum OverOrder { LIT_PLATE = 2, HINT };
 
 /// The four registers, by the colour of their spines.
 constexpr const char* MARKS[SHELF_COUNT] = {"oxblood", "green", "blue", "mustard"};
@@ -60,11 +60,11 @@ constexpr Variant VARIANTS[] = {
     {{3, 2, 1, 0}, 53},
 };
 
-SpriteRenderer& AddPicture(Object& parent, std::string name, const std::string& picture, SortingLayer layer,
-                           int order, Color color = WHITE) {
+SpriteRenderer& AddPicture(Object& parent, std::string name, const std::string& picture, SortingLayer layer, int order,
+                           Color color = WHITE) {
     return parent.AddChild(std::move(name))
-        .Add<SpriteRenderer>(SpriteSettings{
-            .sprite = "puzzles/bookcase/" + picture, .layer = layer, .order = order, .color = color});
+        .Add<SpriteRenderer>(
+            SpriteSettings{.sprite = "puzzles/bookcase/" + picture, .layer = layer, .order = order, .color = color});
 }
 
 /// The order in which the books stand at first, as indices into the list of all books, shelf by shelf, and then
@@ -86,9 +86,8 @@ void AddBooks(Object& holder, const Variant& variant) {
         const std::string mark = MARKS[variant.marks.at(shelf)];
         for (int number = 1; number <= BOOKS_ON_SHELF[shelf]; ++number) {
             Object& book = books.AddChild(mark + " " + std::to_string(number));
-            book.Add<SpriteRenderer>(SpriteSettings{.sprite = "puzzles/bookcase/books/" + mark + "_" +
-                                                              std::to_string(number),
-                                                    .color = UNLIT_BOOK});
+            book.Add<SpriteRenderer>(SpriteSettings{
+                .sprite = "puzzles/bookcase/books/" + mark + "_" + std::to_string(number), .color = UNLIT_BOOK});
             book.Add<BoxCollider>();
             book.Add<FallingBody>();
             book.SetTag(ControllerPuzzle2::BOOK_TAG);
@@ -144,7 +143,8 @@ void BuildBookcaseVariant(Object& scene, int index) {
         parts.symbols.at(shelf) = lit;
     }
     AddBooks(holder, variant);
-    parts.pomo = AddPicture(holder, "Pomo", "room/glow", SortingLayer::DEFAULT, GLOW, CLEAR);
+    // It lights the case from behind the books.
+    parts.pomo = AddPicture(holder, "Pomo", "room/glow", SortingLayer::BACKGROUND, GLOW, CLEAR);
     parts.hintImage = AddPicture(holder, "HintImage", "room/hint", SortingLayer::DEFAULT, HINT, CLEAR);
     parts.hintImage->GetObject().SetLocalPosition({-10, 2});
     if (Input::PadCount() > 0)

@@ -93,8 +93,8 @@ void ControllerPuzzle2::MoveFocus() {
         return;
     std::optional<Book> candidate;
     if (currentFocusedBook) {
-        const Collider* found = lookForCollider2D->LookAroundForAPiece(
-            currentFocusedBook->object, currentFocusedBook->Bounds().Centre(), false);
+        const Collider* found = lookForCollider2D->LookAroundForAPiece(currentFocusedBook->object,
+                                                                       currentFocusedBook->Bounds().Centre(), false);
         if (found && found->GetObject().Tag() == BOOK_TAG)
             candidate.emplace(found->GetObject(), 1.0f);
     } else {
@@ -227,9 +227,8 @@ void ControllerPuzzle2::Victory() {
 }
 
 void ControllerPuzzle2::StartWinSequence() {
-    Start(WaitAndFade(WIN_WAIT_SECONDS, 1, WIN_FADE_SECONDS, parts.pomo, [this](bool) {
-        SetDelayedPuzzleWin(REPORT_SECONDS);
-    }));
+    Start(WaitAndFade(WIN_WAIT_SECONDS, 1, WIN_FADE_SECONDS, parts.pomo,
+                      [this](bool) { SetDelayedPuzzleWin(REPORT_SECONDS); }));
 }
 
 void ControllerPuzzle2::DoVictoy() {
@@ -274,35 +273,35 @@ void ControllerPuzzle2::onCompleteHintHide() {
 }
 
 // Each step writes the value of the time elapsed before it; the step that reaches the end writes nothing.
-Routine ControllerPuzzle2::FadeTo(float aValue, float aTime, Handle<SpriteRenderer> sprite_renderer,
+Routine ControllerPuzzle2::FadeTo(float aValue, float aTime, Handle<SpriteRenderer> spriteRenderer,
                                   std::function<void(bool)> callback) {
-    const float a0 = sprite_renderer ? sprite_renderer->Alpha() : 0;
+    const float a0 = spriteRenderer ? spriteRenderer->Alpha() : 0;
     const double begun = Clock::Time();
     for (float t = 0; t < 1; t = static_cast<float>((Clock::Time() - begun) / aTime)) {
-        if (sprite_renderer)
-            sprite_renderer->SetColor(WHITE.WithAlpha(a0 + (aValue - a0) * t));
+        if (spriteRenderer)
+            spriteRenderer->SetColor(WHITE.WithAlpha(a0 + (aValue - a0) * t));
         co_await NextFrame();
     }
     if (callback)
         callback(true);
 }
 
-Routine ControllerPuzzle2::ColorFade(float aValue, float aTime, Handle<SpriteRenderer> sprite_renderer) {
-    const float c0 = sprite_renderer ? sprite_renderer->GetColor().r : 0;
+Routine ControllerPuzzle2::ColorFade(float aValue, float aTime, Handle<SpriteRenderer> spriteRenderer) {
+    const float c0 = spriteRenderer ? spriteRenderer->GetColor().r : 0;
     const double begun = Clock::Time();
     for (float t = 0; t < 1; t = static_cast<float>((Clock::Time() - begun) / aTime)) {
-        if (sprite_renderer) {
+        if (spriteRenderer) {
             const float grey = c0 + (aValue - c0) * t;
-            sprite_renderer->SetColor({grey, grey, grey, 1});
+            spriteRenderer->SetColor({grey, grey, grey, 1});
         }
         co_await NextFrame();
     }
 }
 
-Routine ControllerPuzzle2::WaitAndFade(float seconds, float aValue, float aTime,
-                                       Handle<SpriteRenderer> sprite_renderer, std::function<void(bool)> callback) {
+Routine ControllerPuzzle2::WaitAndFade(float seconds, float aValue, float aTime, Handle<SpriteRenderer> spriteRenderer,
+                                       std::function<void(bool)> callback) {
     co_await Seconds(seconds);
-    co_await FadeTo(aValue, aTime, sprite_renderer, callback);
+    co_await FadeTo(aValue, aTime, spriteRenderer, callback);
 }
 
 void Carrousel::OnCreate() {

@@ -82,10 +82,10 @@ private:
     void onCompleteHintShow();
     void onCompleteHintHide();
 
-    Routine FadeTo(float aValue, float aTime, Handle<SpriteRenderer> sprite_renderer,
+    Routine FadeTo(float aValue, float aTime, Handle<SpriteRenderer> spriteRenderer,
                    std::function<void(bool)> callback = {});
-    Routine ColorFade(float aValue, float aTime, Handle<SpriteRenderer> sprite_renderer);
-    Routine WaitAndFade(float seconds, float aValue, float aTime, Handle<SpriteRenderer> sprite_renderer,
+    Routine ColorFade(float aValue, float aTime, Handle<SpriteRenderer> spriteRenderer);
+    Routine WaitAndFade(float seconds, float aValue, float aTime, Handle<SpriteRenderer> spriteRenderer,
                         std::function<void(bool)> callback);
 
     BookcaseParts parts;
@@ -138,8 +138,7 @@ private:
 /// Replaces its scene, as soon as that starts, by one of the variants.
 class RandomLoad : public Component {
 public:
-    static constexpr std::array<const char*, 4> VARIANTS = {"puzzle_02_a", "puzzle_02_b", "puzzle_02_c",
-                                                            "puzzle_02_d"};
+    static constexpr std::array<const char*, 4> VARIANTS = {"puzzle_02_a", "puzzle_02_b", "puzzle_02_c", "puzzle_02_d"};
 
 private:
     void OnStart() override;

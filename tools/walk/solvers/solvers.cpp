@@ -13,12 +13,9 @@ struct Solver {
 };
 
 constexpr Solver SOLVERS[] = {
-    {Constants::PUZZLE_1_SCENE, MoveLights},
-    {Constants::PUZZLE_2_SCENE_A, MoveBookcase},
-    {Constants::PUZZLE_2_SCENE_B, MoveBookcase},
-    {Constants::PUZZLE_2_SCENE_C, MoveBookcase},
-    {Constants::PUZZLE_2_SCENE_D, MoveBookcase},
-    {Constants::PUZZLE_17_SCENE, MoveBattle},
+    {Constants::PUZZLE_1_SCENE, MoveLights},     {Constants::PUZZLE_2_SCENE_A, MoveBookcase},
+    {Constants::PUZZLE_2_SCENE_B, MoveBookcase}, {Constants::PUZZLE_2_SCENE_C, MoveBookcase},
+    {Constants::PUZZLE_2_SCENE_D, MoveBookcase}, {Constants::PUZZLE_17_SCENE, MoveBattle},
 };
 
 } // namespace
