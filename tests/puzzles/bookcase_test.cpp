@@ -296,6 +296,54 @@ TEST_F(BookcaseTest, TheGamepadWaitsBehindTheExitDialogWhileThePointerStillTakes
     EXPECT_FALSE(Puzzle().Held());
 }
 
+TEST_F(BookcaseTest, AFocusedBookCarriedByTheStickStaysOnTheScreenAndGoesBackWhenLetGo) {
+    Open("puzzle_02");
+    Player().PlugPad(true);
+    Walk("stick right 1 0 0.1");
+    ASSERT_TRUE(Puzzle().Focused());
+    Object& book = *Puzzle().Focused()->object;
+    EXPECT_EQ(book.Get<SpriteRenderer>()->GetColor().r, 0.8f);
+    const bool wasShelved = !Puzzle2::IsFalling(book);
+    const Vec2 spot = book.WorldPosition();
+    Walk("pad-down Action1\nstick left 1 0 4");
+    ASSERT_TRUE(Puzzle().Held());
+    EXPECT_NEAR(Puzzle().Held()->Center().x, Camera::ScreenToWorld(Screen::Size()).x, 1);
+    Walk("pad-up Action1\nwait 1");
+    EXPECT_FALSE(Puzzle().Held());
+    EXPECT_EQ(book.Get<SpriteRenderer>()->GetColor().r, 0.8f) << "let go by the pad, it keeps the focus's tint";
+    if (wasShelved)
+        EXPECT_EQ(book.WorldPosition(), spot);
+    else
+        EXPECT_LT(book.WorldPosition().x,
+                  Camera::ScreenToWorld(Screen::Size()).x + book.Get<SpriteRenderer>()->WorldBounds().Size().x);
+}
+
+TEST_F(BookcaseTest, TheScrollerStaysStillUntilEnabledAndThenKeepsTheCameraBetweenItsMarks) {
+    Open("puzzle_02");
+    Carrousel& carrousel = *Named("ControllerPuzzle2").Get<Carrousel>();
+    Object& camera = Camera::Main()->GetObject();
+    EXPECT_FALSE(carrousel.Enable());
+    EXPECT_EQ(Named("Min").WorldPosition(), Vec2(0, 0)) << "the case fits on the screen";
+    Walk("drag 60 100 60 400 0.5");
+    EXPECT_EQ(camera.WorldPosition(), Vec2(0, 0));
+
+    carrousel.SetEnable(true);
+    Named("Max").SetWorldPosition({0, 120});
+    Walk("drag 60 100 60 400 0.5\nwait 1");
+    EXPECT_EQ(camera.WorldPosition(), Vec2(0, 120));
+    Walk("drag 60 400 60 300 0.5");
+    EXPECT_GT(carrousel.Velocity().y, 0);
+    EXPECT_LT(camera.WorldPosition().y, 120);
+    // A glide stops only in the first frame past its mark, one frame's way beyond it.
+    const float frameOfGlide = 500.0f / 60;
+    Walk("drag 60 100 60 600 0.5\nwait 1");
+    EXPECT_GE(camera.WorldPosition().y, 120);
+    EXPECT_LE(camera.WorldPosition().y, 120 + frameOfGlide);
+    Walk("drag 60 600 60 100 0.5\nwait 1");
+    EXPECT_LE(camera.WorldPosition().y, 0);
+    EXPECT_GE(camera.WorldPosition().y, -frameOfGlide);
+}
+
 TEST_F(BookcaseTest, TheBookcaseOpensEachOfItsFourArrangements) {
     Open("puzzle_02");
     std::set<std::string> shown;

@@ -144,6 +144,10 @@ void ControllerPuzzle2::Drag() {
     };
     const Vec2 step{speed(xPosition) * xPosition, speed(yPosition) * yPosition};
     book.SetWorldPosition(book.WorldPosition() + step * Clock::Delta());
+    // A book carried off the screen could never be found again, so its middle stays in view.
+    const Vec2 middle = book_selected->Center();
+    const Vec2 kept = glm::clamp(middle, Camera::ScreenToWorld({0, 0}), Camera::ScreenToWorld(Screen::Size()));
+    book.SetWorldPosition(book.WorldPosition() + kept - middle);
 }
 
 void ControllerPuzzle2::ellipticalDiscToSquare(float u, float v) {
