@@ -146,7 +146,7 @@ void BuildBookcaseVariant(Object& scene, int index) {
     // It lights the case from behind the books.
     parts.pomo = AddPicture(holder, "Pomo", "room/glow", SortingLayer::BACKGROUND, GLOW, CLEAR);
     parts.hintImage = AddPicture(holder, "HintImage", "room/hint", SortingLayer::DEFAULT, HINT, CLEAR);
-    parts.hintImage->GetObject().SetLocalPosition({-10, 2});
+    parts.hintImage->GetObject().SetLocalPosition({PLATE_X, 0});
     if (Input::PadCount() > 0)
         BuildGamepadHint(holder, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
 

@@ -23,7 +23,7 @@ constexpr float NEAR_ENOUGH = 1;
 /// Between two books' middles, so that the one let go sorts after the first.
 constexpr float NUDGE = 3;
 
-/// Where a book is to be let go, and the shelf that is to take it.
+/// A book, and where its middle is to be let go.
 struct Move {
     std::string book;
     Vec2 target;
