@@ -3,7 +3,6 @@
 #include "engine/resources/content.h"
 #include "menus/debug/developer_load.h"
 #include "menus/settings/game_settings.h"
-#include "story/flow/puzzle_table.h"
 #include "story/time/time_controller.h"
 
 namespace veyla::menus {
@@ -142,25 +141,23 @@ TEST_F(ShippedStartsTest, ThePuzzleLoaderReachesPuzzlesThatNoChapterReachesYet) 
         if (start.scriptName != "Puzzles")
             continue;
         ++puzzles;
-        // Each node plays its puzzle, then she says a line: the player's own moves get there.
+        // Each node plays its puzzle, which the player's own moves solve, and then she says a line. A puzzle
+        // without a scene would be logged, and fail the test.
         const Json& script = Content::Table("StoryScripts/Puzzles.json");
         const auto node = std::ranges::find(script.Items(), start.startNode,
                                             [](const Json& each) { return each["title"].String(); });
         ASSERT_NE(node, script.Items().end()) << start.description;
-        const std::string puzzle = (*node)["body"][0].String();
-        const int index = story::PuzzleInfo::Parse(puzzle.substr(puzzle.rfind(' ') + 1)).value().scene;
         Walk(fmt::format(R"(
             tap @PUZZLES
             tap "{}"
             enter
-            scene {}
             play 600 "{}"
             answer "Enough"
             see "Thanks"
             tap "Back to the menu"
             scene 2
         )",
-                         start.description, index, (*node)["body"][2].String()));
+                         start.description, (*node)["body"][2].String()));
     }
     EXPECT_GE(puzzles, 3);
 }

@@ -19,6 +19,10 @@ constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_11_SCENE, MoveTeletext},
     {Constants::PUZZLE_6_SCENE, MoveWall},
     {Constants::PUZZLE_17_SCENE, MoveBattle},
+    {Constants::PUZZLE_2_SCENE_A, MoveBookcase},
+    {Constants::PUZZLE_2_SCENE_B, MoveBookcase},
+    {Constants::PUZZLE_2_SCENE_C, MoveBookcase},
+    {Constants::PUZZLE_2_SCENE_D, MoveBookcase},
 };
 
 } // namespace
