@@ -4,6 +4,7 @@
 #include "puzzles/common/hints_controller.h"
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/lights/lights_scene.h"
+#include "puzzles/shaturanga/shaturanga_scene.h"
 #include "story/flow/puzzle_table.h"
 
 namespace veyla::puzzles {
@@ -19,6 +20,7 @@ struct PuzzleScene {
 
 constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_01", BuildLightsScene, "puzzles/lights/hints"},
+    {"puzzle_09", BuildShaturangaScene, "puzzles/shaturanga/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 
