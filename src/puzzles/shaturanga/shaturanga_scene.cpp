@@ -37,8 +37,8 @@ constexpr Vec2 BOARD_CENTRE{-88, 0};
 constexpr Vec2 BOARD_SIZE{256, 256};
 /// From the board's centre to the first cell's corner, 10 above the top row.
 constexpr Vec2 TABLERO_FROM_CENTRE{-120, 110};
-constexpr Vec2 PANEL_POSITION{140, 22};
-constexpr Vec2 ROTATORS_POSITION{140, -62};
+constexpr Vec2 PANEL_POSITION{140, 12};
+constexpr Vec2 ROTATORS_POSITION{140, -48};
 constexpr float ROTATOR_SPREAD = 34;
 constexpr Vec2 BASE_POSITION{0, -4};
 constexpr Vec2 BASE_SHADOW_POSITION{2, -9};
@@ -47,7 +47,8 @@ constexpr Vec2 PIECE_SHADOW_SMALL_OFFSET{2, -1};
 constexpr Color SHADOW_TINT{0, 0, 0, 0.45f};
 constexpr Vec2 PIECE_COLLIDER{26, 30};
 constexpr Vec2 PIECE_COLLIDER_CENTRE{0, 4};
-constexpr Placement INSTRUCTION_PLACE{.position = {140, -112}, .size = {196, 40}};
+constexpr Placement INSTRUCTION_PLACE{.position = {140, -84}, .size = {172, 36}};
+constexpr float INSTRUCTION_SIZE = 7;
 constexpr Vec2 GAMEPAD_HINT_POSITION{222, 110};
 constexpr float ROOM_SCALE_WIDTH = 480;
 constexpr float ROOM_SCALE_HEIGHT = 270;
@@ -255,9 +256,13 @@ void BuildShaturangaScene(Object& scene) {
     if (Input::PadCount() > 0)
         BuildGamepadHint(holder, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
 
+    // The canvas has the pixel scale, the board its own.
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Shaturanga/[INSTRUCTION]",
-                   skin::CAPTION.Colored(palette::MOON));
+    const float toCanvas = ScalePuzzleShaturanga::Board().WithWholeScale().Scale() /
+                           static_cast<float>(StandardPixelScale());
+    skin::AddLabel(canvas, "Instruction",
+                   {.position = INSTRUCTION_PLACE.position * toCanvas, .size = INSTRUCTION_PLACE.size * toCanvas},
+                   "Shaturanga/[INSTRUCTION]", skin::BODY.Sized(INSTRUCTION_SIZE * toCanvas));
 
     Object& controller = scene.AddChild("ControllerPuzzle09");
     controller.Add<ControllerPuzzle09>(ShaturangaParts{.pieza = BuildPieza,

@@ -62,34 +62,41 @@ std::array<int, 2> Parking(const puzzles::PiezaState& pieza) {
     return best;
 }
 
-/// Where the first piece that is not yet right is to go, or the piece in its way and where that one can wait.
-std::optional<Task> NextTask() {
-    for (int k = 0; k < Tablero09::TOTAL_PIEZAS_TO_WIN; ++k) {
-        const puzzles::PiezaState& pieza = Board().Pieza(k);
-        if (pieza.isPiezaEnPosicionCorrecta)
-            continue;
-        std::vector<std::array<int, 2>> cells;
-        if (pieza.peon) {
-            for (int i = pieza.peon->fromI; i <= pieza.peon->toI; ++i)
-                for (int j = pieza.peon->fromJ; j <= pieza.peon->toJ; ++j)
-                    cells.push_back({i, j});
-        } else {
-            cells.push_back({pieza.correctI, pieza.correctJ});
-        }
-        for (const auto [i, j] : cells)
-            if (pieza.i == i && pieza.j == j)
-                return Task{k, i, j};
-        for (const auto [i, j] : cells)
-            if (!Board().At(i, j))
-                return Task{k, i, j};
-        for (const auto [i, j] : cells) {
-            const int other = *Board().At(i, j);
-            if (!Board().Pieza(other).isPiezaEnPosicionCorrecta) {
-                const auto [pi, pj] = Parking(Board().Pieza(other));
-                return Task{other, pi, pj};
-            }
+/// Where a piece that is not yet right is to go or, when others stand on all its cells, which of them is in its way
+/// and where that one can wait.
+std::optional<Task> TaskFor(int k) {
+    const puzzles::PiezaState& pieza = Board().Pieza(k);
+    if (pieza.isPiezaEnPosicionCorrecta)
+        return std::nullopt;
+    std::vector<std::array<int, 2>> cells;
+    if (pieza.peon) {
+        for (int i = pieza.peon->fromI; i <= pieza.peon->toI; ++i)
+            for (int j = pieza.peon->fromJ; j <= pieza.peon->toJ; ++j)
+                cells.push_back({i, j});
+    } else {
+        cells.push_back({pieza.correctI, pieza.correctJ});
+    }
+    for (const auto [i, j] : cells)
+        if (pieza.i == i && pieza.j == j)
+            return Task{k, i, j};
+    for (const auto [i, j] : cells)
+        if (!Board().At(i, j))
+            return Task{k, i, j};
+    for (const auto [i, j] : cells) {
+        const int other = *Board().At(i, j);
+        if (!Board().Pieza(other).isPiezaEnPosicionCorrecta) {
+            const auto [pi, pj] = Parking(Board().Pieza(other));
+            return Task{other, pi, pj};
         }
     }
+    return std::nullopt;
+}
+
+/// The first piece's task that is still to do.
+std::optional<Task> NextTask() {
+    for (int k = 0; k < Tablero09::TOTAL_PIEZAS_TO_WIN; ++k)
+        if (const std::optional<Task> task = TaskFor(k))
+            return task;
     return std::nullopt;
 }
 
@@ -107,17 +114,19 @@ void ClickAt(Walker& walker, Vec2 point) {
 
 bool MoveByMouse(Walker& walker, const Task& task) {
     const Handle<PiezaPuzzle09> pieza = ControllerPuzzle09::instance->piezas().at(task.pieza);
-    if (NeedsTurn(task)) {
-        if (ControllerPuzzle09::instance->SelectedPieza() != pieza)
-            ClickAt(walker, PiezaOnScreen(task.pieza));
-        ClickAt(walker, ScreenOf(ControllerPuzzle09::instance->Parts().view.rotatorClockWise->GetObject().WorldPosition()));
-        return true;
-    }
+    if (NeedsTurn(task) && ControllerPuzzle09::instance->SelectedPieza() != pieza)
+        ClickAt(walker, PiezaOnScreen(task.pieza));
+    for (int turn = 0; turn < 4 && NeedsTurn(task); ++turn)
+        ClickAt(walker,
+                ScreenOf(ControllerPuzzle09::instance->Parts().view.rotatorClockWise->GetObject().WorldPosition()));
     const Vec2 from = PiezaOnScreen(task.pieza);
-    const Vec2 to = CellOnScreen(task.i, task.j);
+    // The piece starts to follow once the pointer has gone the drag's threshold, and then lags by that much.
+    const Vec2 cell = CellOnScreen(task.i, task.j);
+    const Vec2 lag = glm::normalize(cell - from) * (PiezaPuzzle09::MIN_DISTANCE + 1);
     walker.Press(from);
+    walker.Move(from + lag);
     for (int frame = 1; frame <= DRAG_FRAMES; ++frame)
-        walker.Move(Lerp(from, to, static_cast<float>(frame) / DRAG_FRAMES));
+        walker.Move(Lerp(from + lag, cell + lag, static_cast<float>(frame) / DRAG_FRAMES));
     walker.Release();
     walker.Wait(SLIDE_SECONDS);
     return true;
@@ -135,35 +144,51 @@ void PushFocus(Walker& walker, Vec2 direction) {
     walker.Frame();
 }
 
-/// Moves the focus one step nearer to the piece. False if it would not move.
+/// The focused piece's own task, if it can be done without moving another first.
+std::optional<Task> FocusedTask() {
+    if (!Focused())
+        return std::nullopt;
+    const std::optional<Task> task = TaskFor(Focused()->Index());
+    return task && task->pieza == Focused()->Index() ? task : std::nullopt;
+}
+
+/// Moves the focus one step nearer to the piece, never back to one that it has passed on the way there. False if it
+/// would not move.
 bool FocusTowards(Walker& walker, int index) {
+    static int goal = -1;
+    static std::vector<int> passed;
     const Handle<PiezaPuzzle09> before = Focused();
     if (!before) {
         PushFocus(walker, {1, 0});
         return true;
     }
-    const Vec2 way = PiezaOnScreen(index) - PiezaOnScreen(before->Index());
-    const Vec2 major = std::abs(way.x) >= std::abs(way.y) ? Vec2(std::copysign(1.0f, way.x), 0)
-                                                          : Vec2(0, std::copysign(1.0f, way.y));
-    const Vec2 minor = major.x != 0 ? Vec2(0, std::copysign(1.0f, way.y)) : Vec2(std::copysign(1.0f, way.x), 0);
-    for (const Vec2 push : {major, minor, -minor, -major}) {
+    if (std::exchange(goal, index) != index)
+        passed.clear();
+    passed.push_back(before->Index());
+    const Vec2 way = glm::normalize(PiezaOnScreen(index) - PiezaOnScreen(before->Index()));
+    std::array<Vec2, 4> pushes{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)};
+    std::ranges::sort(pushes, [&](Vec2 a, Vec2 b) { return glm::dot(a, way) > glm::dot(b, way); });
+    for (const Vec2 push : pushes) {
         PushFocus(walker, push);
-        if (Focused() != before)
+        const Handle<PiezaPuzzle09> now = Focused();
+        if (now != before && (now->Index() == index || std::ranges::count(passed, now->Index()) == 0 || FocusedTask()))
             return true;
     }
-    return false;
+    // Every way leads back: start afresh from wherever the focus now is.
+    passed.clear();
+    return Focused() != before;
 }
 
-bool MoveByGamepad(Walker& walker, const Task& task) {
-    if (!Focused() || Focused()->Index() != task.pieza) {
+bool MoveByGamepad(Walker& walker, Task task) {
+    if (const std::optional<Task> here = FocusedTask()) {
+        task = *here;
+    } else if (!Focused() || Focused()->Index() != task.pieza) {
         if (!FocusTowards(walker, task.pieza))
             throw StepFailure("the gamepad's focus does not move");
         return true;
     }
-    if (NeedsTurn(task)) {
+    for (int turn = 0; turn < 4 && NeedsTurn(task); ++turn)
         walker.PressControl(ControlType::LeftBumper, Clock::FRAME_SECONDS * 2);
-        return true;
-    }
     walker.SetControl(ControlType::Action1, 1);
     walker.Frame();
     const auto offset = [&] { return CellOnScreen(task.i, task.j) - PiezaOnScreen(task.pieza); };
