@@ -152,22 +152,26 @@ std::optional<Task> FocusedTask() {
     return task && task->pieza == Focused()->Index() ? task : std::nullopt;
 }
 
-/// Moves the focus one step nearer to the piece, never back to one that it has passed on the way there. False if it
-/// would not move.
+/// Moves the focus one step nearer to the piece, never back to one that it has passed on the way there.
 bool FocusTowards(Walker& walker, int index) {
     static int goal = -1;
     static std::vector<int> passed;
+    // Grows each time that every way has led back, so that the next try sets off another way.
+    static int detour = 0;
     const Handle<PiezaPuzzle09> before = Focused();
     if (!before) {
         PushFocus(walker, {1, 0});
         return true;
     }
-    if (std::exchange(goal, index) != index)
+    if (std::exchange(goal, index) != index) {
         passed.clear();
+        detour = 0;
+    }
     passed.push_back(before->Index());
     const Vec2 way = glm::normalize(PiezaOnScreen(index) - PiezaOnScreen(before->Index()));
     std::array<Vec2, 4> pushes{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)};
     std::ranges::sort(pushes, [&](Vec2 a, Vec2 b) { return glm::dot(a, way) > glm::dot(b, way); });
+    std::ranges::rotate(pushes, pushes.begin() + detour % 4);
     for (const Vec2 push : pushes) {
         PushFocus(walker, push);
         const Handle<PiezaPuzzle09> now = Focused();
@@ -176,16 +180,15 @@ bool FocusTowards(Walker& walker, int index) {
     }
     // Every way leads back: start afresh from wherever the focus now is.
     passed.clear();
-    return Focused() != before;
+    ++detour;
+    return true;
 }
 
 bool MoveByGamepad(Walker& walker, Task task) {
     if (const std::optional<Task> here = FocusedTask()) {
         task = *here;
     } else if (!Focused() || Focused()->Index() != task.pieza) {
-        if (!FocusTowards(walker, task.pieza))
-            throw StepFailure("the gamepad's focus does not move");
-        return true;
+        return FocusTowards(walker, task.pieza);
     }
     for (int turn = 0; turn < 4 && NeedsTurn(task); ++turn)
         walker.PressControl(ControlType::LeftBumper, Clock::FRAME_SECONDS * 2);
