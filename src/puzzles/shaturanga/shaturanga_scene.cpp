@@ -33,12 +33,12 @@ enum Order {
 };
 
 /// Within the area of 490 by 280 that the scaler fits to the screen.
-constexpr Vec2 BOARD_CENTRE{-88, 0};
+constexpr Vec2 BOARD_CENTRE{-84, 0};
 constexpr Vec2 BOARD_SIZE{256, 256};
 /// From the board's centre to the first cell's corner, 10 above the top row.
 constexpr Vec2 TABLERO_FROM_CENTRE{-120, 110};
-constexpr Vec2 PANEL_POSITION{140, 12};
-constexpr Vec2 ROTATORS_POSITION{140, -48};
+constexpr Vec2 PANEL_POSITION{146, 12};
+constexpr Vec2 ROTATORS_POSITION{146, -48};
 constexpr float ROTATOR_SPREAD = 34;
 constexpr Vec2 BASE_POSITION{0, -4};
 constexpr Vec2 BASE_SHADOW_POSITION{2, -9};
@@ -47,7 +47,7 @@ constexpr Vec2 PIECE_SHADOW_SMALL_OFFSET{2, -1};
 constexpr Color SHADOW_TINT{0, 0, 0, 0.45f};
 constexpr Vec2 PIECE_COLLIDER{26, 30};
 constexpr Vec2 PIECE_COLLIDER_CENTRE{0, 4};
-constexpr Placement INSTRUCTION_PLACE{.position = {140, -84}, .size = {172, 36}};
+constexpr Placement INSTRUCTION_PLACE{.position = {146, -84}, .size = {172, 36}};
 constexpr float INSTRUCTION_SIZE = 7;
 constexpr Vec2 GAMEPAD_HINT_POSITION{222, 110};
 constexpr float ROOM_SCALE_WIDTH = 480;
