@@ -3,9 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "puzzles/puzzle_fixture.h"
 #include "puzzles/shaturanga/controller_puzzle_09.h"
 #include "puzzles/shaturanga/preview_shaturanga_mobile.h"
-#include "puzzles/puzzle_fixture.h"
 #include "walk/solvers/solvers.h"
 
 #include <fmt/core.h>
@@ -109,8 +109,13 @@ TEST(Tablero09, RefusesDropsOffTheBoardOnTheCentreOnAnotherPieceAndOnItsOwnCell)
     const int free = 0;
     const PiezaState& pieza = board.Pieza(free);
     const int other = pieza.i == 0 && pieza.j == 0 ? 1 : 0;
-    for (const auto [i, j] : std::vector<std::array<int, 2>>{
-             {-1, 0}, {8, 2}, {2, 8}, {3, 3}, {4, 4}, {pieza.i, pieza.j}, {board.Pieza(other + 4).i, board.Pieza(other + 4).j}})
+    for (const auto [i, j] : std::vector<std::array<int, 2>>{{-1, 0},
+                                                             {8, 2},
+                                                             {2, 8},
+                                                             {3, 3},
+                                                             {4, 4},
+                                                             {pieza.i, pieza.j},
+                                                             {board.Pieza(other + 4).i, board.Pieza(other + 4).j}})
         EXPECT_FALSE(board.Drop(free, i, j)) << i << "," << j;
     EXPECT_EQ(board.At(pieza.i, pieza.j), free);
 }

@@ -90,9 +90,15 @@ void ControllerPuzzle09::SetDepth(PiezaPuzzle09& pieza) {
 
 void ControllerPuzzle09::ShowBorder(PiezaPuzzle09& pieza) {
     switch (pieza.State().border) {
-        case PiezaBorder::CORRECT: pieza.LockPieza(); break;
-        case PiezaBorder::IN_ZONE: pieza.SetInZone(); break;
-        case PiezaBorder::OUT: pieza.SetOutOfZone(); break;
+    case PiezaBorder::CORRECT:
+        pieza.LockPieza();
+        break;
+    case PiezaBorder::IN_ZONE:
+        pieza.SetInZone();
+        break;
+    case PiezaBorder::OUT:
+        pieza.SetOutOfZone();
+        break;
     }
 }
 
@@ -122,10 +128,14 @@ void ControllerPuzzle09::OnChange(const Tablero09::Change& change) {
 
 Handle<SpriteRenderer> ControllerPuzzle09::BoardSymbol(SymbolType09 symbol) const {
     switch (symbol) {
-        case SymbolType09::UP: return parts.boardSymbols.upSymbol;
-        case SymbolType09::DOWN: return parts.boardSymbols.downSymbol;
-        case SymbolType09::LEFT: return parts.boardSymbols.leftSymbol;
-        case SymbolType09::RIGHT: return parts.boardSymbols.rightSymbol;
+    case SymbolType09::UP:
+        return parts.boardSymbols.upSymbol;
+    case SymbolType09::DOWN:
+        return parts.boardSymbols.downSymbol;
+    case SymbolType09::LEFT:
+        return parts.boardSymbols.leftSymbol;
+    case SymbolType09::RIGHT:
+        return parts.boardSymbols.rightSymbol;
     }
     return {};
 }

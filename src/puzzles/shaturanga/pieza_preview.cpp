@@ -14,26 +14,35 @@ constexpr float SHIP_SHIFT = -2;
 
 Vec2 SymbolPlace(const SymbolsPositions& positions, PiezaType09 type, SymbolType09 symbol) {
     switch (type) {
-        case PiezaType09::KING: return positions.king;
-        case PiezaType09::SHIP: return positions.ship;
-        case PiezaType09::PAWN: return positions.pawn;
-        case PiezaType09::HORSE: return positions.horse;
-        case PiezaType09::ELEPHANT: {
-            // The howdah's banner hangs at another height on each side.
-            const float rise = symbol == SymbolType09::DOWN ? 3 : symbol == SymbolType09::UP ? -1 : 0;
-            return positions.elephant + Vec2(0, rise);
-        }
+    case PiezaType09::KING:
+        return positions.king;
+    case PiezaType09::SHIP:
+        return positions.ship;
+    case PiezaType09::PAWN:
+        return positions.pawn;
+    case PiezaType09::HORSE:
+        return positions.horse;
+    case PiezaType09::ELEPHANT: {
+        // The howdah's banner hangs at another height on each side.
+        const float rise = symbol == SymbolType09::DOWN ? 3 : symbol == SymbolType09::UP ? -1 : 0;
+        return positions.elephant + Vec2(0, rise);
+    }
     }
     return {};
 }
 
 int SymbolRotation(const SymbolsRotations& rotations, PiezaType09 type) {
     switch (type) {
-        case PiezaType09::KING: return rotations.king;
-        case PiezaType09::SHIP: return rotations.ship;
-        case PiezaType09::PAWN: return rotations.pawn;
-        case PiezaType09::HORSE: return rotations.horse;
-        case PiezaType09::ELEPHANT: return rotations.elephant;
+    case PiezaType09::KING:
+        return rotations.king;
+    case PiezaType09::SHIP:
+        return rotations.ship;
+    case PiezaType09::PAWN:
+        return rotations.pawn;
+    case PiezaType09::HORSE:
+        return rotations.horse;
+    case PiezaType09::ELEPHANT:
+        return rotations.elephant;
     }
     return 0;
 }
@@ -47,10 +56,14 @@ void SetSpriteAlpha(const Handle<SpriteRenderer>& sprite, int alpha) {
 Sprite PiezaPreview::GetBigSprite(const Piece& set, int rotation, bool isLocked) {
     // The large pictures are drawn from the other side than the pieces on the board.
     switch (rotation) {
-        case 90: return isLocked ? set.left_blocked : set.left;
-        case 180: return isLocked ? set.back_blocked : set.back;
-        case 270: return isLocked ? set.right_blocked : set.right;
-        default: return isLocked ? set.front_blocked : set.front;
+    case 90:
+        return isLocked ? set.left_blocked : set.left;
+    case 180:
+        return isLocked ? set.back_blocked : set.back;
+    case 270:
+        return isLocked ? set.right_blocked : set.right;
+    default:
+        return isLocked ? set.front_blocked : set.front;
     }
 }
 
@@ -76,8 +89,7 @@ void PiezaPreview::SetBigPreview(PiezaType09 type, int rotation, bool isLocked) 
     }
 }
 
-void PiezaPreview::SetBase(PiezaType09 type, int rotation, int correctRotation, bool isLocked,
-                           bool glowAllowed) const {
+void PiezaPreview::SetBase(PiezaType09 type, int rotation, int correctRotation, bool isLocked, bool glowAllowed) const {
     const bool isPawn = type == PiezaType09::PAWN;
     const BasePiece& base = art->yellowBaseBigPieces;
     const bool facesItsWay = rotation == correctRotation;
@@ -113,12 +125,18 @@ void PiezaPreview::CheckSymbol(PiezaType09 type, int rotation, SymbolType09 symb
 void PiezaPreview::UpdateSymbolImage(SymbolType09 symbol, bool isLocked) const {
     const Symbol& emblems = art->symbolsSprites;
     switch (symbol) {
-        case SymbolType09::UP: view.symbolPreview->SetSprite(isLocked ? emblems.up_blocked : emblems.up); break;
-        case SymbolType09::DOWN: view.symbolPreview->SetSprite(isLocked ? emblems.down_blocked : emblems.down); break;
-        case SymbolType09::LEFT: view.symbolPreview->SetSprite(isLocked ? emblems.left_blocked : emblems.left); break;
-        case SymbolType09::RIGHT:
-            view.symbolPreview->SetSprite(isLocked ? emblems.right_blocked : emblems.right);
-            break;
+    case SymbolType09::UP:
+        view.symbolPreview->SetSprite(isLocked ? emblems.up_blocked : emblems.up);
+        break;
+    case SymbolType09::DOWN:
+        view.symbolPreview->SetSprite(isLocked ? emblems.down_blocked : emblems.down);
+        break;
+    case SymbolType09::LEFT:
+        view.symbolPreview->SetSprite(isLocked ? emblems.left_blocked : emblems.left);
+        break;
+    case SymbolType09::RIGHT:
+        view.symbolPreview->SetSprite(isLocked ? emblems.right_blocked : emblems.right);
+        break;
     }
 }
 

@@ -29,11 +29,16 @@ ControllerPuzzle09& Controller() {
 
 const Piece& Pieces::Of(PiezaType09 type) const {
     switch (type) {
-        case PiezaType09::PAWN: return pawnsImages;
-        case PiezaType09::SHIP: return shipsImages;
-        case PiezaType09::HORSE: return horsesImages;
-        case PiezaType09::ELEPHANT: return elephantsImages;
-        case PiezaType09::KING: return kingsImages;
+    case PiezaType09::PAWN:
+        return pawnsImages;
+    case PiezaType09::SHIP:
+        return shipsImages;
+    case PiezaType09::HORSE:
+        return horsesImages;
+    case PiezaType09::ELEPHANT:
+        return elephantsImages;
+    case PiezaType09::KING:
+        return kingsImages;
     }
     return pawnsImages;
 }
@@ -65,9 +70,12 @@ void PiezaPuzzle09::OnUpdate() {
 
 Sprite PiezaPuzzle09::Border() const {
     switch (State().border) {
-        case PiezaBorder::CORRECT: return parts.bordeCorrecto;
-        case PiezaBorder::IN_ZONE: return parts.bordeIncorrecto;
-        case PiezaBorder::OUT: return parts.bordeOut;
+    case PiezaBorder::CORRECT:
+        return parts.bordeCorrecto;
+    case PiezaBorder::IN_ZONE:
+        return parts.bordeIncorrecto;
+    case PiezaBorder::OUT:
+        return parts.bordeOut;
     }
     return {};
 }
@@ -92,26 +100,42 @@ void PiezaPuzzle09::UpdateImage() {
     const bool right = IsLocked();
     float horizontal = 1;
     switch (currentRotation()) {
-        case 0: SetImage(right ? piece.front_blocked : piece.front); break;
-        case 90: SetImage(right ? piece.right_blocked : piece.right); break;
-        case 180: SetImage(right ? piece.back_blocked : piece.back); break;
-        case 270:
-            SetImage(right ? piece.left_blocked : piece.left);
-            // A pawn is drawn from both sides; the others are mirrored.
-            horizontal = type() == PiezaType09::PAWN ? 1 : -1;
-            break;
-        default: break;
+    case 0:
+        SetImage(right ? piece.front_blocked : piece.front);
+        break;
+    case 90:
+        SetImage(right ? piece.right_blocked : piece.right);
+        break;
+    case 180:
+        SetImage(right ? piece.back_blocked : piece.back);
+        break;
+    case 270:
+        SetImage(right ? piece.left_blocked : piece.left);
+        // A pawn is drawn from both sides; the others are mirrored.
+        horizontal = type() == PiezaType09::PAWN ? 1 : -1;
+        break;
+    default:
+        break;
     }
     GetObject().SetScale({horizontal, GetObject().Scale().y});
 }
 
 void PiezaPuzzle09::SetHighlightImage(const Piece& set) {
     switch (currentRotation()) {
-        case 0: parts.spHighlightPieza->SetSprite(set.front); break;
-        case 90: parts.spHighlightPieza->SetSprite(set.right); break;
-        case 180: parts.spHighlightPieza->SetSprite(set.back); break;
-        case 270: parts.spHighlightPieza->SetSprite(set.left); break;
-        default: break;
+    case 0:
+        parts.spHighlightPieza->SetSprite(set.front);
+        break;
+    case 90:
+        parts.spHighlightPieza->SetSprite(set.right);
+        break;
+    case 180:
+        parts.spHighlightPieza->SetSprite(set.back);
+        break;
+    case 270:
+        parts.spHighlightPieza->SetSprite(set.left);
+        break;
+    default:
+        break;
     }
 }
 
@@ -162,8 +186,7 @@ Vec2 PiezaPuzzle09::PressPoint(bool fromGamepad) const {
 
 void PiezaPuzzle09::TakePressValues(bool fromGamepad) {
     originalMousePosition = PressPoint(fromGamepad);
-    offset = fromGamepad ? Vec2(0, 0)
-                         : GetObject().WorldPosition() - Camera::ScreenToWorld(Input::PointerPosition());
+    offset = fromGamepad ? Vec2(0, 0) : GetObject().WorldPosition() - Camera::ScreenToWorld(Input::PointerPosition());
 }
 
 void PiezaPuzzle09::OnPress(bool fromGamepad) {
@@ -231,7 +254,8 @@ float GamepadShaturangaController::SpeedFor(float mapped) {
     const float deflection = std::abs(mapped);
     if (deflection <= STICK_THRESHOLD)
         return MIN_PIECE_SPEED * deflection / STICK_THRESHOLD;
-    return MIN_PIECE_SPEED + (deflection - STICK_THRESHOLD) / (1 - STICK_THRESHOLD) * (MAX_PIECE_SPEED - MIN_PIECE_SPEED);
+    return MIN_PIECE_SPEED +
+           (deflection - STICK_THRESHOLD) / (1 - STICK_THRESHOLD) * (MAX_PIECE_SPEED - MIN_PIECE_SPEED);
 }
 
 void GamepadShaturangaController::OnStart() {

@@ -106,27 +106,27 @@ Symbol Emblems() {
 }
 
 PreviewArt MakePreviewArt() {
-    return {.yellowBigPieces = PiecesSet("big"),
-            .shadowBigPieces = PiecesSet("big", "shadow_"),
-            .yellowBaseBigPieces = Bases("board/standard_base_good", "board/pawn_base_good"),
-            .shadowBaseBigPieces = Bases("board/standard_base_shadow", "board/pawn_base_shadow"),
-            .symbolsSprites = Emblems(),
-            // Where each kind's picture bears its army's emblem, and which way it must face to show it.
-            .symbolsPositions = {.king = {0, 25}, .ship = {-9, 54}, .pawn = {0, 18}, .horse = {3, 22},
-                                 .elephant = {0, 51}},
-            .symbolsRotations = {.king = 180, .ship = 90, .pawn = 180, .horse = 90, .elephant = 180},
-            .glowImages = {.smallGlow = Art("board/glow_small"),
-                           .smallPosition = {0, -3},
-                           .bigGlow = Art("board/glow_big"),
-                           .bigPosition = {0, -3}}};
+    return {
+        .yellowBigPieces = PiecesSet("big"),
+        .shadowBigPieces = PiecesSet("big", "shadow_"),
+        .yellowBaseBigPieces = Bases("board/standard_base_good", "board/pawn_base_good"),
+        .shadowBaseBigPieces = Bases("board/standard_base_shadow", "board/pawn_base_shadow"),
+        .symbolsSprites = Emblems(),
+        // Where each kind's picture bears its army's emblem, and which way it must face to show it.
+        .symbolsPositions = {.king = {0, 25}, .ship = {-9, 54}, .pawn = {0, 18}, .horse = {3, 22}, .elephant = {0, 51}},
+        .symbolsRotations = {.king = 180, .ship = 90, .pawn = 180, .horse = 90, .elephant = 180},
+        .glowImages = {.smallGlow = Art("board/glow_small"),
+                       .smallPosition = {0, -3},
+                       .bigGlow = Art("board/glow_big"),
+                       .bigPosition = {0, -3}}};
 }
 
 /// The renderers of one large preview, under `holder`, drawn from `order` up.
 PreviewView AddPreviewView(Object& holder, Object& rotators, int order) {
     PreviewView view;
     view.glowBase = AddSprite(holder, "Glow", "board/glow_big", order, {0, -3});
-    view.piezaBaseShadowPreview = AddSprite(holder, "BaseShadow", "board/standard_base_shadow", order + 1,
-                                            BASE_SHADOW_POSITION);
+    view.piezaBaseShadowPreview =
+        AddSprite(holder, "BaseShadow", "board/standard_base_shadow", order + 1, BASE_SHADOW_POSITION);
     view.piezaBasePreview = AddSprite(holder, "Base", "board/standard_base_bad", order + 2, BASE_POSITION);
     view.piezaShadowPreview =
         AddSprite(holder, "PiezaShadow", "big/shadow_pawn_front", order + 3, PIECE_SHADOW_OFFSET, SHADOW_TINT);
@@ -170,8 +170,8 @@ PiezaPuzzle09& BuildPieza(Object& tablero, int index) {
 
 BoardSymbols AddBoardSymbols(Object& board) {
     const auto add = [&](std::string_view name, Vec2 position) {
-        return Handle<SpriteRenderer>(&AddSprite(board, fmt::format("Symbol_{}", name),
-                                                 fmt::format("board/seal_{}", name), BOARD + 1, position));
+        return Handle<SpriteRenderer>(
+            &AddSprite(board, fmt::format("Symbol_{}", name), fmt::format("board/seal_{}", name), BOARD + 1, position));
     };
     return {.upSymbol = add("up", {15, 15}),
             .downSymbol = add("down", {-15, -15}),
@@ -258,8 +258,8 @@ void BuildShaturangaScene(Object& scene) {
 
     // The canvas has the pixel scale, the board its own.
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    const float toCanvas = ScalePuzzleShaturanga::Board().WithWholeScale().Scale() /
-                           static_cast<float>(StandardPixelScale());
+    const float toCanvas =
+        ScalePuzzleShaturanga::Board().WithWholeScale().Scale() / static_cast<float>(StandardPixelScale());
     skin::AddLabel(canvas, "Instruction",
                    {.position = INSTRUCTION_PLACE.position * toCanvas, .size = INSTRUCTION_PLACE.size * toCanvas},
                    "Shaturanga/[INSTRUCTION]", skin::BODY.Sized(INSTRUCTION_SIZE * toCanvas));
@@ -275,9 +275,8 @@ void BuildShaturangaScene(Object& scene) {
                                                        .holderPreview = &holderPreview,
                                                        .holderRotators = &holderRotators,
                                                        .winPieza = &win});
-    controller.Add<LookForCollider2D>(ColliderSearch{.layersMask = World::LayerNamed(PIECES_LAYER),
-                                                     .startRaycastOffcast = 8,
-                                                     .raycastAngleRange = 30});
+    controller.Add<LookForCollider2D>(ColliderSearch{
+        .layersMask = World::LayerNamed(PIECES_LAYER), .startRaycastOffcast = 8, .raycastAngleRange = 30});
     controller.Add<GamepadShaturangaController>();
 
     BuildMobilePreview(scene, &scaler);

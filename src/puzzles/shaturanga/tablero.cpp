@@ -31,17 +31,22 @@ const std::array<PeonInformation, 4> Tablero09::PEON_SEGMENTS{{
 const std::array<std::string, 4> Tablero09::BLOCKED_POSITIONS{"3_3", "3_4", "4_3", "4_4"};
 
 // The index stands in the first field.
-const std::array<Position, 5> Tablero09::STARTS_LOCKED{{{4, 0, 270}, {14, 0, 0}, {21, 0, 90}, {18, 0, 90}, {31, 0, 180}}};
+const std::array<Position, 5> Tablero09::STARTS_LOCKED{
+    {{4, 0, 270}, {14, 0, 0}, {21, 0, 90}, {18, 0, 90}, {31, 0, 180}}};
 
 namespace {
 
 /// The first index of each army, by emblem.
 int FirstOfArmy(SymbolType09 symbol) {
     switch (symbol) {
-        case SymbolType09::LEFT: return 0;
-        case SymbolType09::UP: return 8;
-        case SymbolType09::RIGHT: return 16;
-        case SymbolType09::DOWN: return 24;
+    case SymbolType09::LEFT:
+        return 0;
+    case SymbolType09::UP:
+        return 8;
+    case SymbolType09::RIGHT:
+        return 16;
+    case SymbolType09::DOWN:
+        return 24;
     }
     return 0;
 }
@@ -57,11 +62,16 @@ PiezaType09 Tablero09::TypeOf(int index) {
 
 std::optional<SymbolType09> Tablero09::SymbolOf(int rotation) {
     switch (rotation) {
-        case 0: return SymbolType09::UP;
-        case 90: return SymbolType09::RIGHT;
-        case 180: return SymbolType09::DOWN;
-        case 270: return SymbolType09::LEFT;
-        default: return std::nullopt;
+    case 0:
+        return SymbolType09::UP;
+    case 90:
+        return SymbolType09::RIGHT;
+    case 180:
+        return SymbolType09::DOWN;
+    case 270:
+        return SymbolType09::LEFT;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -171,7 +171,7 @@ bool FocusTowards(Walker& walker, int index) {
     const Vec2 way = glm::normalize(PiezaOnScreen(index) - PiezaOnScreen(before->Index()));
     std::array<Vec2, 4> pushes{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)};
     std::ranges::sort(pushes, [&](Vec2 a, Vec2 b) { return glm::dot(a, way) > glm::dot(b, way); });
-    std::ranges::rotate(pushes, pushes.begin() + detour % 4);
+    std::rotate(pushes.begin(), pushes.begin() + detour % 4, pushes.end());
     for (const Vec2 push : pushes) {
         PushFocus(walker, push);
         const Handle<PiezaPuzzle09> now = Focused();
