@@ -4,6 +4,7 @@
 #include "puzzles/common/hints_controller.h"
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/lights/lights_scene.h"
+#include "puzzles/plates/plates_scene.h"
 #include "puzzles/shaturanga/shaturanga_scene.h"
 #include "story/flow/puzzle_table.h"
 
@@ -16,10 +17,14 @@ struct PuzzleScene {
     void (*build)(Object& scene);
     /// The picture whose frames are the hints. Without one there is no panel.
     std::string_view hints;
+    /// The scene's own name, where it is not the id.
+    std::string_view name = {};
 };
 
 constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_01", BuildLightsScene, "puzzles/lights/hints"},
+    {"puzzle_03", BuildPlatesScene, "puzzles/plates/hints", "puzzle_03_POST"},
+    {"puzzle_03_pre", BuildPlateChoiceScene, ""},
     {"puzzle_09", BuildShaturangaScene, "puzzles/shaturanga/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
@@ -28,7 +33,8 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
 
 void DefinePuzzleScenes() {
     for (const PuzzleScene& puzzle : PUZZLE_SCENES)
-        Scenes::Define({story::PuzzleInfo::Parse(puzzle.id).value().scene, std::string(puzzle.id), puzzle.build});
+        Scenes::Define({story::PuzzleInfo::Parse(puzzle.id).value().scene,
+                        std::string(puzzle.name.empty() ? puzzle.id : puzzle.name), puzzle.build});
 }
 
 bool IsBuilt(const std::string& sceneID) {

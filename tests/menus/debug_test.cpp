@@ -132,6 +132,20 @@ TEST_F(ShippedStartsTest, ThePuzzleLoaderReachesTheStorysOwnDeathAndItsMenu) {
     )");
 }
 
+TEST_F(ShippedStartsTest, ThePuzzleLoaderReachesPuzzlesThatNoChapterReachesYet) {
+    options.debug = true;
+    Walk(R"(
+        scene 2
+        tap @PUZZLES
+        tap "Final battle"
+        enter
+        scene 27
+        play 300 "I'm still here"
+        answer "Enough"
+        see "Thanks"
+    )");
+}
+
 TEST_F(ShippedStartsTest, EveryConfiguredStartIsANodeOfTheStory) {
     Launch();
     for (const std::string file : {"LOAD_CHAPTER_CONFIGURATION", "LOAD_NODE_CONFIGURATION"}) {

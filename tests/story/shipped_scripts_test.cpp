@@ -65,7 +65,14 @@ public:
         } else {
             Expect(script.FindNode("CONFIG") && script.FindNode("CONFIG")->instructions.empty(), "an empty CONFIG");
         }
-        Enter("E_0", {});
+        if (script.name == "Puzzles") {
+            // The puzzle loader starts each node.
+            for (const auto& [title, node] : script.nodes)
+                if (title != "CONFIG")
+                    Enter(title, {});
+        } else {
+            Enter("E_0", {});
+        }
         for (const auto& [title, node] : script.nodes)
             if (title != "CONFIG" && !reached.contains(title))
                 problems.insert(title + ": nothing leads here");
@@ -358,10 +365,11 @@ TEST_F(ShippedScriptsTest, KeepTheRulesAndNameOnlyWhatExists) {
     for (const std::string& file : files)
         EXPECT_THAT(ProblemsOf(std::filesystem::path(file).stem()), testing::IsEmpty()) << file;
 
-    // Chapters run without a gap, beside the two interruptions.
-    for (size_t chapter = 1; chapter + 2 <= files.size(); ++chapter)
+    // Chapters run without a gap, beside the two interruptions and the puzzles that no chapter reaches yet.
+    const Texts others{"StoryScripts/Comeback.json", "StoryScripts/Dead.json", "StoryScripts/Puzzles.json"};
+    for (size_t chapter = 1; chapter + others.size() <= files.size(); ++chapter)
         EXPECT_THAT(files, testing::Contains(fmt::format("StoryScripts/Chapter{}.json", chapter)));
-    EXPECT_THAT(files, testing::IsSupersetOf({"StoryScripts/Comeback.json", "StoryScripts/Dead.json"}));
+    EXPECT_THAT(files, testing::IsSupersetOf(others));
 }
 
 TEST_F(ShippedScriptsTest, TheCheckFindsBrokenRules) {

@@ -14,6 +14,7 @@ struct Solver {
 
 constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_1_SCENE, MoveLights},
+    {Constants::PUZZLE_3_SCENE, MovePlates},
     {Constants::PUZZLE_9_SCENE, MoveShaturanga},
     {Constants::PUZZLE_17_SCENE, MoveBattle},
 };

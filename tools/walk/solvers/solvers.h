@@ -10,6 +10,7 @@ bool MakePuzzleMove(Walker& walker);
 
 // One function a puzzle, with a row in solvers.cpp. It may read the puzzle's state, but acts only as a player can.
 bool MoveLights(Walker& walker, bool byGamepad);
+bool MovePlates(Walker& walker, bool byGamepad);
 bool MoveBattle(Walker& walker, bool byGamepad);
 bool MoveShaturanga(Walker& walker, bool byGamepad);
 
