@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/scaling/object_scalers.h"
 #include "puzzles/puzzle_fixture.h"
 #include "puzzles/shaturanga/controller_puzzle_09.h"
 #include "puzzles/shaturanga/preview_shaturanga_mobile.h"
@@ -320,19 +321,21 @@ TEST_F(PuzzleTest, TheShaturangaSticksDoNothingBehindTheExitDialog) {
 
 TEST_F(PuzzleTest, ZoomedInTheSelectedShaturangaPieceShowsOnTheRightHalfInsteadOfBesideTheBoard) {
     Open("puzzle_09");
-    auto& mobile = *Named("PreviewMobile").Get<PreviewShaturangaMobile>();
-    const auto zoom = [&](bool in) {
-        Controller().OnZoomChanged(in);
-        mobile.OnZoomChanged(in);
-    };
-    zoom(true);
-    Walk(fmt::format("tap {}\nwait 0.6", PlaceOf(FreePieza())));
+    const auto& mobile = *Named("PreviewMobile").Get<PreviewShaturangaMobile>();
+    Walk("tap @ZoomButton\nwait 1");
+    // One on the left half, which the panel leaves free.
+    const auto shown = std::ranges::find_if(Controller().piezas(), [](const Handle<PiezaPuzzle09>& pieza) {
+        const Vec2 at = pieza->GetObject().WorldPosition();
+        return !pieza->IsLocked() && at.x < -30 && std::abs(at.y) < static_cast<float>(Screen::Height()) / 2 - 40;
+    });
+    ASSERT_NE(shown, Controller().piezas().end());
+    Walk(fmt::format("tap {}\nwait 0.6", PlaceOf(**shown)));
     EXPECT_TRUE(mobile.IsShown());
     EXPECT_FALSE(Controller().Parts().holderPreview->IsActive());
-    EXPECT_EQ(mobile.Scale(), Controller().Parts().tablero->Parent()->Scale().x);
+    EXPECT_EQ(mobile.Scale(), Named("Board").Get<ScalePuzzleShaturanga>()->scaleDest);
+    EXPECT_EQ(Controller().Parts().tablero->Parent()->Scale().x, 2 * mobile.Scale()) << "the board is twice its size";
     const auto picks = sounds->Count("puzzle_shaturanga_piece_pick");
-    zoom(false);
-    Walk("wait 0.6");
+    Walk("tap @ZoomButton\nwait 1");
     EXPECT_FALSE(mobile.IsShown());
     EXPECT_TRUE(Controller().Parts().holderPreview->IsActive());
     EXPECT_EQ(sounds->Count("puzzle_shaturanga_piece_pick"), picks + 1) << "zooming out selects it again";

@@ -64,6 +64,7 @@ void ControllerPuzzle09::OnStart() {
     for (const Handle<SpriteRenderer>& hidden :
          {view.piezaPreview, view.piezaShadowPreview, view.piezaBasePreview, view.symbolPreview})
         SetSpriteAlpha(hidden, 0);
+    Listen(&ControllerPuzzle09::OnZoomChangedEvent);
 }
 
 void ControllerPuzzle09::SetToPosTablero(PiezaPuzzle09& pieza, int i, int j, bool isMovement) {

@@ -4,6 +4,7 @@
 #include "puzzles/common/puzzle_controller.h"
 #include "puzzles/shaturanga/pieza_preview.h"
 #include "puzzles/shaturanga/tablero.h"
+#include "puzzles/zoom/zoom_board.h"
 
 #include <functional>
 
@@ -89,6 +90,7 @@ private:
 
     void OnStart() override;
     void DoWin() override { Report(); }
+    void OnZoomChangedEvent(const ZoomChangedEvent& event) { OnZoomChanged(event.isZoomedIn); }
 
     PiezaPuzzle09& Pieza(int index) const { return *piezasList.at(index); }
     void SetToPosTablero(PiezaPuzzle09& pieza, int i, int j, bool isMovement);

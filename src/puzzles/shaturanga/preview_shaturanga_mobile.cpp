@@ -12,6 +12,7 @@ namespace veyla::puzzles {
 
 void PreviewShaturangaMobile::OnStart() {
     totalElements = static_cast<int>(parts.piecesToShowHide.size());
+    Listen(&PreviewShaturangaMobile::OnZoomChangedEvent);
     Listen(&PreviewShaturangaMobile::OnPiezaShaturangaSelectedEvent);
     Listen(&PreviewShaturangaMobile::OnPiezaShaturangaRotatedEvent);
     Listen(&PreviewShaturangaMobile::OnPiezaShaturangaCorrectEvent);

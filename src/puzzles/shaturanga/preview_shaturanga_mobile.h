@@ -53,6 +53,7 @@ private:
     void PositionHolder();
     void Init();
 
+    void OnZoomChangedEvent(const ZoomChangedEvent& event) { OnZoomChanged(event.isZoomedIn); }
     void OnPiezaShaturangaSelectedEvent(const PiezaShaturangaSelectedEvent& event);
     void OnPiezaShaturangaRotatedEvent(const PiezaShaturangaRotatedEvent& event);
     void OnPiezaShaturangaCorrectEvent(const PiezaShaturangaCorrectEvent& event);

@@ -14,6 +14,7 @@
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/shaturanga/controller_puzzle_09.h"
 #include "puzzles/shaturanga/preview_shaturanga_mobile.h"
+#include "puzzles/zoom/zoom_board.h"
 
 #include <fmt/core.h>
 
@@ -263,6 +264,7 @@ void BuildShaturangaScene(Object& scene) {
     skin::AddLabel(canvas, "Instruction",
                    {.position = INSTRUCTION_PLACE.position * toCanvas, .size = INSTRUCTION_PLACE.size * toCanvas},
                    "Shaturanga/[INSTRUCTION]", skin::BODY.Sized(INSTRUCTION_SIZE * toCanvas));
+    AddZoomBoard(canvas, holder, ZoomBoardKind::SHATURANGA);
 
     Object& controller = scene.AddChild("ControllerPuzzle09");
     controller.Add<ControllerPuzzle09>(ShaturangaParts{.pieza = BuildPieza,
