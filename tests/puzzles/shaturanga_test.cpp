@@ -197,6 +197,18 @@ TEST(GamepadShaturangaController, CarriesAPieceFasterTheFurtherTheStickIsPushed)
     EXPECT_NEAR(corner.y, 1, 0.01f);
 }
 
+TEST(PieceData, ReadsItsRowsAsColumnsOfItsGridAndCountsTheActiveCells) {
+    PieceData shape;
+    EXPECT_EQ(shape.GetCountActiveCells(), 0);
+    shape.cells.at(0).row = {true, false, true};
+    shape.cells.at(2).row = {false, true};
+    const std::vector<std::vector<bool>> grid = shape.GetCells();
+    EXPECT_TRUE(grid.at(0).at(2));
+    EXPECT_TRUE(grid.at(2).at(1));
+    EXPECT_FALSE(grid.at(2).at(2)) << "a short row leaves the rest empty";
+    EXPECT_EQ(shape.GetCountActiveCells(), 3);
+}
+
 ControllerPuzzle09& Controller() {
     return *ControllerPuzzle09::instance;
 }

@@ -71,6 +71,8 @@ public:
     void OnZoomChanged(bool zoomedIn);
 
     const Tablero09& Board() const { return tablero; }
+    /// Sets a piece's right flag, and nothing else.
+    void MarkCorrect(int index) { tablero.SetCorrect(index); }
     const std::vector<Handle<PiezaPuzzle09>>& piezas() const { return piezasList; }
     Handle<PiezaPuzzle09> SelectedPieza() const { return selectedPieza; }
     bool IsZoomedIn() const { return isZoomedIn; }

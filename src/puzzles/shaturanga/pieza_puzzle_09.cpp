@@ -43,6 +43,21 @@ const Piece& Pieces::Of(PiezaType09 type) const {
     return pawnsImages;
 }
 
+std::vector<std::vector<bool>> PieceData::GetCells() const {
+    std::vector<std::vector<bool>> grid(gridSize, std::vector<bool>(gridSize));
+    for (int i = 0; i < gridSize && i < std::ssize(cells); ++i)
+        for (int j = 0; j < gridSize && j < std::ssize(cells.at(i).row); ++j)
+            grid.at(i).at(j) = cells.at(i).row.at(j);
+    return grid;
+}
+
+int PieceData::GetCountActiveCells() const {
+    int count = 0;
+    for (const std::vector<bool>& column : GetCells())
+        count += static_cast<int>(std::ranges::count(column, true));
+    return count;
+}
+
 const PiezaState& PiezaPuzzle09::State() const {
     return Controller().Board().Pieza(index);
 }
@@ -152,6 +167,10 @@ void PiezaPuzzle09::SetInZone() {
 
 void PiezaPuzzle09::SetOutOfZone() {
     parts.spBorder->SetSprite(parts.bordeOut);
+}
+
+void PiezaPuzzle09::SetCorrect() {
+    Controller().MarkCorrect(index);
 }
 
 void PiezaPuzzle09::UnSelectPieza() {

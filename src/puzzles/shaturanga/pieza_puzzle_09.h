@@ -35,6 +35,22 @@ struct Pieces {
     const Piece& Of(PiezaType09 type) const;
 };
 
+/// A shape of cells on a small grid, kept as a configuration of its own. The board does not read it.
+struct PieceData {
+    static constexpr int defaultGridSize = 3;
+
+    struct CellRow {
+        std::vector<bool> row = std::vector<bool>(defaultGridSize);
+    };
+
+    int gridSize = defaultGridSize;
+    std::vector<CellRow> cells = std::vector<CellRow>(defaultGridSize);
+
+    /// [i][j] is `row` j of `cells` i; what the rows leave out is false.
+    std::vector<std::vector<bool>> GetCells() const;
+    int GetCountActiveCells() const;
+};
+
 /// The segment on which a pawn is right. Other kinds have it disabled.
 class PiezaPeonData : public Component {
 public:
@@ -97,6 +113,8 @@ public:
     void SuperLockPieza() { LockPieza(); }
     void SetInZone();
     void SetOutOfZone();
+    /// Marks it right without locking it. Nothing calls it.
+    void SetCorrect();
     void UnSelectPieza();
     /// The five drawing orders from `base`: shadow, border, selection frame, image, highlight.
     void DoSortingOrder(int base);

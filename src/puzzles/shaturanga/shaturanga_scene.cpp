@@ -41,6 +41,8 @@ constexpr Vec2 TABLERO_FROM_CENTRE{-120, 110};
 constexpr Vec2 PANEL_POSITION{146, 12};
 constexpr Vec2 ROTATORS_POSITION{146, -48};
 constexpr float ROTATOR_SPREAD = 34;
+/// Above the instructions, which stay where they are.
+constexpr Vec2 MOBILE_ROTATORS_POSITION{0, -50};
 constexpr Vec2 BASE_POSITION{0, -4};
 constexpr Vec2 BASE_SHADOW_POSITION{2, -9};
 constexpr Vec2 PIECE_SHADOW_OFFSET{4, -2};
@@ -189,7 +191,7 @@ void BuildMobilePreview(Object& scene, const Handle<BoardScaler>& scaler) {
     collider.pressed.Connect(&collider, [] {});
     Object& holder = root.AddChild("Holder");
     SpriteRenderer& plate = AddSprite(holder, "Plate", "room/plate", MOBILE + 1, {0, 0});
-    Object& rotators = holder.AddChild("Rotators", {.position = {0, ROTATORS_POSITION.y - PANEL_POSITION.y}});
+    Object& rotators = holder.AddChild("Rotators", {.position = MOBILE_ROTATORS_POSITION});
     const PreviewView view = AddPreviewView(holder, rotators, MOBILE + 2);
     std::vector<Handle<ShowHideSpriteRenderer>> faders;
     for (Object* faded : {&background.GetObject(), &plate.GetObject(), &view.piezaPreview->GetObject(),

@@ -123,6 +123,8 @@ public:
     /// tells whether it stands on a target cell.
     std::optional<Change> CheckPieza(int index);
     int CountRight() const;
+    /// Only the right flag: the piece is not locked.
+    void SetCorrect(int index) { piezas.at(index).isPiezaEnPosicionCorrecta = true; }
 
     /// What the deal's checks brought about, in order.
     std::vector<Change> dealt;
