@@ -37,14 +37,14 @@ struct Pieces {
 
 /// A shape of cells on a small grid, kept as a configuration of its own. The board does not read it.
 struct PieceData {
-    static constexpr int defaultGridSize = 3;
+    static constexpr int DEFAULT_GRID_SIZE = 3;
 
     struct CellRow {
-        std::vector<bool> row = std::vector<bool>(defaultGridSize);
+        std::vector<bool> row = std::vector<bool>(DEFAULT_GRID_SIZE);
     };
 
-    int gridSize = defaultGridSize;
-    std::vector<CellRow> cells = std::vector<CellRow>(defaultGridSize);
+    int gridSize = DEFAULT_GRID_SIZE;
+    std::vector<CellRow> cells = std::vector<CellRow>(DEFAULT_GRID_SIZE);
 
     /// [i][j] is `row` j of `cells` i; what the rows leave out is false.
     std::vector<std::vector<bool>> GetCells() const;
