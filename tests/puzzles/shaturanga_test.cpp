@@ -349,6 +349,11 @@ TEST_F(PuzzleTest, ZoomedInTheSelectedShaturangaPieceShowsOnTheRightHalfInsteadO
     const auto picks = sounds->Count("puzzle_shaturanga_piece_pick");
     Walk("tap @ZoomButton\nwait 1");
     EXPECT_FALSE(mobile.IsShown());
+    for (const char* part : {"Background", "Plate", "Pieza", "Base", "Glow", "Symbol"}) {
+        const Handle<Object> shown =
+            Named("PreviewMobile").Find(part == std::string_view("Background") ? part : fmt::format("Holder/{}", part));
+        EXPECT_TRUE(!shown->IsActive() || shown->Get<SpriteRenderer>()->Alpha() == 0) << part << " is still seen";
+    }
     EXPECT_TRUE(Controller().Parts().holderPreview->IsActive());
     EXPECT_EQ(sounds->Count("puzzle_shaturanga_piece_pick"), picks + 1) << "zooming out selects it again";
 }

@@ -194,13 +194,11 @@ void BuildMobilePreview(Object& scene, const Handle<BoardScaler>& scaler) {
     Object& rotators = holder.AddChild("Rotators", {.position = MOBILE_ROTATORS_POSITION});
     const PreviewView view = AddPreviewView(holder, rotators, MOBILE + 2);
     std::vector<Handle<ShowHideSpriteRenderer>> faders;
-    for (Object* faded : {&background.GetObject(), &plate.GetObject(), &view.piezaPreview->GetObject(),
-                          &view.piezaShadowPreview->GetObject(), &view.piezaBasePreview->GetObject(),
-                          &view.piezaBaseShadowPreview->GetObject()})
+    for (Object* faded :
+         {&background.GetObject(), &plate.GetObject(), &view.piezaPreview->GetObject(),
+          &view.piezaShadowPreview->GetObject(), &view.piezaBasePreview->GetObject(),
+          &view.piezaBaseShadowPreview->GetObject(), &view.glowBase->GetObject(), &view.symbolPreview->GetObject()})
         faders.emplace_back(&faded->Add<ShowHideSpriteRenderer>());
-    // Nothing of it shows until a piece is chosen while zoomed in.
-    view.glowBase->GetObject().SetActive(false);
-    view.symbolPreview->GetObject().SetActive(false);
     auto& glow = view.glowBase->GetObject().Add<SpriteAlphaOscillator>(
         Oscillation{.startValue = 1, .endValue = 0.4f, .speed = 1.2f});
     Object& safeArea = scene.AddChild("SafeArea");
