@@ -11,6 +11,7 @@
 #include "puzzles/stairs/stairs_scene.h"
 #include "puzzles/teletext/teletext_scene.h"
 #include "puzzles/wall/wall_scene.h"
+#include "puzzles/shaturanga/shaturanga_scene.h"
 #include "story/flow/puzzle_table.h"
 
 namespace veyla::puzzles {
@@ -34,6 +35,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_11", BuildTeletextScene, "puzzles/teletext/hints"},
     {"puzzle_06", BuildWallScene, "puzzles/wall/hints"},
     {"puzzle_02", BuildBookcaseScene, "puzzles/bookcase/hints"},
+    {"puzzle_09", BuildShaturangaScene, "puzzles/shaturanga/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 

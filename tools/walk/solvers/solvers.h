@@ -25,5 +25,6 @@ std::string ColorButtonName(puzzles::BUTTON_COLOR color);
 void PressTeletextButton(Walker& walker, bool byGamepad, const std::string& name);
 void TypeTeletextPage(Walker& walker, bool byGamepad, int page);
 bool MoveWall(Walker& walker, bool byGamepad);
+bool MoveShaturanga(Walker& walker, bool byGamepad);
 
 } // namespace veyla::walk
