@@ -144,8 +144,8 @@ TEST_F(ShippedStartsTest, ThePuzzleLoaderReachesPuzzlesThatNoChapterReachesYet) 
         // Each node plays its puzzle, which the player's own moves solve, and then she says a line. A puzzle
         // without a scene would be logged, and fail the test.
         const Json& script = Content::Table("StoryScripts/Puzzles.json");
-        const auto node = std::ranges::find(script.Items(), start.startNode,
-                                            [](const Json& each) { return each["title"].String(); });
+        const auto node =
+            std::ranges::find(script.Items(), start.startNode, [](const Json& each) { return each["title"].String(); });
         ASSERT_NE(node, script.Items().end()) << start.description;
         Walk(fmt::format(R"(
             tap @PUZZLES

@@ -25,23 +25,6 @@ TEST(Bookcase, HomeShelvesFollowTheBooksOrder) {
         EXPECT_EQ(Puzzle2::HomeShelf(index), shelf) << index;
 }
 
-TEST(Bookcase, TheStickReachesTheSquaresCornersAndItsSpeedGrowsPastTheThreshold) {
-    constexpr float HALF_ROOT_TWO = 0.70710678f;
-    const Vec2 corner = Puzzle2::EllipticalDiscToSquare(HALF_ROOT_TWO, -HALF_ROOT_TWO);
-    EXPECT_NEAR(corner.x, 1, 1e-3);
-    EXPECT_NEAR(corner.y, -1, 1e-3);
-    EXPECT_EQ(Puzzle2::EllipticalDiscToSquare(0, 0), Vec2(0, 0));
-    EXPECT_NEAR(Puzzle2::EllipticalDiscToSquare(1, 0).x, 1, 1e-3);
-    // A hair outside the circle still gives a place.
-    EXPECT_FALSE(std::isnan(Puzzle2::EllipticalDiscToSquare(1.01f, 0.3f).x));
-
-    const auto step = [](float axis) { return Puzzle2::PieceSpeed(axis, 250, 500, 0.7f) * axis; };
-    EXPECT_NEAR(step(1), 500, 1e-3);
-    EXPECT_NEAR(step(-1), -500, 1e-3);
-    EXPECT_NEAR(step(0.7f), 175, 1e-3);
-    EXPECT_NEAR(step(0.35f), 43.75f, 1e-3);
-}
-
 class BookcaseTest : public PuzzleTest {
 protected:
     static const ControllerPuzzle2& Puzzle() { return *ControllerPuzzle2::instance; }

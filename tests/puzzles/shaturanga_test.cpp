@@ -181,22 +181,6 @@ TEST(Tablero09, SealsEachArmyWithItsEighthRightPieceAndIsSolvedWithTheThirtySeco
     EXPECT_FALSE(board.CheckPieza(0)->sealed) << "an army is sealed once";
 }
 
-TEST(GamepadShaturangaController, CarriesAPieceFasterTheFurtherTheStickIsPushed) {
-    struct Case {
-        Vec2 stick;
-        float speedX;
-    };
-    const Case cases[] = {{{0.35f, 0}, 43.75f}, {{0.7f, 0}, 175}, {{1, 0}, 500}, {{-1, 0}, -500}, {{0, 1}, 0}};
-    for (const Case& test : cases) {
-        const Vec2 mapped = GamepadShaturangaController::EllipticalDiscToSquare(test.stick);
-        EXPECT_NEAR(GamepadShaturangaController::SpeedFor(mapped.x) * mapped.x, test.speedX, 0.05f) << test.stick.x;
-    }
-    // A diagonal push at full deflection reaches the corner of the square.
-    const Vec2 corner = GamepadShaturangaController::EllipticalDiscToSquare(glm::normalize(Vec2(1, 1)));
-    EXPECT_NEAR(corner.x, 1, 0.01f);
-    EXPECT_NEAR(corner.y, 1, 0.01f);
-}
-
 TEST(PieceData, ReadsItsRowsAsColumnsOfItsGridAndCountsTheActiveCells) {
     PieceData shape;
     EXPECT_EQ(shape.GetCountActiveCells(), 0);

@@ -11,31 +11,10 @@ namespace veyla::puzzles::Puzzle2 {
 namespace {
 
 constexpr int LAST_OF_SHELF[SHELF_COUNT - 1] = {5, 13, 20};
-constexpr float TWO_ROOT_TWO = 2.828427f;
-
-/// A root of the mapping; a stick a hair outside its circle must not turn a book's place into nonsense.
-float Root(float value) {
-    return std::sqrt(std::max(value, 0.0f));
-}
-
 } // namespace
 
 int HomeShelf(int childIndex) {
     return static_cast<int>(std::ranges::lower_bound(LAST_OF_SHELF, childIndex) - std::begin(LAST_OF_SHELF));
-}
-
-Vec2 EllipticalDiscToSquare(float u, float v) {
-    const float u2 = u * u;
-    const float v2 = v * v;
-    return {0.5f * Root(2 + u2 - v2 + TWO_ROOT_TWO * u) - 0.5f * Root(2 + u2 - v2 - TWO_ROOT_TWO * u),
-            0.5f * Root(2 - u2 + v2 + TWO_ROOT_TWO * v) - 0.5f * Root(2 - u2 + v2 - TWO_ROOT_TWO * v)};
-}
-
-float PieceSpeed(float axis, float minSpeed, float maxSpeed, float threshold) {
-    const float magnitude = std::abs(axis);
-    if (magnitude <= threshold)
-        return minSpeed * magnitude / threshold;
-    return minSpeed + (magnitude - threshold) / (1 - threshold) * (maxSpeed - minSpeed);
 }
 
 Book::Book(Object& object, float scale)

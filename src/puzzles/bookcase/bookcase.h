@@ -19,12 +19,6 @@ inline constexpr int SHELF_COUNT = 4;
 /// three shelves, and all the rest for the last.
 int HomeShelf(int childIndex);
 
-/// The left stick, which lies in the unit disc, stretched over the unit square.
-Vec2 EllipticalDiscToSquare(float u, float v);
-
-/// A gamepad drag's speed along one axis, in world units a second, for that axis of the stretched stick.
-float PieceSpeed(float axis, float minSpeed, float maxSpeed, float threshold);
-
 /// What the puzzle knows of one book. Two records with the same name are the same book.
 struct Book {
     /// `scale` multiplies the width.

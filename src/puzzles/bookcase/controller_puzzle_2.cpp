@@ -15,6 +15,7 @@
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/object_scalers.h"
 #include "framework/scaling/perfect_pixel.h"
+#include "puzzles/common/stick_carry.h"
 
 namespace veyla::puzzles {
 
@@ -139,9 +140,7 @@ void ControllerPuzzle2::Drag() {
         return;
     const Vec2 stick = InputController::instance->GetDevice().Value(Stick::LEFT);
     ellipticalDiscToSquare(stick.x, stick.y);
-    const auto speed = [this](float axis) {
-        return Puzzle2::PieceSpeed(axis, minPieceSpeed, maxPieceSpeed, stickThreshold);
-    };
+    const auto speed = [this](float axis) { return PieceSpeed(axis, minPieceSpeed, maxPieceSpeed, stickThreshold); };
     const Vec2 step{speed(xPosition) * xPosition, speed(yPosition) * yPosition};
     book.SetWorldPosition(book.WorldPosition() + step * Clock::Delta());
     // A book carried off the screen could never be found again, so its middle stays in view.
@@ -151,7 +150,7 @@ void ControllerPuzzle2::Drag() {
 }
 
 void ControllerPuzzle2::ellipticalDiscToSquare(float u, float v) {
-    const Vec2 square = Puzzle2::EllipticalDiscToSquare(u, v);
+    const Vec2 square = EllipticalDiscToSquare({u, v});
     xPosition = square.x;
     yPosition = square.y;
 }

@@ -8,6 +8,7 @@
 #include "framework/effects/alpha_oscillators.h"
 #include "framework/input/input_controller.h"
 #include "framework/input/look_for_collider_2d.h"
+#include "puzzles/common/stick_carry.h"
 #include "puzzles/shaturanga/controller_puzzle_09.h"
 
 #include <cmath>
@@ -258,25 +259,6 @@ void RotateButtonPuzzle09::OnStart() {
     upImage = sp->GetSprite();
 }
 
-Vec2 GamepadShaturangaController::EllipticalDiscToSquare(Vec2 stick) {
-    // Kept within the disc, where the roots are real.
-    const Vec2 disc = glm::length(stick) > 1 ? glm::normalize(stick) : stick;
-    const float u2 = disc.x * disc.x;
-    const float v2 = disc.y * disc.y;
-    constexpr float TWO_ROOT_TWO = 2.828427f;
-    const auto half = [](float value) { return 0.5f * std::sqrt(std::max(value, 0.0f)); };
-    return {half(2 + u2 - v2 + TWO_ROOT_TWO * disc.x) - half(2 + u2 - v2 - TWO_ROOT_TWO * disc.x),
-            half(2 - u2 + v2 + TWO_ROOT_TWO * disc.y) - half(2 - u2 + v2 - TWO_ROOT_TWO * disc.y)};
-}
-
-float GamepadShaturangaController::SpeedFor(float mapped) {
-    const float deflection = std::abs(mapped);
-    if (deflection <= STICK_THRESHOLD)
-        return MIN_PIECE_SPEED * deflection / STICK_THRESHOLD;
-    return MIN_PIECE_SPEED +
-           (deflection - STICK_THRESHOLD) / (1 - STICK_THRESHOLD) * (MAX_PIECE_SPEED - MIN_PIECE_SPEED);
-}
-
 void GamepadShaturangaController::OnStart() {
     if (ControllerPuzzle09::instance && piezas.empty())
         piezas = ControllerPuzzle09::instance->piezas();
@@ -308,7 +290,7 @@ void GamepadShaturangaController::OnUpdate() {
     if (grabbedUsingGamepad && input->IsPressedLeftStick() && currentPieza && !currentPieza->IsLocked()) {
         const Vec2 mapped = EllipticalDiscToSquare(input->GetDevice().Value(Stick::LEFT));
         Object& object = currentPieza->GetObject();
-        const Vec2 step{SpeedFor(mapped.x) * mapped.x, SpeedFor(mapped.y) * mapped.y};
+        const Vec2 step{PieceSpeed(mapped.x) * mapped.x, PieceSpeed(mapped.y) * mapped.y};
         object.SetWorldPosition(object.WorldPosition() + step * Clock::Delta());
         currentPieza->MoveFromGamepad();
     }

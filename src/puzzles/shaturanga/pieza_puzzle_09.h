@@ -171,15 +171,6 @@ class Puzzle09Dragger : public BasicDragInteraction {};
 /// carries it and the bumpers turn it.
 class GamepadShaturangaController : public Singleton<GamepadShaturangaController> {
 public:
-    static constexpr float MIN_PIECE_SPEED = 250;
-    static constexpr float MAX_PIECE_SPEED = 500;
-    static constexpr float STICK_THRESHOLD = 0.7f;
-
-    /// The stick's value, which lies in the unit disc, stretched onto the unit square.
-    static Vec2 EllipticalDiscToSquare(Vec2 stick);
-    /// World units a second along one axis, for that axis's stretched value.
-    static float SpeedFor(float mapped);
-
     /// The pieces in index order, from the board controller once it has dealt them.
     std::vector<Handle<PiezaPuzzle09>> piezas;
     Handle<PiezaPuzzle09> CurrentPieza() const { return currentPieza; }
