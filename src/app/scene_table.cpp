@@ -14,6 +14,7 @@
 #include "menus/startup/splash.h"
 #include "menus/stats/stats_view_controller.h"
 #include "menus/warnings/save_disconnect_prompt.h"
+#include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/puzzle_scenes.h"
 #include "scenes/cut_scenes/cut_scene_dresser.h"
 #include "scenes/cut_scenes/ilvane_controller.h"
@@ -47,6 +48,12 @@ void BuildCutSceneScene(Object& scene) {
     scene.AddChild("WritingSound").Add<chat::WritingSoundFX>();
 }
 
+/// The house, for room scenes, interludes and deaths.
+void BuildHouseScene(Object& scene) {
+    scenes::BuildInterludeScene(scene);
+    puzzles::AddFurnaceSwitch(scene);
+}
+
 void BuildKillScene(Object& scene) {
     story::BuildKillScene(scene);
     scene.AddChild("Dresser").Add<scenes::KillSceneDresser>();
@@ -69,7 +76,7 @@ void DefineScenes(const Options& options) {
         {Constants::KILL_VIEW, "8_KillView", BuildKillScene},
         {Constants::STATS_VIEW, "9_StatsView", menus::BuildStatsScene},
         {Constants::CHAPTER_VIEW, "10_ChapterView", story::BuildChapterTitleScene},
-        {Constants::INTERLUDE_VIEW, "11_InterludeView", scenes::BuildInterludeScene},
+        {Constants::INTERLUDE_VIEW, "11_InterludeView", BuildHouseScene},
         {Constants::CREDITS_VIEW, "27_CreditsView", menus::BuildCreditsScene},
         {Constants::FINALE_VIEW, "28_FinaleView", menus::BuildFinaleScene},
     };

@@ -40,6 +40,11 @@ struct Constants {
     static constexpr int PUZZLE_17_SCENE = 27;
     static constexpr int CREDITS_VIEW = 28;
     static constexpr int FINALE_VIEW = 29;
+    /// The bookcase's arrangements, "puzzle_02_a" to "puzzle_02_d", which its scene chooses among by name.
+    static constexpr int PUZZLE_2_SCENE_A = 30;
+    static constexpr int PUZZLE_2_SCENE_B = 31;
+    static constexpr int PUZZLE_2_SCENE_C = 32;
+    static constexpr int PUZZLE_2_SCENE_D = 33;
 
     // The phases of a scene change.
     /// The new scene has loaded.

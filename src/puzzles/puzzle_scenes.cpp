@@ -1,11 +1,18 @@
 #include "puzzles/puzzle_scenes.h"
 
 #include "engine/core/scenes.h"
+#include "framework/constants.h"
+#include "puzzles/bookcase/bookcase_scene.h"
 #include "puzzles/common/hints_controller.h"
 #include "puzzles/finalbattle/battle_scene.h"
+#include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/lights/lights_scene.h"
 #include "puzzles/photo/photo_scene.h"
 #include "puzzles/plates/plates_scene.h"
+#include "puzzles/shaturanga/shaturanga_scene.h"
+#include "puzzles/stairs/stairs_scene.h"
+#include "puzzles/teletext/teletext_scene.h"
+#include "puzzles/wall/wall_scene.h"
 #include "story/flow/puzzle_table.h"
 
 namespace veyla::puzzles {
@@ -25,8 +32,27 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_01", BuildLightsScene, "puzzles/lights/hints"},
     {"puzzle_03", BuildPlatesScene, "puzzles/plates/hints", "puzzle_03_POST"},
     {"puzzle_03_pre", BuildPlateChoiceScene, ""},
+    {"puzzle_14", BuildFurnaceScene, "puzzles/furnace/hints"},
+    {"puzzle_11", BuildTeletextScene, "puzzles/teletext/hints"},
+    {"puzzle_06", BuildWallScene, "puzzles/wall/hints"},
+    {"puzzle_02", BuildBookcaseScene, "puzzles/bookcase/hints"},
+    {"puzzle_09", BuildShaturangaScene, "puzzles/shaturanga/hints"},
     {"puzzle_15", BuildPhotoScene, "puzzles/photo/hints"},
     {"puzzle_17", BuildBattleScene, ""},
+};
+
+/// The scenes that a puzzle's own scene loads by name in its place.
+struct VariantScene {
+    int index;
+    std::string_view name;
+    int variant;
+};
+
+constexpr VariantScene VARIANT_SCENES[] = {
+    {Constants::PUZZLE_2_SCENE_A, "puzzle_02_a", 0},
+    {Constants::PUZZLE_2_SCENE_B, "puzzle_02_b", 1},
+    {Constants::PUZZLE_2_SCENE_C, "puzzle_02_c", 2},
+    {Constants::PUZZLE_2_SCENE_D, "puzzle_02_d", 3},
 };
 
 } // namespace
@@ -35,6 +61,12 @@ void DefinePuzzleScenes() {
     for (const PuzzleScene& puzzle : PUZZLE_SCENES)
         Scenes::Define({story::PuzzleInfo::Parse(puzzle.id).value().scene,
                         std::string(puzzle.name.empty() ? puzzle.id : puzzle.name), puzzle.build});
+    // The stairs game is no puzzle of the story: it is held by name only, and nothing loads it.
+    Scenes::Define({.name = STAIRS_SCENE, .build = BuildStairsScene});
+    for (const VariantScene& scene : VARIANT_SCENES) {
+        Scenes::Define({scene.index, std::string(scene.name),
+                        [variant = scene.variant](Object& root) { BuildBookcaseVariant(root, variant); }});
+    }
 }
 
 bool IsBuilt(const std::string& sceneID) {

@@ -134,16 +134,32 @@ TEST_F(ShippedStartsTest, ThePuzzleLoaderReachesTheStorysOwnDeathAndItsMenu) {
 
 TEST_F(ShippedStartsTest, ThePuzzleLoaderReachesPuzzlesThatNoChapterReachesYet) {
     options.debug = true;
-    Walk(R"(
-        scene 2
-        tap @PUZZLES
-        tap "Final battle"
-        enter
-        scene 27
-        play 300 "I'm still here"
-        answer "Enough"
-        see "Thanks"
-    )");
+    Walk("scene 2");
+    const Json& table = Content::Table("DebugMenuConfiguration/LOAD_NODE_CONFIGURATION.json");
+    int puzzles = 0;
+    for (const story::ChapterConfiguration& start : story::ScriptableLoadChapter::Read(table).chapters) {
+        if (start.scriptName != "Puzzles")
+            continue;
+        ++puzzles;
+        // Each node plays its puzzle, which the player's own moves solve, and then she says a line. A puzzle
+        // without a scene would be logged, and fail the test.
+        const Json& script = Content::Table("StoryScripts/Puzzles.json");
+        const auto node =
+            std::ranges::find(script.Items(), start.startNode, [](const Json& each) { return each["title"].String(); });
+        ASSERT_NE(node, script.Items().end()) << start.description;
+        Walk(fmt::format(R"(
+            tap @PUZZLES
+            tap "{}"
+            enter
+            play 600 "{}"
+            answer "Enough"
+            see "Thanks"
+            tap "Back to the menu"
+            scene 2
+        )",
+                         start.description, (*node)["body"][2].String()));
+    }
+    EXPECT_GE(puzzles, 3);
 }
 
 TEST_F(ShippedStartsTest, EveryConfiguredStartIsANodeOfTheStory) {

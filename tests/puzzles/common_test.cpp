@@ -13,6 +13,7 @@
 #include "puzzles/common/hint_image_slider.h"
 #include "puzzles/common/puzzle_events.h"
 #include "puzzles/common/show_hint.h"
+#include "puzzles/common/stick_carry.h"
 #include "puzzles/puzzle_fixture.h"
 #include "puzzles/puzzle_scenes.h"
 
@@ -216,6 +217,34 @@ TEST_F(PuzzleTest, AGamepadPictureThatIsHeldBelowFullAlphaNeverBlinks) {
     Tweens::KillOn(Handle<SpriteRenderer>(picture));
     picture.SetAlpha(0.5f);
     EXPECT_FALSE(Player().WaitFor([&] { return stick.Alpha() > 0; }, 12));
+}
+
+TEST(StickCarry, TheStickReachesTheSquaresCornersAndItsSpeedDoublesFromThresholdToFull) {
+    struct Case {
+        Vec2 stick;
+        Vec2 square;
+        /// World units a second along x.
+        float speedX;
+    };
+    const float diagonal = std::sqrt(0.5f);
+    const Case cases[] = {
+        {{0.35f, 0}, {0.35f, 0}, 43.75f},
+        {{0.7f, 0}, {0.7f, 0}, 175},
+        {{1, 0}, {1, 0}, 500},
+        {{0, -1}, {0, -1}, 0},
+        {{diagonal, diagonal}, {1, 1}, 499.8f},
+        {{-diagonal, diagonal}, {-1, 1}, -499.8f},
+        {{0, 0}, {0, 0}, 0},
+    };
+    for (const Case& test : cases) {
+        const Vec2 square = EllipticalDiscToSquare(test.stick);
+        EXPECT_NEAR(square.x, test.square.x, 1e-3f) << test.stick.x << "," << test.stick.y;
+        EXPECT_NEAR(square.y, test.square.y, 1e-3f) << test.stick.x << "," << test.stick.y;
+        EXPECT_NEAR(PieceSpeed(square.x) * square.x, test.speedX, 0.2f) << test.stick.x << "," << test.stick.y;
+    }
+    EXPECT_FLOAT_EQ(PieceSpeed(0.85f), 375);
+    // A hair outside the circle still gives a place.
+    EXPECT_FALSE(std::isnan(EllipticalDiscToSquare({1.01f, 0.3f}).x));
 }
 
 } // namespace

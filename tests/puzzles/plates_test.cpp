@@ -43,32 +43,6 @@ TEST(PlateRules, TheStoryNamesTheSaucerAndAnythingElseIsTheRedOne) {
     EXPECT_EQ(PlateFor("Zidar").grabColor, rgb(116, 240, 128));
 }
 
-TEST(PlateRules, TheStickReachesTheSquaresCornersAndItsSpeedDoublesFromThresholdToFull) {
-    struct Case {
-        Vec2 stick;
-        Vec2 square;
-        /// World units a second along x.
-        float speedX;
-    };
-    const float diagonal = std::sqrt(0.5f);
-    const Case cases[] = {
-        {{0.35f, 0}, {0.35f, 0}, 43.75f},
-        {{0.7f, 0}, {0.7f, 0}, 175},
-        {{1, 0}, {1, 0}, 500},
-        {{0, -1}, {0, -1}, 0},
-        {{diagonal, diagonal}, {1, 1}, 499.8f},
-        {{-diagonal, diagonal}, {-1, 1}, -499.8f},
-        {{0, 0}, {0, 0}, 0},
-    };
-    for (const Case& test : cases) {
-        const Vec2 square = PlatesDraggerScript::ellipticalDiscToSquare(test.stick.x, test.stick.y);
-        EXPECT_NEAR(square.x, test.square.x, 1e-3f) << test.stick.x << "," << test.stick.y;
-        EXPECT_NEAR(square.y, test.square.y, 1e-3f) << test.stick.x << "," << test.stick.y;
-        EXPECT_NEAR(PieceSpeed(square.x) * square.x, test.speedX, 0.2f) << test.stick.x << "," << test.stick.y;
-    }
-    EXPECT_FLOAT_EQ(PieceSpeed(0.85f), 375);
-}
-
 class ScatterTest : public EngineTest {};
 
 TEST_F(ScatterTest, PiecesFallOutsideTheMiddleAndAreMirroredLeftHalfAndDownAThirdOfTheTime) {

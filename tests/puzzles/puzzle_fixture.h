@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/clock.h"
+#include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "platform/device/stand_ins.h"
 #include "story/flow/puzzle_table.h"
@@ -8,6 +9,7 @@
 #include "story/story_events.h"
 #include "support/game_test.h"
 #include "support/heard_sounds.h"
+#include "walk/sight.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -56,7 +58,15 @@ protected:
         reports.emplace();
         achievements.emplace();
         sounds.emplace();
-        Walk(fmt::format("answer \"Begin\"\nscene {}", story::PuzzleInfo::Parse(puzzle).value().scene));
+        Walk("answer \"Begin\"");
+        // A puzzle that shows another scene in its place is open once that one is.
+        const story::PuzzleInfo info = story::PuzzleInfo::Parse(puzzle).value();
+        Player().Require(
+            [&] {
+                const int shown = Scenes::ActiveIndex();
+                return info.IsShownIn(shown) && (info.variants.empty() || shown != info.scene) && walk::IsFadedIn();
+            },
+            60, "the puzzle has not opened");
         Sdk().received.clear();
     }
 

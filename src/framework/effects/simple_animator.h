@@ -38,6 +38,8 @@ public:
     bool IsDone() const { return !animations.empty() && currentFrame >= std::ssize(Current().frames); }
     /// -1 before the first frame.
     int CurrentFrame() const { return currentFrame; }
+    /// The animation that plays, or that played last.
+    int CurrentIndex() const { return currentIndex; }
 
     /// In game time. Giving one animator the time of another puts them in step.
     double GetNextFrameTime() const { return nextFrameTime; }

@@ -22,6 +22,8 @@ public:
     explicit ImageScalatorUnder(std::vector<OverrideScalesUnder> overrides = {{0, -SCALES_UNDER}},
                                 int scalesUnder = SCALES_UNDER);
 
+    int ScalesUnder() const { return scalesUnder; }
+
 private:
     void OnStart() override;
 

@@ -24,7 +24,8 @@ XboxPlatform& Xbox() {
 
 /// Nothing is lost by waiting in these scenes, and a puzzle would be.
 bool StaysUnderWarning(int scene) {
-    const bool puzzle = scene >= Constants::PUZZLE_1_SCENE && scene <= Constants::PUZZLE_17_SCENE;
+    const bool puzzle = (scene >= Constants::PUZZLE_1_SCENE && scene <= Constants::PUZZLE_17_SCENE) ||
+                        (scene >= Constants::PUZZLE_2_SCENE_A && scene <= Constants::PUZZLE_2_SCENE_D);
     return scene <= Constants::MENU_VIEW || (puzzle && scene != Constants::PUZZLE_3_PRE);
 }
 

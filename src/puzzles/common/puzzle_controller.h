@@ -34,11 +34,13 @@ private:
     virtual void HandleGamepad() {}
     /// The end of the solved road, and all that a bypass plays. It must lead to a report.
     virtual void DoWin() = 0;
-    virtual void OnDebugBypass() { DoWin(); }
+    /// What a bypass plays: the win, unless the puzzle reports at once.
+    virtual void OnBypass() { DoWin(); }
+    virtual void OnDebugBypass() { OnBypass(); }
 
     void OnCreate() final;
     void OnUpdate() final;
-    void OnBypassPuzzleEvent(const menus::BypassPuzzleEvent&) { DoWin(); }
+    void OnBypassPuzzleEvent(const menus::BypassPuzzleEvent&) { OnBypass(); }
 
     int puzzleID;
     bool firstInteractionDone = false;

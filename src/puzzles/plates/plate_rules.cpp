@@ -7,11 +7,6 @@
 namespace veyla::puzzles {
 namespace {
 
-constexpr float TWO_ROOT_TWO = 2.828427f;
-constexpr float MIN_PIECE_SPEED = 250;
-constexpr float MAX_PIECE_SPEED = 500;
-constexpr float STICK_THRESHOLD = 0.7f;
-
 constexpr Color Rgb(int r, int g, int b) {
     return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
 }
@@ -19,13 +14,6 @@ constexpr Color Rgb(int r, int g, int b) {
 constexpr PlateLook RUVORE{0, Rgb(246, 139, 139), Rgb(246, 65, 65)};
 constexpr PlateLook ZIDAR{1, Rgb(77, 191, 88), Rgb(116, 240, 128)};
 constexpr PlateLook DEROVER{2, Rgb(169, 155, 135), Rgb(214, 185, 143)};
-
-/// ½√(2 + a² − b² + 2√2·a) − ½√(2 + a² − b² − 2√2·a), which never takes the root of a rounding error below 0.
-float Stretch(float a, float b) {
-    const float common = 2 + a * a - b * b;
-    return 0.5f * std::sqrt(std::max(0.0f, common + TWO_ROOT_TWO * a)) -
-           0.5f * std::sqrt(std::max(0.0f, common - TWO_ROOT_TWO * a));
-}
 
 } // namespace
 
@@ -39,17 +27,6 @@ PlateLook PlateFor(std::string_view plate) {
 
 PlateLook PlateNumbered(int number) {
     return number == ZIDAR.number ? ZIDAR : number == DEROVER.number ? DEROVER : RUVORE;
-}
-
-Vec2 EllipticalDiscToSquare(Vec2 stick) {
-    return {Stretch(stick.x, stick.y), Stretch(stick.y, stick.x)};
-}
-
-float PieceSpeed(float axis) {
-    const float push = std::abs(axis);
-    if (push <= STICK_THRESHOLD)
-        return MIN_PIECE_SPEED * push / STICK_THRESHOLD;
-    return MIN_PIECE_SPEED + (push - STICK_THRESHOLD) / (1 - STICK_THRESHOLD) * (MAX_PIECE_SPEED - MIN_PIECE_SPEED);
 }
 
 Vec2 DrawScatterPoint(Vec2 area, Vec2 freeArea) {

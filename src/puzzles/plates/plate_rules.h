@@ -22,12 +22,6 @@ PlateLook PlateNumbered(int number);
 /// The value that the scene reads when it plays without a story.
 inline constexpr std::string_view PLATE_WITHOUT_STORY = "Derover";
 
-/// A stick's value, which lies in the unit disc, stretched onto the unit square by the elliptical grid mapping.
-Vec2 EllipticalDiscToSquare(Vec2 stick);
-
-/// The speed of one axis of a dragged piece, in world units a second, for that axis of the mapped stick.
-float PieceSpeed(float axis);
-
 /// Where a loose piece may be put: within `area` of the middle and outside `freeArea`, both half sizes in whole
 /// world units. Mirrored to the left half the time, and downwards a third of it.
 Vec2 DrawScatterPoint(Vec2 area, Vec2 freeArea);

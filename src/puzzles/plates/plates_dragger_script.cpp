@@ -8,6 +8,7 @@
 #include "framework/audio/general_audio_holder.h"
 #include "framework/input/input_controller.h"
 #include "framework/input/look_for_collider_2d.h"
+#include "puzzles/common/stick_carry.h"
 #include "puzzles/plates/plate_solution_checker.h"
 #include "puzzles/plates/plates_game_controller.h"
 #include "puzzles/plates/position_pieces.h"

@@ -2,14 +2,19 @@
 
 #include "framework/constants.h"
 
+#include <algorithm>
+
 namespace veyla::story {
 namespace {
 
 using enum Achievement;
 
+constexpr int BOOKCASES[] = {Constants::PUZZLE_2_SCENE_A, Constants::PUZZLE_2_SCENE_B, Constants::PUZZLE_2_SCENE_C,
+                             Constants::PUZZLE_2_SCENE_D};
+
 constexpr PuzzleInfo PUZZLES[] = {
     {"puzzle_01", Constants::PUZZLE_1_SCENE, 1, AchievementID_Solve_Puzzle_Lights},
-    {"puzzle_02", Constants::PUZZLE_2_SCENE, 2, AchievementID_Solve_Puzzle_Books},
+    {"puzzle_02", Constants::PUZZLE_2_SCENE, 2, AchievementID_Solve_Puzzle_Books, BOOKCASES},
     {"puzzle_03", Constants::PUZZLE_3_SCENE, 3, AchievementID_Solve_Puzzle_Plates},
     {"puzzle_03_pre", Constants::PUZZLE_3_PRE, Constants::PLATE_CHOICE_PUZZLE_ID, std::nullopt},
     {"puzzle_06", Constants::PUZZLE_6_SCENE, 6, AchievementID_Solve_Puzzle_Wall},
@@ -32,6 +37,10 @@ std::optional<PuzzleInfo> PuzzleInfo::Parse(std::string_view id) {
         if (puzzle.id == id)
             return puzzle;
     return std::nullopt;
+}
+
+bool PuzzleInfo::IsShownIn(int shownScene) const {
+    return shownScene == scene || std::ranges::find(variants, shownScene) != variants.end();
 }
 
 std::optional<Achievement> PuzzleInfo::AchievementOf(int puzzleID) {

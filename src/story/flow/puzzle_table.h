@@ -3,6 +3,7 @@
 #include "story/achievement.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace veyla::story {
@@ -16,11 +17,14 @@ struct PuzzleInfo {
 
     /// The scene that leads up to a puzzle, and has no hints, exit or report of its own.
     bool IsPrelude() const { return !achievement; }
+    /// Its own scene, or one that its scene chose to show in its place.
+    bool IsShownIn(int shownScene) const;
 
     std::string_view id;
     int scene = 0;
     int puzzleID = 0;
     std::optional<Achievement> achievement;
+    std::span<const int> variants = {};
 };
 
 } // namespace veyla::story

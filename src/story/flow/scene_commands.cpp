@@ -230,7 +230,7 @@ void SceneCommands::SetUpScene(int scene) {
     case Constants::FINALE_VIEW:
         break;
     default:
-        if (!playingPuzzle || scene != playingPuzzle->scene)
+        if (!playingPuzzle || !playingPuzzle->IsShownIn(scene))
             return;
         if (!playingPuzzle->IsPrelude()) {
             ScreensPort::Get().AddPuzzleOverlays(World::SceneRoot(), pendingSceneId);

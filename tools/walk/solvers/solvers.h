@@ -1,5 +1,9 @@
 #pragma once
 
+#include "puzzles/teletext/teletext_events.h"
+
+#include <string>
+
 namespace veyla::walk {
 
 class Walker;
@@ -11,7 +15,17 @@ bool MakePuzzleMove(Walker& walker);
 // One function a puzzle, with a row in solvers.cpp. It may read the puzzle's state, but acts only as a player can.
 bool MoveLights(Walker& walker, bool byGamepad);
 bool MovePlates(Walker& walker, bool byGamepad);
+bool MoveBookcase(Walker& walker, bool byGamepad);
 bool MovePhoto(Walker& walker, bool byGamepad);
 bool MoveBattle(Walker& walker, bool byGamepad);
+bool MoveFurnace(Walker& walker, bool byGamepad);
+bool MoveTeletext(Walker& walker, bool byGamepad);
+
+// The television's remote, by the pointer or by the pad's arrows and Action1.
+std::string ColorButtonName(puzzles::BUTTON_COLOR color);
+void PressTeletextButton(Walker& walker, bool byGamepad, const std::string& name);
+void TypeTeletextPage(Walker& walker, bool byGamepad, int page);
+bool MoveWall(Walker& walker, bool byGamepad);
+bool MoveShaturanga(Walker& walker, bool byGamepad);
 
 } // namespace veyla::walk

@@ -1,0 +1,75 @@
+#include "puzzles/teletext/puzzle_teletext_controller.h"
+
+#include "engine/core/random.h"
+#include "framework/audio/general_audio_holder.h"
+#include "puzzles/teletext/teletext_pages.h"
+
+namespace veyla::puzzles {
+
+void PuzzleTeletextController::SetUp() {
+    Initialize();
+    Listen(&PuzzleTeletextController::OnHourglassAnimationEnded);
+    Listen(&PuzzleTeletextController::OnWinContentAnimationsEnded);
+}
+
+void PuzzleTeletextController::Initialize() {
+    isWin = false;
+    riddlesCompleted = {};
+    totalRiddlesCompleted = 0;
+    maxRiddles = MAX_RIDDLES;
+    if (noiseShine)
+        noiseShine->SetActive(false);
+}
+
+void PuzzleTeletextController::DoCompleteRiddle(int riddleNumber) {
+    PlaySoundFx("puzzle_tv_correct");
+    bool& completed = riddlesCompleted.at(riddleNumber - 1);
+    if (riddleNumber < MAX_RIDDLES) {
+        if (!completed) {
+            ++totalRiddlesCompleted;
+            completed = true;
+            TeletextContent::instance->UnlockPage(RIDDLE_PAGES.at(totalRiddlesCompleted - 1));
+        }
+    } else {
+        ++totalRiddlesCompleted;
+        completed = true;
+    }
+    if (totalRiddlesCompleted == maxRiddles) {
+        isWin = true;
+        After(HOURGLASS_DELAY, &PuzzleTeletextController::SetHourglassAnimation);
+    }
+    TeletextNavigation::instance->GotoPageDirectly(CORRECT_PAGE);
+}
+
+void PuzzleTeletextController::DoFailRiddle() {
+    for (const int page : RIDDLE_PAGES)
+        TeletextContent::instance->LockPage(page);
+    totalRiddlesCompleted = 0;
+    riddlesCompleted = {};
+    const int errorPage = Random::Pick(RANDOM_ERROR_PAGES);
+    TeletextContent::instance->UnlockPage(errorPage);
+    TeletextNavigation::instance->GotoPageDirectly(errorPage);
+    PlaySoundFx("puzzle_tv_fail");
+}
+
+void PuzzleTeletextController::SetHourglassAnimation() {
+    TeletextContent::instance->UnlockPage(WIN_PAGE);
+    TeletextNavigation::instance->GotoPageDirectly(WIN_PAGE);
+}
+
+void PuzzleTeletextController::OnHourglassAnimationEnded(const HourglassAnimationEnded&) {
+    if (noiseShine)
+        noiseShine->SetActive(true);
+}
+
+void PuzzleTeletextController::DoWin() {
+    PlaySoundFx(WIN_SOUND);
+    SetDelayedPuzzleWin(WIN_DELAY);
+}
+
+void PuzzleTeletextController::PlaySoundFx(std::string_view soundID) {
+    if (GeneralAudioHolder::instance)
+        GeneralAudioHolder::instance->PlayEffect(soundID);
+}
+
+} // namespace veyla::puzzles
