@@ -1,6 +1,7 @@
 #include "puzzles/puzzle_scenes.h"
 
 #include "engine/core/scenes.h"
+#include "puzzles/circles/circles_scene.h"
 #include "puzzles/common/hints_controller.h"
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/lights/lights_scene.h"
@@ -19,6 +20,7 @@ struct PuzzleScene {
 
 constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_01", BuildLightsScene, "puzzles/lights/hints"},
+    {"puzzle_10", BuildCirclesScene, "puzzles/circles/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 

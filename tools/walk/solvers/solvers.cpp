@@ -14,6 +14,7 @@ struct Solver {
 
 constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_1_SCENE, MoveLights},
+    {Constants::PUZZLE_10_SCENE, MoveCircles},
     {Constants::PUZZLE_17_SCENE, MoveBattle},
 };
 

@@ -11,5 +11,6 @@ bool MakePuzzleMove(Walker& walker);
 // One function a puzzle, with a row in solvers.cpp. It may read the puzzle's state, but acts only as a player can.
 bool MoveLights(Walker& walker, bool byGamepad);
 bool MoveBattle(Walker& walker, bool byGamepad);
+bool MoveCircles(Walker& walker, bool byGamepad);
 
 } // namespace veyla::walk
