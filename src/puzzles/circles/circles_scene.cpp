@@ -20,20 +20,22 @@ using enum CircleInteractionType;
 /// Back to front.
 enum Order { BASIN, SOCKET, TRACK, HUB, LAMP, ARROW, TILE, FOCUS };
 
-/// From a circle's centre to each of its parts, which lie on the diagonals, counter-clockwise from the upper right.
-constexpr float PART_OFFSET = 13;
-constexpr Vec2 PART_DIRECTIONS[TOTAL_CIRCLE_PARTS] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-/// A circle's place on the lattice of a level: each step down-right or down-left meets a neighbour.
-struct LatticePlace {
-    int downRight;
-    int downLeft;
+/// From a circle's centre to each of its parts, counter-clockwise from the right.
+constexpr float PART_OFFSET = 18;
+constexpr Vec2 PART_DIRECTIONS[TOTAL_CIRCLE_PARTS] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+/// A circle's place on the grid of a level, in steps down and to the left of circle 0: each step meets a neighbour,
+/// which shares the part that lies between them.
+struct GridPlace {
+    int down;
+    int left;
 };
-constexpr LatticePlace PLACES[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {0, 2}, {1, 2}, {2, 1}};
+constexpr GridPlace PLACES[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {0, 2}, {1, 2}, {2, 1}};
 constexpr int CIRCLES_IN_LEVEL[CIRCLES_LEVELS] = {3, 6, 8};
-constexpr float LATTICE_TOP = 4;
-constexpr float TAP_RADIUS = 18;
+/// Where the middle of a level's grid lies, above the plate of the instructions.
+constexpr Vec2 GRID_MIDDLE{0, 8};
+constexpr float TAP_RADIUS = 16;
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -71}, .size = {264, 16}};
-constexpr Vec2 GAMEPAD_HINT_POSITION{118, -60};
+constexpr Vec2 GAMEPAD_HINT_POSITION{124, 32};
 
 constexpr int LEVEL_1_SOLUTION[] = {0, 1};
 constexpr int LEVEL_2_SOLUTION[] = {4, 1, 5, 2};
@@ -53,12 +55,13 @@ SpriteRenderer& AddSprite(Object& parent, const std::string& name, const std::st
 }
 
 Vec2 CirclePosition(int level, int circle) {
-    const int rows = level + 1;
-    const LatticePlace place = PLACES[circle];
     const float step = 2 * PART_OFFSET;
-    return {step * static_cast<float>(place.downRight - place.downLeft),
-            LATTICE_TOP + PART_OFFSET * static_cast<float>(rows - 1) -
-                step * static_cast<float>(place.downRight + place.downLeft)};
+    const auto at = [step](GridPlace place) {
+        return Vec2{-step * static_cast<float>(place.left), -step * static_cast<float>(place.down)};
+    };
+    // The grid of level 1 is two circles across, those of levels 2 and 3 three.
+    const float span = step * static_cast<float>(level == 1 ? 1 : 2);
+    return at(PLACES[circle]) + Vec2{span / 2, span / 2} + GRID_MIDDLE;
 }
 
 /// The solved marker round a circle's hub, and the circle's parts, its track, hub and arrow.
@@ -169,8 +172,8 @@ void BuildCirclesScene(Object& scene) {
     skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Circles/[INSTRUCTION]", skin::BODY.Sized(4.5f));
 
     Object& controller = scene.AddChild("ControllerPuzzle10");
-    // The circles lie on the diagonals of one another, so the search looks wide to each side.
-    controller.Add<LookForCollider2D>(ColliderSearch{.startRaycastOffcast = 0, .raycastAngleRange = 50});
+    // Neighbours touch, so the search starts at the focused circle's centre.
+    controller.Add<LookForCollider2D>(ColliderSearch{.startRaycastOffcast = 0});
     controller.Add<ControllerPuzzle10>(parts);
 }
 

@@ -58,12 +58,14 @@ void FocusByGamepad(Walker& walker, const LevelP10& level, int circle) {
             return;
         ControlType control = ControlType::DPadRight;
         if (focused) {
-            // The screen's y grows downwards.
-            const Vec2 way = ScreenPositionOf(level, circle) - ScreenPositionOf(level, focused->id);
-            if (std::abs(way.x) >= std::abs(way.y))
+            // Neighbours lie on the diagonals, which an upward or downward push finds, while a sideways one finds the
+            // next circle of the same row first.
+            const Vec2 way =
+                level.FindCircle(circle).WorldPosition() - level.FindCircle(focused->id).WorldPosition();
+            if (std::abs(way.y) * 2 < std::abs(way.x))
                 control = way.x > 0 ? ControlType::DPadRight : ControlType::DPadLeft;
             else
-                control = way.y > 0 ? ControlType::DPadDown : ControlType::DPadUp;
+                control = way.y > 0 ? ControlType::DPadUp : ControlType::DPadDown;
         }
         walker.PressControl(control);
         walker.Frame();
