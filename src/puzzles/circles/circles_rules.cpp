@@ -15,12 +15,15 @@ struct Overlap {
 
 // Each circle's entries stand in the order in which it meets them.
 constexpr Overlap LEVEL_1_OVERLAPS[] = {
-    {0, 3, 1, 1}, {0, 2, 2, 0}, {1, 1, 0, 3}, {2, 0, 0, 2},
+    {0, 3, 1, 1},
+    {0, 2, 2, 0},
+    {1, 1, 0, 3},
+    {2, 0, 0, 2},
 };
 
 constexpr Overlap LEVEL_2_OVERLAPS[] = {
-    {0, 3, 1, 1}, {0, 2, 2, 0}, {1, 1, 0, 3}, {1, 2, 3, 0}, {1, 3, 4, 1}, {2, 0, 0, 2}, {2, 3, 3, 1},
-    {2, 2, 5, 0}, {3, 0, 1, 2}, {3, 1, 2, 3}, {4, 1, 1, 3}, {5, 0, 2, 2},
+    {0, 3, 1, 1}, {0, 2, 2, 0}, {1, 1, 0, 3}, {1, 2, 3, 0}, {1, 3, 4, 1}, {2, 0, 0, 2},
+    {2, 3, 3, 1}, {2, 2, 5, 0}, {3, 0, 1, 2}, {3, 1, 2, 3}, {4, 1, 1, 3}, {5, 0, 2, 2},
 };
 
 constexpr Overlap LEVEL_3_OVERLAPS[] = {
@@ -44,8 +47,8 @@ CirclesLevel Build(std::span<const Overlap> overlaps, int circles,
         level.circleCollisions.at(overlap.circle).AddCollision(overlap.circleName, overlap.circlePart, overlap.ownPart);
     int id = 0;
     for (const auto& win : wins) {
-        level.winSituation.push_back({id++, std::string(win[0]), std::string(win[1]), std::string(win[2]),
-                                      std::string(win[3])});
+        level.winSituation.push_back(
+            {id++, std::string(win[0]), std::string(win[1]), std::string(win[2]), std::string(win[3])});
     }
     return level;
 }
@@ -60,11 +63,16 @@ void CircleP10::AddCollision(int circleName, int circlePart, int ownPart) {
 
 const std::string& CircleWinTypes::Type(int part) const {
     switch (part) {
-    case 0: return pieza1Type;
-    case 1: return pieza2Type;
-    case 2: return pieza3Type;
-    case 3: return pieza4Type;
-    default: throw std::out_of_range("a circle has four parts");
+    case 0:
+        return pieza1Type;
+    case 1:
+        return pieza2Type;
+    case 2:
+        return pieza3Type;
+    case 3:
+        return pieza4Type;
+    default:
+        throw std::out_of_range("a circle has four parts");
     }
 }
 
@@ -90,7 +98,8 @@ CirclesLevel CirclesLevelTables(int level) {
                       {P2, P2, P2, P2},
                       {P5, P2, FILL, FILL},
                       {P1, P5, FILL, FILL}});
-    default: throw std::out_of_range("the circles have three levels");
+    default:
+        throw std::out_of_range("the circles have three levels");
     }
 }
 

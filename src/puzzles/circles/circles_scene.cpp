@@ -41,8 +41,8 @@ constexpr int LEVEL_1_SOLUTION[] = {0, 1};
 constexpr int LEVEL_2_SOLUTION[] = {4, 1, 5, 2};
 constexpr int LEVEL_3_SOLUTION[] = {0, 6, 3, 2, 7};
 constexpr CircleInteractionType LEVEL_1_TYPES[] = {ROTATE_RIGHT, ROTATE_LEFT, MIRROR};
-constexpr CircleInteractionType LEVEL_2_TYPES[] = {ROTATE_LEFT, ROTATE_RIGHT, ROTATE_LEFT,
-                                                   ROTATE_RIGHT, MIRROR, ROTATE_LEFT};
+constexpr CircleInteractionType LEVEL_2_TYPES[] = {ROTATE_LEFT,  ROTATE_RIGHT, ROTATE_LEFT,
+                                                   ROTATE_RIGHT, MIRROR,       ROTATE_LEFT};
 constexpr CircleInteractionType LEVEL_3_TYPES[] = {ROTATE_RIGHT, ROTATE_LEFT, MIRROR, ROTATE_LEFT,
                                                    ROTATE_RIGHT, ROTATE_LEFT, MIRROR, ROTATE_LEFT};
 
@@ -95,9 +95,10 @@ void BuildSockets(Object& holder, int level, const CirclesLevel& tables, const C
                   LevelParts& parts) {
     for (int circle = 0; circle < CIRCLES_IN_LEVEL[level - 1]; ++circle) {
         for (int part = 0; part < TOTAL_CIRCLE_PARTS; ++part) {
-            const bool drawnByEarlier = std::ranges::any_of(
-                tables.circleCollisions.at(circle).Filled(),
-                [&](const CollisionP10& overlap) { return overlap.ownPart == part && overlap.circleName < circle; });
+            const bool drawnByEarlier =
+                std::ranges::any_of(tables.circleCollisions.at(circle).Filled(), [&](const CollisionP10& overlap) {
+                    return overlap.ownPart == part && overlap.circleName < circle;
+                });
             if (drawnByEarlier)
                 continue;
             const Vec2 position = CirclePosition(level, circle) + PART_DIRECTIONS[part] * PART_OFFSET;
@@ -128,19 +129,27 @@ void BuildLevel(Object& parent, int level, Handle<Object>& holderSlot) {
 
 std::span<const int> CirclesSolution(int level) {
     switch (level) {
-    case 1: return LEVEL_1_SOLUTION;
-    case 2: return LEVEL_2_SOLUTION;
-    case 3: return LEVEL_3_SOLUTION;
-    default: throw std::out_of_range("the circles have three levels");
+    case 1:
+        return LEVEL_1_SOLUTION;
+    case 2:
+        return LEVEL_2_SOLUTION;
+    case 3:
+        return LEVEL_3_SOLUTION;
+    default:
+        throw std::out_of_range("the circles have three levels");
     }
 }
 
 std::span<const CircleInteractionType> CirclesTypes(int level) {
     switch (level) {
-    case 1: return LEVEL_1_TYPES;
-    case 2: return LEVEL_2_TYPES;
-    case 3: return LEVEL_3_TYPES;
-    default: throw std::out_of_range("the circles have three levels");
+    case 1:
+        return LEVEL_1_TYPES;
+    case 2:
+        return LEVEL_2_TYPES;
+    case 3:
+        return LEVEL_3_TYPES;
+    default:
+        throw std::out_of_range("the circles have three levels");
     }
 }
 

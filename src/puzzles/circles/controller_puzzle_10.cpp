@@ -218,9 +218,15 @@ void ControllerPuzzle10::GetCurrentLevelController() {
         return;
     levelHolders.at(currentLevel - 1)->SetActive(true);
     switch (currentLevel) {
-    case 1: levelController = Level1ControllerP10::instance.Get(); break;
-    case 2: levelController = Level2ControllerP10::instance.Get(); break;
-    default: levelController = Level3ControllerP10::instance.Get(); break;
+    case 1:
+        levelController = Level1ControllerP10::instance.Get();
+        break;
+    case 2:
+        levelController = Level2ControllerP10::instance.Get();
+        break;
+    default:
+        levelController = Level3ControllerP10::instance.Get();
+        break;
     }
 }
 

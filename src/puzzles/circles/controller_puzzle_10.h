@@ -168,8 +168,6 @@ public:
     static constexpr const char* SELECT_SOUND = "rotate_select";
     static constexpr const char* ROTATION_SOUND = "rotate_rotation";
     static constexpr const char* SOLVE_SOUND = "rotate_solve";
-    /// One more than the number of levels; reaching it wins.
-    static constexpr int maxLevels = CIRCLES_LEVELS + 1;
 
     explicit ControllerPuzzle10(const CirclesParts& parts);
 
@@ -183,11 +181,13 @@ public:
     void PlaySoundFx(std::string_view soundID);
 
     int CurrentLevel() const { return currentLevel; }
+    int MaxLevels() const { return maxLevels; }
     LevelP10* LevelController() const { return levelController.Get(); }
     CircleIntreaction* CurrentFocusedPiece() const { return currentFocusedPiece.Get(); }
     bool IsBlocked() const { return isBlocked; }
     bool IsReadyToPlay() const { return readyToPlay; }
     bool IsAlternatePuzzle() const { return isAlternatePuzzle; }
+    const Object& CircleHint() const { return *circleHint; }
 
 private:
     static constexpr float LEVEL_WIN_SECONDS = 2;
@@ -205,6 +205,8 @@ private:
 
     int currentLevel = 0;
     Handle<LevelP10> levelController;
+    /// One more than the number of levels; reaching it wins.
+    int maxLevels = CIRCLES_LEVELS + 1;
     Handle<CircleIntreaction> currentFocusedPiece;
     Handle<LookForCollider2D> lookForCollider2D;
     bool readyToPlay = false;

@@ -60,8 +60,7 @@ void FocusByGamepad(Walker& walker, const LevelP10& level, int circle) {
         if (focused) {
             // Neighbours lie on the diagonals, which an upward or downward push finds, while a sideways one finds the
             // next circle of the same row first.
-            const Vec2 way =
-                level.FindCircle(circle).WorldPosition() - level.FindCircle(focused->id).WorldPosition();
+            const Vec2 way = level.FindCircle(circle).WorldPosition() - level.FindCircle(focused->id).WorldPosition();
             if (std::abs(way.y) * 2 < std::abs(way.x))
                 control = way.x > 0 ? ControlType::DPadRight : ControlType::DPadLeft;
             else
