@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "framework/constants.h"
 #include "puzzles/bookcase/bookcase_scene.h"
+#include "puzzles/circles/circles_scene.h"
 #include "puzzles/common/hints_controller.h"
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/furnace/furnace_scene.h"
@@ -38,6 +39,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_02", BuildBookcaseScene, "puzzles/bookcase/hints"},
     {"puzzle_09", BuildShaturangaScene, "puzzles/shaturanga/hints"},
     {"puzzle_15", BuildPhotoScene, "puzzles/photo/hints"},
+    {"puzzle_10", BuildCirclesScene, "puzzles/circles/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 
