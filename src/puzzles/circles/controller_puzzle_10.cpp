@@ -291,8 +291,7 @@ void ControllerPuzzle10::HideCircleHint() {
 }
 
 void ControllerPuzzle10::PlaySoundFx(std::string_view soundID) {
-    if (GeneralAudioHolder::instance)
-        GeneralAudioHolder::instance->PlayEffect(soundID, 1, false, 1);
+    PlaySound(soundID);
 }
 
 void ControllerPuzzle10::HandleGamepad() {

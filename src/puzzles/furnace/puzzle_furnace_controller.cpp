@@ -27,8 +27,7 @@ void PuzzleFurnaceController::SetUp() {
 }
 
 void PuzzleFurnaceController::PlaySoundFx(std::string_view soundID, float pitch) {
-    if (GeneralAudioHolder::instance)
-        GeneralAudioHolder::instance->PlayEffect(soundID, 1, false, pitch);
+    PlaySound(soundID, 1, pitch);
 }
 
 FurnaceCombination PuzzleFurnaceController::GetInputArray() {

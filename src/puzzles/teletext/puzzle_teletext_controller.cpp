@@ -68,8 +68,7 @@ void PuzzleTeletextController::DoWin() {
 }
 
 void PuzzleTeletextController::PlaySoundFx(std::string_view soundID) {
-    if (GeneralAudioHolder::instance)
-        GeneralAudioHolder::instance->PlayEffect(soundID);
+    PlaySound(soundID);
 }
 
 } // namespace veyla::puzzles
