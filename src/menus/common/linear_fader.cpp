@@ -10,7 +10,8 @@ void LinearFader::StartFade(FadeDirection newDirection, EndFadeCallback endFade)
     isFading = true;
     fadeProgress = 0;
     endFadeCallback = std::move(endFade);
-    blackImage->SetBlocksPointer(IsClosing());
+    if (blocksPointer)
+        blackImage->SetBlocksPointer(IsClosing());
 }
 
 void LinearFader::OnUpdate() {

@@ -1,18 +1,11 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "puzzles/stairs/stairs_types.h"
-
-#include <functional>
-
-namespace veyla {
-class Image;
-} // namespace veyla
+#include "menus/common/linear_fader.h"
 
 namespace veyla::puzzles::Puzzle5 {
 
 /// The screen on which the player picks a way up before the climb, and the fades that lead from it to the stairs.
-class StairsSelectPath : public Singleton<StairsSelectPath> {
+class StairsSelectPath : public Singleton<StairsSelectPath, menus::LinearFader> {
 public:
     static constexpr const char* SECOND_INSTANCE_WARNING =
         "More than one StairsGameController in scene. Destroying one!";
@@ -20,7 +13,6 @@ public:
     StairsSelectPath(Object& selectPathFrame, Object& endMessage, Image& blackImage);
 
     void SelectPathPressed(int selectedPath);
-    void StartFade(FadeDirection direction, std::function<void()> endFade);
     void FadeOut();
     void FadeIn();
     void StartGame();
@@ -34,15 +26,6 @@ public:
     /// Nothing reads it yet.
     int currentPath = 0;
     bool pathSelected = false;
-    bool isFading = false;
-    float fadeDuration = 0.35f;
-    float fadeProgress = 0;
-    Color fadeStartColor;
-    Color fadeEndColor;
-    std::function<void()> endFadeCallback;
-
-private:
-    void OnUpdate() override;
 };
 
 } // namespace veyla::puzzles::Puzzle5

@@ -8,8 +8,6 @@ enum class LegPosition { Left = 0, Center = 1, Right = 2 };
 /// The leg whose turn it is.
 enum class Step { LEFT_STEP = 0, RIGHT_STEP = 1 };
 
-enum class FadeDirection { FADE_TO_TRANSPARENT = -1, FADE_TO_BLACK = 1 };
-
 /// Snaps a normalised time onto the twelfth of its clip at or below it, within one lap.
 float OnTwelfthGrid(float normalizedTime);
 
