@@ -298,14 +298,10 @@ void ControllerPuzzle10::HandleGamepad() {
     if (!readyToPlay || !InputController::instance)
         return;
     const InputController& input = *InputController::instance;
-    if (input.WasPressedRightStick()) {
+    if (input.WasPressedRightStick())
         MoveFocus(false);
-    } else if (input.WasPressedLeftStick()) {
+    else if (input.WasPressedLeftStick())
         MoveFocus(true);
-    } else if (currentFocusedPiece && input.WasPressedInput(ControlType::Action1)) {
-        currentFocusedPiece->OnClick();
-        return;
-    }
     if (currentFocusedPiece && input.WasPressedInput(ControlType::Action1))
         currentFocusedPiece->OnClick();
 }
