@@ -13,10 +13,6 @@ constexpr std::string_view RED = "red";
 constexpr Color GLOWING_COAL = Color::Hex(0x800606);
 constexpr Color COLD_COAL = Color::Hex(0x000000);
 
-void SetShown(const Handle<SpriteRenderer>& sprite, bool shown) {
-    sprite->SetEnabled(shown);
-}
-
 } // namespace
 
 void CompuertaFurnaceController::DoOpen() {
@@ -65,31 +61,31 @@ void OutputFurnaceController::RenderResult(const FurnaceMarks& resultList) {
         } else if (resultList[i] == FurnaceCode::PIECE_CORRECT) {
             place.sprite->SetSprite(greenImages.GetImage(i + 1));
         }
-        SetShown(place.sprite, true);
+        place.sprite->SetEnabled(true);
     }
 }
 
 void OutputFurnaceController::Clear() {
     for (const Place& place : resultPieces) {
         place.oscillator->SetEnabled(false);
-        SetShown(place.sprite, false);
+        place.sprite->SetEnabled(false);
     }
 }
 
 void FurnaceMovement::OnStart() {
     yellowImage = sp->GetSprite();
-    SetShown(sp, false);
+    sp->SetEnabled(false);
 }
 
 void FurnaceMovement::Show() {
-    SetShown(sp, true);
+    sp->SetEnabled(true);
     sp->SetAlpha(0);
     FadeTo(sp, 1, SPEED);
 }
 
 void FurnaceMovement::Hide() {
     FadeTo(sp, 0, SPEED).OnComplete({this, [this] {
-                                         SetShown(sp, false);
+                                         sp->SetEnabled(false);
                                          sp->SetSprite(yellowImage);
                                      }});
 }
@@ -136,7 +132,7 @@ bool PuzzleFurnaceMotor::IsLit() const {
 
 void PuzzleFurnaceMotor::LightUp(int image) {
     const Handle<SpriteRenderer>& sprite = images.at(image);
-    SetShown(sprite, true);
+    sprite->SetEnabled(true);
     FadeTo(sprite, 1, FADE_SPEED);
 }
 
