@@ -1,7 +1,6 @@
 #include "framework/audio/animation_sounds.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/random.h"
 #include "framework/audio/general_audio_holder.h"
 #include "framework/audio/typing_keys.h"
 #include "framework/ports.h"
@@ -12,14 +11,6 @@
 
 namespace veyla {
 namespace {
-
-/// Takes of one sound, numbered from 1.
-struct SoundFamily {
-    const char* prefix;
-    int count;
-
-    std::string Pick() const { return prefix + std::to_string(Random::Range(1, count + 1)); }
-};
 
 constexpr SoundFamily STEPS{"step_", 5};
 constexpr SoundFamily WOOD_STEPS{"step_wood_", 6};

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace veyla {
 namespace {
@@ -46,6 +47,10 @@ void GeneralAudioHolder::StopMusic() {
 void PlaySound(std::string_view soundId, float volume, float pitch) {
     if (GeneralAudioHolder::instance)
         GeneralAudioHolder::instance->PlayEffect(soundId, volume, false, pitch);
+}
+
+std::string SoundFamily::Pick() const {
+    return prefix + std::to_string(Random::Range(1, count + 1));
 }
 
 } // namespace veyla

@@ -39,4 +39,13 @@ private:
 /// Plays an effect once through the catalogue, if there is one.
 void PlaySound(std::string_view soundId, float volume = 1, float pitch = 1);
 
+/// Takes of one sound, numbered from 1: "<prefix>1" to "<prefix><count>".
+struct SoundFamily {
+    const char* prefix;
+    int count;
+
+    /// Any of them, by the game's generator; repeats allowed.
+    std::string Pick() const;
+};
+
 } // namespace veyla

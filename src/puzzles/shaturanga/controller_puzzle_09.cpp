@@ -1,18 +1,14 @@
 #include "puzzles/shaturanga/controller_puzzle_09.h"
 
-#include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/audio/general_audio_holder.h"
-
-#include <fmt/core.h>
 
 namespace veyla::puzzles {
 namespace {
 
 constexpr const char* PICK_SOUND = "puzzle_shaturanga_piece_pick";
 constexpr const char* ROTATION_SOUND = "puzzle_shaturanga_rotation";
-constexpr const char* SWOOSH_SOUND = "puzzle_shaturanga_swoosh_";
-constexpr int SWOOSHES = 4;
+constexpr SoundFamily SWOOSH_SOUNDS{"puzzle_shaturanga_swoosh_", 4};
 constexpr const char* LANDING_SOUND = "puzzle_shaturanga_piece_1";
 
 } // namespace
@@ -77,7 +73,7 @@ void ControllerPuzzle09::SetToPosTablero(PiezaPuzzle09& pieza, int i, int j, boo
     const float seconds = std::clamp(glm::distance(object.LocalPosition(), centre) * SECONDS_PER_UNIT,
                                      MIN_SLIDE_SECONDS, MAX_SLIDE_SECONDS);
     if (seconds > SWOOSH_SECONDS)
-        PlaySound(fmt::format("{}{}", SWOOSH_SOUND, Random::Range(1, SWOOSHES + 1)));
+        PlaySound(SWOOSH_SOUNDS.Pick());
     MoveTo(object, centre, seconds).Eased(Ease::OUT_CIRC).OnComplete({this, &ControllerPuzzle09::OnPiezaFinishMove});
 }
 

@@ -16,7 +16,7 @@
 namespace veyla::puzzles {
 namespace {
 
-constexpr int BUTTON_SOUNDS = 4;
+constexpr SoundFamily COLOR_KEY_SOUNDS{"puzzle_tv_boton_b_", 4};
 constexpr float HALF_TURN = 180;
 
 void Select(Object& button, bool selected) {
@@ -119,7 +119,7 @@ void ButtonColor::DoClick() {
 }
 
 void ColoresController::DoSelectButton(int colorID) {
-    PlaySound("puzzle_tv_boton_b_" + std::to_string(Random::Range(1, BUTTON_SOUNDS + 1)));
+    PlaySound(COLOR_KEY_SOUNDS.Pick());
     QueueEvent(ColorButtonEvent{.buttonColorID = static_cast<BUTTON_COLOR>(colorID)});
 }
 

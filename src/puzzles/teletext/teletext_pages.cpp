@@ -1,6 +1,5 @@
 #include "puzzles/teletext/teletext_pages.h"
 
-#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "framework/audio/general_audio_holder.h"
@@ -11,7 +10,7 @@
 namespace veyla::puzzles {
 namespace {
 
-constexpr int BUTTON_SOUNDS = 4;
+constexpr SoundFamily NUMBER_KEY_SOUNDS{"puzzle_tv_boton_", 4};
 
 } // namespace
 
@@ -76,7 +75,7 @@ void TeletextNavigation::OnNumberButtonClick(int id) {
     if (isBlocked)
         return;
     preferredNavigation += std::to_string(id);
-    PlaySound("puzzle_tv_boton_" + std::to_string(Random::Range(1, BUTTON_SOUNDS + 1)));
+    PlaySound(NUMBER_KEY_SOUNDS.Pick());
     SetSelectionText();
     if (++currentNumber >= maxNumbers) {
         isBlocked = true;
