@@ -4,15 +4,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "puzzles/stairs/stairs_animation_controller.h"
 #include "puzzles/stairs/stairs_gameplay.h"
+#include "puzzles/stairs/stairs_types.h"
 
 namespace veyla::puzzles::Puzzle5 {
-
-namespace {
-
-/// Keeps a replayed clip just past its grid line, so that a cue on the line is not sent twice.
-constexpr float PAST_THE_LINE = 0.000001f;
-
-} // namespace
 
 ObstacleController::ObstacleController(Animator& myAnimator, SpriteRenderer& spriteRenderer)
     : myAnimator(myAnimator), spriteRenderer(spriteRenderer) {}

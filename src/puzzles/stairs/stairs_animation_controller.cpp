@@ -5,12 +5,11 @@
 #include "engine/core/world.h"
 #include "puzzles/stairs/obstacle_controller.h"
 #include "puzzles/stairs/stairs_gameplay.h"
+#include "puzzles/stairs/stairs_types.h"
 
 namespace veyla::puzzles::Puzzle5 {
 
 namespace {
-
-constexpr float PAST_THE_LINE = 0.000001f;
 
 /// For a leg. The legs take their turn before the stairs, whose clip asks for this, so they have already reached the
 /// grid line that the stairs have; but a replay takes effect at an animator's next turn, which then does not move the
