@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/audio/general_audio_holder.h"
 #include "framework/input/input_controller.h"
 #include "framework/input/look_for_collider_2d.h"
 #include "scenes/story_facts.h"
@@ -288,10 +287,6 @@ void ControllerPuzzle10::ShowCircleHint(int circleID) {
 
 void ControllerPuzzle10::HideCircleHint() {
     circleHint->SetActive(false);
-}
-
-void ControllerPuzzle10::PlaySoundFx(std::string_view soundID) {
-    PlaySound(soundID);
 }
 
 void ControllerPuzzle10::HandleGamepad() {

@@ -178,7 +178,6 @@ public:
     void OnShowEnded();
     void ShowCircleHint(int circleID);
     void HideCircleHint();
-    void PlaySoundFx(std::string_view soundID);
 
     int CurrentLevel() const { return currentLevel; }
     int MaxLevels() const { return maxLevels; }

@@ -1,5 +1,6 @@
 #include "puzzles/common/puzzle_controller.h"
 
+#include "framework/audio/general_audio_holder.h"
 #include "menus/settings/game_settings.h"
 #include "menus/warnings/warning_exit.h"
 #include "puzzles/common/hints_controller.h"
@@ -10,6 +11,10 @@ namespace veyla::puzzles {
 
 bool PuzzleController::IsInputBlocked() {
     return menus::WarningExit::BlocksInput() || (HintsController::instance && HintsController::instance->IsHintShown());
+}
+
+void PuzzleController::PlaySoundFx(std::string_view soundID, float pitch) {
+    PlaySound(soundID, 1, pitch);
 }
 
 void PuzzleController::OnCreate() {

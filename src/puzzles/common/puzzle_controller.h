@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "menus/warnings/bypass_puzzle_event.h"
 
+#include <string_view>
+
 namespace veyla::puzzles {
 
 /// What the controller of every puzzle does: it wins on a bypass, and tells the story of its end once.
@@ -12,6 +14,8 @@ class PuzzleController : public Component {
 public:
     /// While the exit dialog or the hint window shows, the gamepad is theirs.
     static bool IsInputBlocked();
+    /// An effect at volume 1, not looped; nothing without the sound catalogue.
+    static void PlaySoundFx(std::string_view soundID, float pitch = 1);
 
 protected:
     static constexpr const char* CORRECT_SOUND = "puzzle_light_correct_side";

@@ -26,10 +26,6 @@ void PuzzleFurnaceController::SetUp() {
     code.GetRandomCombo();
 }
 
-void PuzzleFurnaceController::PlaySoundFx(std::string_view soundID, float pitch) {
-    PlaySound(soundID, 1, pitch);
-}
-
 FurnaceCombination PuzzleFurnaceController::GetInputArray() {
     return InputFurnaceController::instance->OnManivelaPressed();
 }

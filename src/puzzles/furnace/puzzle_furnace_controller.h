@@ -3,8 +3,6 @@
 #include "puzzles/common/puzzle_controller.h"
 #include "puzzles/furnace/furnace_code.h"
 
-#include <string_view>
-
 namespace veyla::puzzles {
 
 class CarbonController;
@@ -45,8 +43,6 @@ public:
     /// After the fifth wrong entry: a new code, and everything cleared.
     void DoLoose();
     void PlayCloseFX() { PlaySoundFx("furnace_close", 1); }
-    /// Nothing without an audio holder.
-    static void PlaySoundFx(std::string_view soundID, float pitch);
     static FurnaceCombination GetInputArray();
     /// Empties the slots.
     static void ClearGame();

@@ -1,7 +1,6 @@
 #include "puzzles/teletext/puzzle_teletext_controller.h"
 
 #include "engine/core/random.h"
-#include "framework/audio/general_audio_holder.h"
 #include "puzzles/teletext/teletext_pages.h"
 
 namespace veyla::puzzles {
@@ -65,10 +64,6 @@ void PuzzleTeletextController::OnHourglassAnimationEnded(const HourglassAnimatio
 void PuzzleTeletextController::DoWin() {
     PlaySoundFx(WIN_SOUND);
     SetDelayedPuzzleWin(WIN_DELAY);
-}
-
-void PuzzleTeletextController::PlaySoundFx(std::string_view soundID) {
-    PlaySound(soundID);
 }
 
 } // namespace veyla::puzzles

@@ -4,7 +4,6 @@
 #include "puzzles/teletext/teletext_events.h"
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 namespace veyla::puzzles {
@@ -34,7 +33,6 @@ public:
     void DoFailRiddle();
     void SetHourglassAnimation();
     void DoWin() override;
-    void PlaySoundFx(std::string_view soundID);
     const std::vector<Handle<Object>>& GetNumbersTVMando() const { return numbersTVMando; }
     /// Reports the win at once.
     void fadeInEndPuzzleCompleted() { Report(); } // NOLINT(readability-identifier-naming)
