@@ -7,11 +7,12 @@
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/lights/lights_scene.h"
+#include "puzzles/maze/maze_scene.h"
 #include "puzzles/plates/plates_scene.h"
+#include "puzzles/shaturanga/shaturanga_scene.h"
 #include "puzzles/stairs/stairs_scene.h"
 #include "puzzles/teletext/teletext_scene.h"
 #include "puzzles/wall/wall_scene.h"
-#include "puzzles/shaturanga/shaturanga_scene.h"
 #include "story/flow/puzzle_table.h"
 
 namespace veyla::puzzles {
@@ -36,6 +37,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_06", BuildWallScene, "puzzles/wall/hints"},
     {"puzzle_02", BuildBookcaseScene, "puzzles/bookcase/hints"},
     {"puzzle_09", BuildShaturangaScene, "puzzles/shaturanga/hints"},
+    {"puzzle_12", BuildMazeScene, "puzzles/maze/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 
