@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -202,6 +203,22 @@ TEST_F(PuzzleTest, PicturesByDistanceTakeTheNearestForFarMirrorsAndTheFirstTurni
     }
 }
 
+TEST_F(PuzzleTest, ARedMarkerShowsOneOfItsPicturesAndAppearsOrVanishesAtOnce) {
+    Open("puzzle_12");
+    Object& object = World::SceneRoot().AddChild("Marker");
+    auto& sprite = object.Add<SpriteRenderer>(SpriteSettings{.sprite = "puzzles/maze/marks/mark1"});
+    auto& marker = object.Add<RedMarker>(std::vector<Sprite>{"puzzles/maze/marks/mark1", "puzzles/maze/marks/mark2"});
+    Walk("wait 0.1");
+    marker.UpdateImage(1);
+    EXPECT_EQ(sprite.GetSprite(), Sprite("puzzles/maze/marks/mark2"));
+    marker.UpdateImage(2);
+    EXPECT_EQ(sprite.GetSprite(), Sprite("puzzles/maze/marks/mark2")) << "there is no third picture";
+    marker.FadeImage(0);
+    EXPECT_EQ(sprite.Alpha(), 0);
+    marker.FadeImage(1);
+    EXPECT_EQ(sprite.Alpha(), 1);
+}
+
 class MazeTest : public PuzzleInputTest {
 protected:
     static ControllerPuzzle12& Puzzle() { return *ControllerPuzzle12::instance; }
@@ -309,6 +326,15 @@ TEST_P(MazeTest, WalkedToTheExitItShowsTheHintsAndReportsTwoSecondsAfterTheLastS
     EXPECT_TRUE(IsShown("Advance"));
     EXPECT_EQ(sounds->Count("puzzle_light_correct_side"), 0);
 
+    // A mirror still says so once the exit has been in sight; only the pad can step against one.
+    if (GetParam()) {
+        TurnRight();
+        Settle();
+        Step();
+        EXPECT_EQ(TextOf("Warning"), "Only a mirror. She cannot go that way.");
+        TurnLeft();
+        Settle();
+    }
     Step();
     const double won = Clock::Time();
     EXPECT_EQ(sounds->Count("puzzle_light_correct_side"), 1);
