@@ -9,6 +9,7 @@
 #include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/lights/lights_scene.h"
 #include "puzzles/photo/photo_scene.h"
+#include "puzzles/maze/maze_scene.h"
 #include "puzzles/plates/plates_scene.h"
 #include "puzzles/shaturanga/shaturanga_scene.h"
 #include "puzzles/stairs/stairs_scene.h"
@@ -40,6 +41,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_09", BuildShaturangaScene, "puzzles/shaturanga/hints"},
     {"puzzle_15", BuildPhotoScene, "puzzles/photo/hints"},
     {"puzzle_10", BuildCirclesScene, "puzzles/circles/hints"},
+    {"puzzle_12", BuildMazeScene, "puzzles/maze/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 

@@ -28,5 +28,6 @@ void TypeTeletextPage(Walker& walker, bool byGamepad, int page);
 bool MoveWall(Walker& walker, bool byGamepad);
 bool MoveShaturanga(Walker& walker, bool byGamepad);
 bool MoveCircles(Walker& walker, bool byGamepad);
+bool MoveMaze(Walker& walker, bool byGamepad);
 
 } // namespace veyla::walk
