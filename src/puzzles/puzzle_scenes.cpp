@@ -4,6 +4,7 @@
 #include "framework/constants.h"
 #include "puzzles/bookcase/bookcase_scene.h"
 #include "puzzles/common/hints_controller.h"
+#include "puzzles/cryptex/cryptex_scene.h"
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/lights/lights_scene.h"
@@ -36,6 +37,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_06", BuildWallScene, "puzzles/wall/hints"},
     {"puzzle_02", BuildBookcaseScene, "puzzles/bookcase/hints"},
     {"puzzle_09", BuildShaturangaScene, "puzzles/shaturanga/hints"},
+    {"puzzle_16", BuildCryptexScene, "puzzles/cryptex/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 
