@@ -9,10 +9,10 @@
 #include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/lights/lights_scene.h"
 #include "puzzles/plates/plates_scene.h"
+#include "puzzles/shaturanga/shaturanga_scene.h"
 #include "puzzles/stairs/stairs_scene.h"
 #include "puzzles/teletext/teletext_scene.h"
 #include "puzzles/wall/wall_scene.h"
-#include "puzzles/shaturanga/shaturanga_scene.h"
 #include "story/flow/puzzle_table.h"
 
 namespace veyla::puzzles {

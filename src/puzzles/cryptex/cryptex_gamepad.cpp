@@ -164,11 +164,20 @@ void CryptexGamepadController::HandleInventory() {
     if (input.WasPressedLeftStick()) {
         constexpr int ROW = InventoryCryptexController::maxColumns;
         switch (input.WasPressedDirection(true)) {
-        case Direction::Left: inventory->ChangeSelectedItem(-1); break;
-        case Direction::Right: inventory->ChangeSelectedItem(1); break;
-        case Direction::Up: inventory->ChangeSelectedItem(-ROW); break;
-        case Direction::Down: inventory->ChangeSelectedItem(ROW); break;
-        case Direction::None: break;
+        case Direction::Left:
+            inventory->ChangeSelectedItem(-1);
+            break;
+        case Direction::Right:
+            inventory->ChangeSelectedItem(1);
+            break;
+        case Direction::Up:
+            inventory->ChangeSelectedItem(-ROW);
+            break;
+        case Direction::Down:
+            inventory->ChangeSelectedItem(ROW);
+            break;
+        case Direction::None:
+            break;
         }
     }
     if (input.WasPressedInput(ControlType::Action1) || input.WasPressedInput(ControlType::Action2))

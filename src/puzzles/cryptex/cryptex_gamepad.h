@@ -17,7 +17,7 @@ class CryptexColumn;
 /// The ribbed bands above and below each ring, which turn with it and dim while the inventory is in.
 class CryptexAnimations : public Component {
 public:
-    static constexpr int totalColumns = 6;
+    static constexpr int totalColumns = 6; // NOLINT(readability-identifier-naming)
     static constexpr float SPEED = 0.5f;
 
     /// One object per column, in column order, each with an animator of "Forward" and "Backwards" and a sprite.
@@ -70,8 +70,8 @@ private:
 /// moves through the grid, Action1 and Action2 open and close an object, and the right stick scrolls.
 class CryptexGamepadController : public Component {
 public:
-    static constexpr int bumperMax = 5;
-    static constexpr float maxTimeForBumperLoop = 0.1f;
+    static constexpr int bumperMax = 5;                 // NOLINT(readability-identifier-naming)
+    static constexpr float maxTimeForBumperLoop = 0.1f; // NOLINT(readability-identifier-naming)
     static constexpr float SPEED = 200;
 
     CryptexGamepadController(Handle<CryptexHalos> cryptexHalos, std::vector<Handle<CryptexColumn>> cryptexColumns)

@@ -52,20 +52,22 @@ void CryptexInventario::OnCryptexInventarioEvent(const CryptexInventarioEvent& e
 
 void CryptexInventario::DoShowCloseTab() {
     currentState = STATE::SHOW;
-    TweenValue(openTab, openTabPositions.yShow, openTabPositions.yHide, SPEED, [this](float y) { SetY(*openTab, y); })
-        .Eased(Ease::OUT_QUAD);
-    TweenValue(closeTab, closeTabPositions.yHide, closeTabPositions.yShow, SPEED,
-               [this](float y) { SetY(*closeTab, y); })
-        .Eased(Ease::OUT_QUAD);
+    TweenValue(openTab, openTabPositions.yShow, openTabPositions.yHide, SPEED, [this](float y) {
+        SetY(*openTab, y);
+    }).Eased(Ease::OUT_QUAD);
+    TweenValue(closeTab, closeTabPositions.yHide, closeTabPositions.yShow, SPEED, [this](float y) {
+        SetY(*closeTab, y);
+    }).Eased(Ease::OUT_QUAD);
 }
 
 void CryptexInventario::DoHideCloseTab() {
     currentState = STATE::HIDE;
-    TweenValue(openTab, openTabPositions.yHide, openTabPositions.yShow, SPEED, [this](float y) { SetY(*openTab, y); })
-        .Eased(Ease::OUT_QUAD);
-    TweenValue(closeTab, closeTabPositions.yShow, closeTabPositions.yHide, SPEED,
-               [this](float y) { SetY(*closeTab, y); })
-        .Eased(Ease::OUT_QUAD);
+    TweenValue(openTab, openTabPositions.yHide, openTabPositions.yShow, SPEED, [this](float y) {
+        SetY(*openTab, y);
+    }).Eased(Ease::OUT_QUAD);
+    TweenValue(closeTab, closeTabPositions.yShow, closeTabPositions.yHide, SPEED, [this](float y) {
+        SetY(*closeTab, y);
+    }).Eased(Ease::OUT_QUAD);
 }
 
 void CryptexInventario::MoveHolder(float speed) {

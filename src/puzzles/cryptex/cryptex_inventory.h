@@ -33,7 +33,7 @@ class CryptexInventario : public Singleton<CryptexInventario> {
 public:
     enum class STATE { SHOW = 0, HIDE = 1, MOVING = 2 };
 
-    static constexpr float yShow = -15;
+    static constexpr float yShow = -15; // NOLINT(readability-identifier-naming)
     static constexpr float SPEED = 0.5f;
     static constexpr TabPositions OPEN_TAB{.yShow = 6.5f, .yHide = -6.5f};
     static constexpr TabPositions CLOSE_TAB{.yShow = -122.5f, .yHide = -109.5f};
@@ -108,11 +108,11 @@ public:
     using ItemState = chat::ItemState;
 
     static constexpr int ITEM_STATES = 50;
-    static constexpr int xInitial = -100;
-    static constexpr int yInitial = -27;
-    static constexpr int xSpan = 40;
-    static constexpr int ySpan = 52;
-    static constexpr int maxColumns = 6;
+    static constexpr int xInitial = -100; // NOLINT(readability-identifier-naming)
+    static constexpr int yInitial = -27;  // NOLINT(readability-identifier-naming)
+    static constexpr int xSpan = 40;      // NOLINT(readability-identifier-naming)
+    static constexpr int ySpan = 52;      // NOLINT(readability-identifier-naming)
+    static constexpr int maxColumns = 6;  // NOLINT(readability-identifier-naming)
     /// Owned in a scene that runs without the story.
     static constexpr int TESTING_ITEMS = 10;
     static constexpr float GIVE_ITEM_DELAY = 1.5f;

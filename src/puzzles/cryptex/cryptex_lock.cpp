@@ -133,7 +133,9 @@ void CryptexColumn::OnColumnButtonPressed(int direction) {
     MoveItemToY(up ? -offset : offset, nextItem->GetObject());
     CryptexController::PlaySoundFx(up ? "cryptex_upper" : "cryptex_lower");
     MoveYTo(currentItem->GetObject(), up ? offset : -offset, SPEED).Eased(Ease::OUT_QUAD);
-    MoveYTo(nextItem->GetObject(), showY, SPEED).Eased(Ease::OUT_FLASH).OnComplete({this, [this] { OnItemsChanged(); }});
+    MoveYTo(nextItem->GetObject(), showY, SPEED).Eased(Ease::OUT_FLASH).OnComplete({this, [this] {
+                                                                                        OnItemsChanged();
+                                                                                    }});
     QueueEvent(CryptexColumnEvent(id, direction));
 }
 
@@ -169,10 +171,13 @@ void CryptexChecker::DoComboCorrect() {
 
 void CryptexChecker::DoComboIncorrect() {
     MoveXTo(GetObject(), xInserted, SPEED).OnComplete({this, [this] {
-        MoveXTo(GetObject(), xInitial, SPEED)
-            .Delayed(SPEED)
-            .OnStart({this, [] { CryptexController::PlaySoundFx("cryptex_right_button_released"); }});
-    }});
+                                                           MoveXTo(GetObject(), xInitial, SPEED)
+                                                               .Delayed(SPEED)
+                                                               .OnStart({this, [] {
+                                                                             CryptexController::PlaySoundFx(
+                                                                                 "cryptex_right_button_released");
+                                                                         }});
+                                                       }});
 }
 
 } // namespace veyla::puzzles

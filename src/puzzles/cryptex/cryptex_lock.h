@@ -51,9 +51,9 @@ class CryptexController : public Singleton<CryptexController, PuzzleController> 
 public:
     static constexpr int PUZZLE_ID = 16;
     static constexpr float SPEED = 0.5f;
-    static constexpr float cryptexHolderShowY = 15;
-    static constexpr int totalColumns = 6;
-    static constexpr std::string_view goalSequence = "cp8873";
+    static constexpr float cryptexHolderShowY = 15;            // NOLINT(readability-identifier-naming)
+    static constexpr int totalColumns = 6;                     // NOLINT(readability-identifier-naming)
+    static constexpr std::string_view goalSequence = "cp8873"; // NOLINT(readability-identifier-naming)
     static constexpr float REPORT_SECONDS = 2;
     static constexpr float DIMMED_ALPHA = 0.5f;
 
@@ -92,8 +92,8 @@ private:
 /// One ring. It rolls its symbol out and the next one in, and ignores presses while it rolls.
 class CryptexColumn : public Component {
 public:
-    static constexpr float offset = 30;
-    static constexpr float showY = -2;
+    static constexpr float offset = 30; // NOLINT(readability-identifier-naming)
+    static constexpr float showY = -2;  // NOLINT(readability-identifier-naming)
     static constexpr float SPEED = 0.65f;
 
     CryptexColumn(CryptexColumnType type, int id, int startPosition, Handle<SpriteRenderer> currentItem,
@@ -142,8 +142,8 @@ private:
 /// The end cap, which is pushed in to try the combination. It stays in once the lock opens.
 class CryptexChecker : public Component {
 public:
-    static constexpr float xInitial = 137;
-    static constexpr float xInserted = 128;
+    static constexpr float xInitial = 137;  // NOLINT(readability-identifier-naming)
+    static constexpr float xInserted = 128; // NOLINT(readability-identifier-naming)
     static constexpr float SPEED = 0.5f;
 
     void DoComboCorrect();

@@ -45,8 +45,7 @@ constexpr float LOCK_Y = 28;
 constexpr float BENCH_Y = -15;
 
 constexpr Placement INSTRUCTION_PLACE{.anchor = Anchor::BOTTOM, .position = {0, 27}, .size = {250, 16}};
-constexpr skin::TextLook INSTRUCTION_LOOK{
-    .size = 5, .color = palette::PAPER, .shadow = palette::INK};
+constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
 /// The close tab's positions are measured from this far above the top of the screen, which leaves it half a tab above
 /// the top while it is put away and half a tab below while it is offered.
 constexpr float CLOSE_TAB_RAIL_Y = 116;
@@ -55,6 +54,7 @@ constexpr float PANEL_WIDTH = 256;
 constexpr float CELL_SIZE = 34;
 constexpr float SHELVES_WIDTH = InventoryCryptexController::xSpan * InventoryCryptexController::maxColumns;
 constexpr Vec2 GAMEPAD_HINT_POSITION{-140, -40};
+constexpr Placement DETAIL_AREA{.anchor = Anchor::FILL, .position = {20, -6}, .size = {-40, 0}};
 
 Sprite Art(const std::string& name) {
     return Sprite(ART + name);
@@ -123,16 +123,15 @@ CryptexInventarioItem& BuildCell(Object& parent) {
     Image& background = AddImage(parent, "Item", {.anchor = Anchor::TOP, .size = Vec2{CELL_SIZE}, .pivot = Vec2{0.5f}},
                                  {.sprite = "inventory/cabinet/pigeonhole"});
     Object& cell = background.GetObject();
-    return cell.Add<CryptexInventarioItem>(
-        skin::AddPicture(cell, "Thumbnail", Placement::Fill(1), {}),
-        skin::AddPicture(cell, "Highlight", {}, "inventory/cabinet/highlight"));
+    return cell.Add<CryptexInventarioItem>(skin::AddPicture(cell, "Thumbnail", Placement::Fill(1), {}),
+                                           skin::AddPicture(cell, "Highlight", {}, "inventory/cabinet/highlight"));
 }
 
-Object& AddTab(Object& canvas, std::string name, const Placement& placement, const std::string& icon,
-               std::string term, int direction) {
-    auto& button = skin::AddButton(canvas, std::move(name), placement,
-                                   {.term = std::move(term), .icon = icon, .style = skin::ButtonStyle::WOOD,
-                                    .sound = "", .textSize = 5});
+Object& AddTab(Object& canvas, std::string name, const Placement& placement, const std::string& icon, std::string term,
+               int direction) {
+    auto& button = skin::AddButton(
+        canvas, std::move(name), placement,
+        {.term = std::move(term), .icon = icon, .style = skin::ButtonStyle::WOOD, .sound = "", .textSize = 5});
     Object& tab = button.GetObject();
     auto& script = tab.Add<CryptexInventarioTab>(direction);
     button.buttonPressedCallback.Connect(&script, &CryptexInventarioTab::OnClickTab);
@@ -148,8 +147,9 @@ void BuildInventory(Object& scene) {
     Object& panel = skin::AddPanel(canvas, "InventoryPanel",
                                    {.size = {PANEL_WIDTH, panelHeight},
                                     .pivot = Vec2{0.5f, (panelHeight - CryptexInventario::LIP) / panelHeight}});
-    Object& view = AddImage(panel, "Grid", Placement::Fill(4), {.sprite = "inventory/cabinet/panel", .type = ImageType::TILED})
-                       .GetObject();
+    Object& view =
+        AddImage(panel, "Grid", Placement::Fill(4), {.sprite = "inventory/cabinet/panel", .type = ImageType::TILED})
+            .GetObject();
     view.Add<Mask>();
     Object& holder = view.AddChild("ItemsHolder", {.anchor = Anchor::TOP_EDGE, .pivot = Vec2{0.5f, 1}});
     // A shelf under every row, and an empty one below the last.
@@ -159,17 +159,24 @@ void BuildInventory(Object& scene) {
 
     // Out of view until they are offered: the open tab below the bottom edge, the close tab above the top.
     Object& openTab = AddTab(canvas, "OpenInventory",
-                             {.anchor = Anchor::BOTTOM, .position = {0, CryptexInventario::OPEN_TAB.yShow},
-                              .size = TAB_SIZE, .pivot = Vec2{0.5f}},
+                             {.anchor = Anchor::BOTTOM,
+                              .position = {0, CryptexInventario::OPEN_TAB.yShow},
+                              .size = TAB_SIZE,
+                              .pivot = Vec2{0.5f}},
                              "up", "Cryptex/[OPEN_INVENTORY]", 1);
-    Object& closeRail = canvas.AddChild("CloseTabRail", {.anchor = Anchor::TOP,
-                                                         .position = {0, CLOSE_TAB_RAIL_Y}});
-    Object& closeTab = AddTab(closeRail, "CloseInventory",
-                              {.position = {0, CryptexInventario::CLOSE_TAB.yHide}, .size = TAB_SIZE}, "down",
-                              "Cryptex/[CLOSE_INVENTORY]", -1);
+    Object& closeRail = canvas.AddChild("CloseTabRail", {.anchor = Anchor::TOP, .position = {0, CLOSE_TAB_RAIL_Y}});
+    Object& closeTab =
+        AddTab(closeRail, "CloseInventory", {.position = {0, CryptexInventario::CLOSE_TAB.yHide}, .size = TAB_SIZE},
+               "down", "Cryptex/[CLOSE_INVENTORY]", -1);
 
+    // The detail view keeps clear of the hint buttons down the left and the corner buttons on the right, and dims the
+    // whole screen.
     Object& popups = AddPixelCanvas(scene, "DetailCanvas", CanvasOrder::DIALOG).GetObject();
-    chat::ItemDescriptionController& description = chat::BuildItemDescription(popups);
+    Object& detailArea = popups.AddChild("DetailArea", DETAIL_AREA);
+    chat::ItemDescriptionController& description = chat::BuildItemDescription(detailArea);
+    Object& surround = skin::AddDimmer(description.GetObject(), "Surround").GetObject();
+    surround.Place({.anchor = Anchor::FILL, .position = -DETAIL_AREA.position, .size = -DETAIL_AREA.size});
+    surround.SetSiblingIndex(0);
     panel.Add<CryptexInventario>(openTab, closeTab, holder);
     panel.Add<InventoryCryptexController>(BuildCell, description, holder);
 }

@@ -13,18 +13,12 @@ struct Solver {
 };
 
 constexpr Solver SOLVERS[] = {
-    {Constants::PUZZLE_1_SCENE, MoveLights},
-    {Constants::PUZZLE_3_SCENE, MovePlates},
-    {Constants::PUZZLE_14_SCENE, MoveFurnace},
-    {Constants::PUZZLE_11_SCENE, MoveTeletext},
-    {Constants::PUZZLE_6_SCENE, MoveWall},
-    {Constants::PUZZLE_9_SCENE, MoveShaturanga},
-    {Constants::PUZZLE_16_SCENE, MoveCryptex},
-    {Constants::PUZZLE_17_SCENE, MoveBattle},
-    {Constants::PUZZLE_2_SCENE_A, MoveBookcase},
-    {Constants::PUZZLE_2_SCENE_B, MoveBookcase},
-    {Constants::PUZZLE_2_SCENE_C, MoveBookcase},
-    {Constants::PUZZLE_2_SCENE_D, MoveBookcase},
+    {Constants::PUZZLE_1_SCENE, MoveLights},     {Constants::PUZZLE_3_SCENE, MovePlates},
+    {Constants::PUZZLE_14_SCENE, MoveFurnace},   {Constants::PUZZLE_11_SCENE, MoveTeletext},
+    {Constants::PUZZLE_6_SCENE, MoveWall},       {Constants::PUZZLE_9_SCENE, MoveShaturanga},
+    {Constants::PUZZLE_16_SCENE, MoveCryptex},   {Constants::PUZZLE_17_SCENE, MoveBattle},
+    {Constants::PUZZLE_2_SCENE_A, MoveBookcase}, {Constants::PUZZLE_2_SCENE_B, MoveBookcase},
+    {Constants::PUZZLE_2_SCENE_C, MoveBookcase}, {Constants::PUZZLE_2_SCENE_D, MoveBookcase},
 };
 
 } // namespace
