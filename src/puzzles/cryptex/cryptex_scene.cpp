@@ -52,7 +52,9 @@ constexpr float CLOSE_TAB_RAIL_Y = 116;
 constexpr Vec2 TAB_SIZE{84, 13};
 constexpr float PANEL_WIDTH = 256;
 constexpr float CELL_SIZE = 34;
-constexpr float SHELVES_WIDTH = InventoryCryptexController::xSpan * InventoryCryptexController::maxColumns;
+constexpr Vec2 SHELVES_SIZE{InventoryCryptexController::xSpan * InventoryCryptexController::maxColumns,
+                            InventoryCryptexController::ySpan*(
+                                InventoryCryptexController::ITEM_STATES / InventoryCryptexController::maxColumns + 1)};
 constexpr Vec2 GAMEPAD_HINT_POSITION{-140, -40};
 constexpr Placement DETAIL_AREA{.anchor = Anchor::FILL, .position = {20, -6}, .size = {-40, 0}};
 
@@ -152,8 +154,8 @@ void BuildInventory(Object& scene) {
             .GetObject();
     view.Add<Mask>();
     Object& holder = view.AddChild("ItemsHolder", {.anchor = Anchor::TOP_EDGE, .pivot = Vec2{0.5f, 1}});
-    // A shelf under every row, and an empty one below the last.
-    AddImage(holder, "Shelves", {.anchor = {{0.5f, 0}, {0.5f, 1}}, .size = {SHELVES_WIDTH, 0}},
+    // A shelf under every row, as many as the objects could fill, and the empty ones below.
+    AddImage(holder, "Shelves", {.anchor = Anchor::TOP, .size = SHELVES_SIZE, .pivot = Vec2{0.5f, 1}},
              {.sprite = Art("shelf_row"), .type = ImageType::TILED});
     view.Add<ScrollView>(ScrollSettings{.content = holder, .movementType = MovementType::CLAMPED});
 
