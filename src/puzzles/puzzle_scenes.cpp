@@ -5,6 +5,7 @@
 #include "puzzles/bookcase/bookcase_scene.h"
 #include "puzzles/circles/circles_scene.h"
 #include "puzzles/common/hints_controller.h"
+#include "puzzles/cryptex/cryptex_scene.h"
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/lights/lights_scene.h"
@@ -42,6 +43,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_15", BuildPhotoScene, "puzzles/photo/hints"},
     {"puzzle_10", BuildCirclesScene, "puzzles/circles/hints"},
     {"puzzle_12", BuildMazeScene, "puzzles/maze/hints"},
+    {"puzzle_16", BuildCryptexScene, "puzzles/cryptex/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 

@@ -23,6 +23,7 @@ constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_12_SCENE, MoveMaze},
     {Constants::PUZZLE_14_SCENE, MoveFurnace},
     {Constants::PUZZLE_15_SCENE, MovePhoto},
+    {Constants::PUZZLE_16_SCENE, MoveCryptex},
     {Constants::PUZZLE_17_SCENE, MoveBattle},
     // The bookcase is played in whichever of its four scenes is shown.
     {Constants::PUZZLE_2_SCENE_A, MoveBookcase},

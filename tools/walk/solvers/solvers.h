@@ -17,6 +17,7 @@ bool MoveLights(Walker& walker, bool byGamepad);
 bool MovePlates(Walker& walker, bool byGamepad);
 bool MoveBookcase(Walker& walker, bool byGamepad);
 bool MovePhoto(Walker& walker, bool byGamepad);
+bool MoveCryptex(Walker& walker, bool byGamepad);
 bool MoveBattle(Walker& walker, bool byGamepad);
 bool MoveFurnace(Walker& walker, bool byGamepad);
 bool MoveTeletext(Walker& walker, bool byGamepad);
