@@ -135,9 +135,8 @@ std::optional<std::vector<BlockMove>> SolveBlocks(const std::vector<BlockShape>&
         return state[k].i == BlocksGrid::columns - key->numWidthBlocks && state[k].j == BlocksGrid::winPosition.j;
     };
     const auto order = [](const State& a, const State& b) {
-        return std::ranges::lexicographical_compare(a, b, [](Position p, Position q) {
-            return std::pair(p.i, p.j) < std::pair(q.i, q.j);
-        });
+        return std::ranges::lexicographical_compare(
+            a, b, [](Position p, Position q) { return std::pair(p.i, p.j) < std::pair(q.i, q.j); });
     };
     std::map<State, std::pair<State, BlockMove>, decltype(order)> previous(order);
     std::queue<State> frontier;

@@ -71,8 +71,9 @@ public:
     static constexpr int rows = 6;       // NOLINT(readability-identifier-naming)
     /// The column just right of the box, in the key's row.
     static constexpr Position winPosition{6, 2}; // NOLINT(readability-identifier-naming)
-    static constexpr Border leftBorder{0, 0};     // NOLINT(readability-identifier-naming)
-    static constexpr Border bottomBorder{columns * blockSize, -rows * blockSize}; // NOLINT(readability-identifier-naming)
+    static constexpr Border leftBorder{0, 0};    // NOLINT(readability-identifier-naming)
+    // NOLINTNEXTLINE(readability-identifier-naming)
+    static constexpr Border bottomBorder{columns * blockSize, -(rows * blockSize)};
 
     /// What a release comes to.
     struct Release {

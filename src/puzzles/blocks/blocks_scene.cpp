@@ -22,8 +22,8 @@ namespace {
 /// Back to front.
 enum Order { ROOM, TRUNK, FLOOR, EXIT, BLOCKS, RIM, TAG, TAG_TEXT };
 
-constexpr Vec2 TAG_POSITION{116, 45};
-constexpr Placement TAG_TEXT_PLACE{.position = {119, 45}, .size = {66, 40}};
+constexpr Vec2 TAG_POSITION{116, 42};
+constexpr Placement TAG_TEXT_PLACE{.position = {122, 42}, .size = {62, 34}};
 constexpr Vec2 GAMEPAD_HINT_POSITION{112, -48};
 
 std::string Art(std::string_view name) {
@@ -72,10 +72,9 @@ void BuildBlocksScene(Object& scene) {
     Object& room = AddPixelHolder(scene, "Room");
     SpriteRenderer& attic = AddSprite(room, "Attic", "room/attic1", ROOM);
     AddSprite(room, "Tag", "room/tag", TAG, TAG_POSITION);
-    Text& instruction =
-        AddWorldText(room, "Instruction", TAG_TEXT_PLACE,
-                     {.size = 5, .color = palette::ENGRAVING, .bestFit = true, .minSize = 3}, SortingLayer::DEFAULT,
-                     TAG_TEXT);
+    Text& instruction = AddWorldText(room, "Instruction", TAG_TEXT_PLACE,
+                                     {.size = 5, .color = palette::ENGRAVING, .bestFit = true, .minSize = 3},
+                                     SortingLayer::DEFAULT, TAG_TEXT);
     instruction.GetObject().Add<LocalizedText>(instruction, "Blocks/[INSTRUCTION]");
     // Only a player who has a pad is shown how to play with one.
     if (Input::PadCount() > 0)

@@ -221,7 +221,8 @@ void PuzzleBlocksController::FocusNext() {
     if (!lookForCollider2D || !currentFocusedPiece->Sprite())
         return;
     const Vec2 centre = currentFocusedPiece->Sprite()->WorldBounds().Centre();
-    if (const Collider* found = lookForCollider2D->LookAroundForAPiece(&currentFocusedPiece->GetObject(), centre, false))
+    if (const Collider* found =
+            lookForCollider2D->LookAroundForAPiece(&currentFocusedPiece->GetObject(), centre, false))
         Focus(BlockOf(&found->GetObject()));
 }
 

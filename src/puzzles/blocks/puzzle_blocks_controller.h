@@ -51,10 +51,10 @@ public:
     static constexpr float CLING_DELAY = 0.35f;
     static constexpr float REPORT_DELAY = 2;
     /// Gamepad drag, in local units a second at full stick.
-    static constexpr float pieceSpeed = 10; // NOLINT(readability-identifier-naming)
+    static constexpr float pieceSpeed = 10;                   // NOLINT(readability-identifier-naming)
     static constexpr Color focusColor = Color::Hex(0xD8B967); // NOLINT(readability-identifier-naming)
-    static constexpr Color grabColor = Color::Hex(0xA99153);   // NOLINT(readability-identifier-naming)
-    static constexpr Color unselectColor = WHITE;                         // NOLINT(readability-identifier-naming)
+    static constexpr Color grabColor = Color::Hex(0xA99153);  // NOLINT(readability-identifier-naming)
+    static constexpr Color unselectColor = WHITE;             // NOLINT(readability-identifier-naming)
 
     explicit PuzzleBlocksController(BlocksParts parts);
 

@@ -117,8 +117,8 @@ void SlideByGamepad(Walker& walker, const Handle<InteractiveBlock>& block, const
 } // namespace
 
 bool MoveBlocks(Walker& walker, bool byGamepad) {
-    if (!PuzzleBlocksController::instance || Puzzle().IsLocked() ||
-        (byGamepad && Puzzle().IsLevelTransitioning()) || Puzzle().CurrentSelectedBlock())
+    if (!PuzzleBlocksController::instance || Puzzle().IsLocked() || (byGamepad && Puzzle().IsLevelTransitioning()) ||
+        Puzzle().CurrentSelectedBlock())
         return false;
     const std::optional<BlockMove> move = NextMove();
     if (!move)
