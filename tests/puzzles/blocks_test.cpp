@@ -212,6 +212,38 @@ TEST_F(BlocksPointerTest, ADragStopsAtTheNextBlockAndAWoodenBlockNamedKeyRingsAs
     EXPECT_EQ(Puzzle().CurrentLevel(), 1);
 }
 
+TEST_F(BlocksPointerTest, APressWhileTheKeyGlidesOutIsIgnoredAndItsLateReleaseLeavesTheNextBoxAlone) {
+    Open("puzzle_07");
+    Walk("wait 1.1");
+    Player().Require(
+        [this] {
+            if (!Puzzle().IsLocked())
+                walk::MakePuzzleMove(Player());
+            return Puzzle().IsLocked();
+        },
+        120, "the first key has not got out");
+    const auto slides = [this] {
+        return sounds->Count("puzzle_blocks_wood_slide_1") + sounds->Count("puzzle_blocks_wood_slide_2") +
+               sounds->Count("puzzle_blocks_metal_slide");
+    };
+    const auto slidesBefore = slides();
+    Player().Press(Camera::WorldToScreen(Named("Block1").Get<SpriteRenderer>()->WorldBounds().Centre()));
+    Player().Move(Camera::WorldToScreen(Named("Block1").Get<SpriteRenderer>()->WorldBounds().Centre() + Vec2(60, 0)),
+                  0.3);
+    Walk("wait 2");
+    ASSERT_EQ(Puzzle().CurrentLevel(), 2);
+    EXPECT_FALSE(Puzzle().IsLocked());
+    Player().Release();
+    Walk("wait 0.6");
+    // The new key, and the blocks beside the old key's cells, are where the box set them.
+    EXPECT_EQ(Puzzle().Grid().PositionOf(0), (Position{0, 2}));
+    EXPECT_EQ(Puzzle().Grid().At(0, 2), 0);
+    EXPECT_EQ(Puzzle().Grid().At(1, 2), 0);
+    EXPECT_EQ(Puzzle().Grid().At(4, 2), 2);
+    EXPECT_EQ(Puzzle().Grid().At(5, 2), 7);
+    EXPECT_EQ(slides(), slidesBefore) << "nothing slid";
+}
+
 TEST_F(BlocksPointerTest, ABypassPlaysTheWinAndReportsTwoSecondsLater) {
     Open("puzzle_07");
     Walk("tap @AdsButton\nwait 3\ntap @AdsButton\nwait 3\npoke @BypassPuzzleButton");

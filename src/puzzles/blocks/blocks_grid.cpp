@@ -20,7 +20,7 @@ Position BlocksGrid::NearestCell(Vec2 localPosition) {
 }
 
 void BlocksGrid::Clear(int totalBlocks) {
-    for (RowData& column : data.columns)
+    for (rowData& column : data.columns)
         column.rows.fill(FREE);
     positions.assign(static_cast<std::size_t>(std::max(totalBlocks, 0)), Position{});
 }

@@ -24,13 +24,13 @@ struct Border {
 };
 
 /// The occupancy of one column: the id of the block on each row, or FREE.
-struct RowData {
+struct rowData { // NOLINT(readability-identifier-naming)
     std::array<int, 6> rows{};
 };
 
 /// The occupancy of the box, column by column.
 struct ArrayLayout {
-    std::array<RowData, 6> columns{};
+    std::array<rowData, 6> columns{};
 };
 
 /// What the box knows of a block.

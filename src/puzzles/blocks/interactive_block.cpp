@@ -36,14 +36,14 @@ void InteractiveBlock::ClearTween() {
     slide.Kill();
 }
 
-void InteractiveBlock::MoveLocalX(float nextX, float seconds, Ease ease) {
+void InteractiveBlock::MoveLocalX(float nextX) {
     slide.Kill();
-    slide = MoveXTo(&GetObject(), nextX, seconds).Eased(ease);
+    slide = MoveXTo(&GetObject(), nextX, PuzzleBlocksController::SPEED).Eased(PuzzleBlocksController::currentEase);
 }
 
-void InteractiveBlock::MoveLocalY(float nextY, float seconds, Ease ease) {
+void InteractiveBlock::MoveLocalY(float nextY) {
     slide.Kill();
-    slide = MoveYTo(&GetObject(), nextY, seconds).Eased(ease);
+    slide = MoveYTo(&GetObject(), nextY, PuzzleBlocksController::SPEED).Eased(PuzzleBlocksController::currentEase);
 }
 
 void InteractiveBlock::Show() {

@@ -24,8 +24,9 @@ public:
     void DoOnMouseUp(bool isFromGamepad);
     /// Stops its slide where it is.
     void ClearTween();
-    void MoveLocalX(float nextX, float seconds, Ease ease);
-    void MoveLocalY(float nextY, float seconds, Ease ease);
+    /// Slides there along its axis, in the controller's time and with its easing.
+    void MoveLocalX(float nextX);
+    void MoveLocalY(float nextY);
     void Show();
     static void SetAlpha(const Handle<SpriteRenderer>& sprite, float alpha);
 

@@ -35,7 +35,7 @@ Handle<InteractiveBlock> BlockOf(const Handle<Object>& object) {
 PuzzleBlocksController::PuzzleBlocksController(BlocksParts parts)
     : Singleton(PUZZLE_ID), parts(std::move(parts)), currentLevel(this->parts.currentLevel) {}
 
-void PuzzleBlocksController::SetUp() {
+void PuzzleBlocksController::Initialization() {
     levels = parts.levels;
     winAreaSprite = parts.winArea ? parts.winArea->Get<SpriteRenderer>() : nullptr;
     isLocked = false;
@@ -181,15 +181,15 @@ void PuzzleBlocksController::OnBrickMouseUp(bool isFromGamepad, Handle<Object> b
     }
     if (const Handle<InteractiveBlock> moving = BlockOf(released)) {
         if (currentType == BlockType::HORIZONTAL)
-            moving->MoveLocalX(release.target.x, SPEED, currentEase);
+            moving->MoveLocalX(release.target.x);
         else
-            moving->MoveLocalY(release.target.y, SPEED, currentEase);
+            moving->MoveLocalY(release.target.y);
     }
     if (isFromGamepad && currentFocusedPiece)
         HighlightPiece(&currentFocusedPiece->GetObject(), focusColor);
 }
 
-void PuzzleBlocksController::HandleGamepad() {
+void PuzzleBlocksController::HandleInput() {
     if (isLevelTransitioning || !InputController::instance)
         return;
     const InputController& input = *InputController::instance;

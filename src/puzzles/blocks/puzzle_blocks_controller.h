@@ -50,6 +50,8 @@ public:
     static constexpr float SHOW_SPEED = 1;
     static constexpr float CLING_DELAY = 0.35f;
     static constexpr float REPORT_DELAY = 2;
+    /// The easing of block slides: out-quint, and in-out-circ for the key's slide out.
+    static inline Ease currentEase = Ease::OUT_QUINT; // NOLINT(readability-identifier-naming)
     /// Gamepad drag, in local units a second at full stick.
     static constexpr float pieceSpeed = 10;                   // NOLINT(readability-identifier-naming)
     static constexpr Color focusColor = Color::Hex(0xD8B967); // NOLINT(readability-identifier-naming)
@@ -58,6 +60,8 @@ public:
 
     explicit PuzzleBlocksController(BlocksParts parts);
 
+    /// At creation.
+    void Initialization();
     void CenterHolder();
     void SetupLevel();
     void OnBrickMouseDown(Handle<Object> interactiveBlock, int id, int numBlocksWidth, int numBlocksHeight,
@@ -66,6 +70,8 @@ public:
     void OnBrickDrag(Vec3 from, Vec3 delta);
     /// `block` is the one let go; a release of any block but the grabbed one is ignored.
     void OnBrickMouseUp(bool isFromGamepad, Handle<Object> block = {});
+    /// The pad, in every frame in which no dialog holds it.
+    void HandleInput();
     void OnWin();
     void DoMetalCling();
     void PlaySoundFX(const std::string& soundID);
@@ -87,9 +93,9 @@ public:
     std::vector<Handle<InteractiveBlock>> LevelBlocks() const;
 
 private:
-    void SetUp() override;
+    void SetUp() override { Initialization(); }
     void OnEnable() override;
-    void HandleGamepad() override;
+    void HandleGamepad() override { HandleInput(); }
     void DoWin() override;
 
     void FocusNext();
@@ -102,7 +108,6 @@ private:
     int totalLevels = 0;
     Handle<SpriteRenderer> winAreaSprite;
     BlocksGrid grid;
-    Ease currentEase = Ease::OUT_QUINT;
 
     Handle<Object> currentSelectedBlock;
     Vec3 originalMouseClickPosition{0, 0, 0};
