@@ -22,8 +22,8 @@ namespace {
 /// Back to front.
 enum Order { ROOM, TRUNK, FLOOR, EXIT, BLOCKS, RIM, TAG, TAG_TEXT };
 
-constexpr Vec2 TAG_POSITION{116, 42};
-constexpr Placement TAG_TEXT_PLACE{.position = {122, 42}, .size = {62, 34}};
+constexpr Vec2 TAG_POSITION{122, 36};
+constexpr Placement TAG_TEXT_PLACE{.position = {127, 36}, .size = {56, 34}};
 constexpr Vec2 GAMEPAD_HINT_POSITION{112, -48};
 
 std::string Art(std::string_view name) {
