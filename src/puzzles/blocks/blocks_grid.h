@@ -73,7 +73,7 @@ public:
     static constexpr Position winPosition{6, 2}; // NOLINT(readability-identifier-naming)
     static constexpr Border leftBorder{0, 0};    // NOLINT(readability-identifier-naming)
     // NOLINTNEXTLINE(readability-identifier-naming)
-    static constexpr Border bottomBorder{columns * blockSize, -(rows* blockSize)};
+    static constexpr Border bottomBorder = {.x = columns * blockSize, .y = -rows * blockSize};
 
     /// What a release comes to.
     struct Release {
