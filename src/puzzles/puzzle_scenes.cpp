@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "framework/constants.h"
+#include "puzzles/blocks/blocks_scene.h"
 #include "puzzles/bookcase/bookcase_scene.h"
 #include "puzzles/circles/circles_scene.h"
 #include "puzzles/common/hints_controller.h"
@@ -44,6 +45,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_10", BuildCirclesScene, "puzzles/circles/hints"},
     {"puzzle_12", BuildMazeScene, "puzzles/maze/hints"},
     {"puzzle_16", BuildCryptexScene, "puzzles/cryptex/hints"},
+    {"puzzle_07", BuildBlocksScene, "puzzles/blocks/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 

@@ -123,14 +123,6 @@ TEST_F(PuzzleTest, TwoWinsGiveOneReport) {
     EXPECT_EQ(Interstitials(), 1);
 }
 
-TEST_F(GameTest, TheStoryGoesOnPastAPuzzleWithoutAScene) {
-    if (IsBuilt("puzzle_07"))
-        GTEST_SKIP() << "name a puzzle that is not built yet, if one is left";
-    Script("Chapter1", "== E_0\nReady.\n@do PlayPuzzleScene Flow puzzle_07\nOnwards.\n@option E_0 Again&Again");
-    Walk("enter\nsee \"Onwards.\"");
-    EXPECT_EQ(errors.Take("scene 18, which does not exist"), 1U);
-}
-
 TEST_F(PuzzleTest, TheGamepadHintIsOnlyForAPlayerWhoHasAPad) {
     const auto hints = [] {
         return World::FindAll([](const Object& object) { return object.Name() == "GamepadHint"; }).size();

@@ -17,6 +17,7 @@ constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_1_SCENE, MoveLights},
     {Constants::PUZZLE_3_SCENE, MovePlates},
     {Constants::PUZZLE_6_SCENE, MoveWall},
+    {Constants::PUZZLE_7_SCENE, MoveBlocks},
     {Constants::PUZZLE_9_SCENE, MoveShaturanga},
     {Constants::PUZZLE_10_SCENE, MoveCircles},
     {Constants::PUZZLE_11_SCENE, MoveTeletext},

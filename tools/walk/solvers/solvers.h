@@ -30,5 +30,6 @@ bool MoveWall(Walker& walker, bool byGamepad);
 bool MoveShaturanga(Walker& walker, bool byGamepad);
 bool MoveCircles(Walker& walker, bool byGamepad);
 bool MoveMaze(Walker& walker, bool byGamepad);
+bool MoveBlocks(Walker& walker, bool byGamepad);
 
 } // namespace veyla::walk
