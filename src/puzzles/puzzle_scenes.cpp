@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "framework/constants.h"
 #include "puzzles/bookcase/bookcase_scene.h"
+#include "puzzles/compass/compass_scene.h"
 #include "puzzles/common/hints_controller.h"
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/furnace/furnace_scene.h"
@@ -36,6 +37,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_06", BuildWallScene, "puzzles/wall/hints"},
     {"puzzle_02", BuildBookcaseScene, "puzzles/bookcase/hints"},
     {"puzzle_09", BuildShaturangaScene, "puzzles/shaturanga/hints"},
+    {"puzzle_13", BuildCompassScene, "puzzles/compass/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 

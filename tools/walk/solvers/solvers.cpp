@@ -19,6 +19,7 @@ constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_11_SCENE, MoveTeletext},
     {Constants::PUZZLE_6_SCENE, MoveWall},
     {Constants::PUZZLE_9_SCENE, MoveShaturanga},
+    {Constants::PUZZLE_13_SCENE, MoveCompass},
     {Constants::PUZZLE_17_SCENE, MoveBattle},
     {Constants::PUZZLE_2_SCENE_A, MoveBookcase},
     {Constants::PUZZLE_2_SCENE_B, MoveBookcase},

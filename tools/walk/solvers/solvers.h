@@ -26,5 +26,6 @@ void PressTeletextButton(Walker& walker, bool byGamepad, const std::string& name
 void TypeTeletextPage(Walker& walker, bool byGamepad, int page);
 bool MoveWall(Walker& walker, bool byGamepad);
 bool MoveShaturanga(Walker& walker, bool byGamepad);
+bool MoveCompass(Walker& walker, bool byGamepad);
 
 } // namespace veyla::walk
