@@ -3,16 +3,16 @@
 #include "engine/core/scenes.h"
 #include "framework/constants.h"
 #include "puzzles/bookcase/bookcase_scene.h"
-#include "puzzles/compass/compass_scene.h"
 #include "puzzles/common/hints_controller.h"
+#include "puzzles/compass/compass_scene.h"
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/lights/lights_scene.h"
 #include "puzzles/plates/plates_scene.h"
+#include "puzzles/shaturanga/shaturanga_scene.h"
 #include "puzzles/stairs/stairs_scene.h"
 #include "puzzles/teletext/teletext_scene.h"
 #include "puzzles/wall/wall_scene.h"
-#include "puzzles/shaturanga/shaturanga_scene.h"
 #include "story/flow/puzzle_table.h"
 
 namespace veyla::puzzles {

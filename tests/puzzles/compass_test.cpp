@@ -21,7 +21,7 @@ TEST(CompassRules, ADragRestsOnTheStepBelowThePointerAndWrapsOnce) {
         float degrees;
     };
     const Case cases[] = {
-        {0, 20, 1, 11.25f},       {0, 22.5f, 2, 22.5f},     {0, -0.5f, 0, 0},    {0, -5, 31, 348.75f},
+        {0, 20, 1, 11.25f},         {0, 22.5f, 2, 22.5f},        {0, -0.5f, 0, 0},    {0, -5, 31, 348.75f},
         {348.75f, 11.25f, 32, 360}, {348.75f, 22.6f, 1, 11.25f}, {90, -180, 24, 270}, {270, 200, 9, 101.25f},
     };
     for (const Case& test : cases) {
@@ -69,8 +69,8 @@ TEST(CompassRules, TheBaseCarriesTheInnerRingAndThePicturesRunTheOtherWay) {
 
 TEST(CompassRules, EachBearingHighlightsItsLineAndTheLampsStandAQuarterApart) {
     const std::pair<float, std::optional<int>> lines[] = {
-        {56.25f, 1}, {236.25f, 1}, {90, 2}, {270, 2}, {101.25f, 3}, {281.25f, 3}, {0, 4}, {180, 4},
-        {135, 5},    {315, 5},     {78.75f, 6}, {258.75f, 6}, {22.5f, std::nullopt}, {360, std::nullopt},
+        {56.25f, 1}, {236.25f, 1}, {90, 2},  {270, 2},    {101.25f, 3}, {281.25f, 3},          {0, 4},
+        {180, 4},    {135, 5},     {315, 5}, {78.75f, 6}, {258.75f, 6}, {22.5f, std::nullopt}, {360, std::nullopt},
     };
     for (const auto& [angle, line] : lines)
         EXPECT_EQ(rules::LineAt(angle), line) << angle;
@@ -92,12 +92,9 @@ TEST(CompassRules, OnlyTheFourBearingsInOrderWithTheInnerRingAtNorthAreRight) {
         bool right;
     };
     const Case cases[] = {
-        {{78.75f, 270, 180, 281.25f}, {0, 0, 0, 0}, true},
-        {{78.75f + 360, 270, 180, 281.25f}, {0, 0, 0, 0}, true},
-        {{270, 78.75f, 180, 281.25f}, {0, 0, 0, 0}, false},
-        {{78.75f, 270, 180, 281.25f}, {0, 0, 1, 0}, false},
-        {{78.75f, 270, 180, 281.25f}, {0, 0, 0, 32}, false},
-        {{258.75f, 270, 180, 281.25f}, {0, 0, 0, 0}, false},
+        {{78.75f, 270, 180, 281.25f}, {0, 0, 0, 0}, true},   {{78.75f + 360, 270, 180, 281.25f}, {0, 0, 0, 0}, true},
+        {{270, 78.75f, 180, 281.25f}, {0, 0, 0, 0}, false},  {{78.75f, 270, 180, 281.25f}, {0, 0, 1, 0}, false},
+        {{78.75f, 270, 180, 281.25f}, {0, 0, 0, 32}, false}, {{258.75f, 270, 180, 281.25f}, {0, 0, 0, 0}, false},
     };
     for (const Case& test : cases) {
         rules::Confirmations set;

@@ -14,7 +14,8 @@ class SpriteRenderer;
 
 namespace veyla::puzzles {
 
-enum class ROTATOR_ID { RULE = 0, CIRCLE = 1 };
+/// Which ring an event comes from: the base or the inner ring.
+enum class ROTATOR_ID { RULE = 0, CIRCLE = 1 }; // NOLINT(readability-identifier-naming)
 
 /// A ring has turned.
 struct RotatorEvent : GameStandardEvent {

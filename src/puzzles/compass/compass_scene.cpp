@@ -11,8 +11,8 @@
 #include "puzzles/compass/puzzle_compass_controller.h"
 
 #include <cmath>
-#include <numbers>
 #include <fmt/core.h>
+#include <numbers>
 
 namespace veyla::puzzles {
 namespace {
@@ -116,12 +116,9 @@ Handle<CompassLeyenda> BuildLegend(Object& holder) {
     };
     addText("Title", LEGEND_TITLE, "Compass/[LEGEND_TITLE]",
             {.size = 6, .color = palette::INK, .bestFit = true, .minSize = 4});
-    addText("Legend", LEGEND_BODY, Input::PadCount() > 0 ? "Compass/[LEGEND_PAD]" : "Compass/[LEGEND]",
-            {.size = 4.5f,
-             .color = palette::INK,
-             .alignment = Alignment::UPPER_LEFT,
-             .bestFit = true,
-             .minSize = 3.5f});
+    addText(
+        "Legend", LEGEND_BODY, Input::PadCount() > 0 ? "Compass/[LEGEND_PAD]" : "Compass/[LEGEND]",
+        {.size = 4.5f, .color = palette::INK, .alignment = Alignment::UPPER_LEFT, .bestFit = true, .minSize = 3.5f});
     return &sheet.Add<CompassLeyenda>();
 }
 
@@ -159,11 +156,11 @@ void BuildCompassScene(Object& scene) {
     std::array<Handle<SpriteRenderer>, 4> lights;
     for (std::size_t light = 0; light < lights.size(); ++light)
         lights.at(light) = &AddSprite(lamps, fmt::format("Light{}", light + 1), "dial/light_off", LIGHTS);
-    auto& lightController = lamps.Add<CompassLightController>(
-        lights, CompassSpritelights{.imageOff = Art("dial/light_off"),
-                                    .imageYellow = Art("dial/light_yellow"),
-                                    .imageGreen = Art("dial/light_green"),
-                                    .imageRed = Art("dial/light_red")});
+    auto& lightController =
+        lamps.Add<CompassLightController>(lights, CompassSpritelights{.imageOff = Art("dial/light_off"),
+                                                                      .imageYellow = Art("dial/light_yellow"),
+                                                                      .imageGreen = Art("dial/light_green"),
+                                                                      .imageRed = Art("dial/light_red")});
 
     SpriteRenderer& button = AddSprite(compass, "ActionButton", "dial/button", BUTTON);
     button.GetObject().Add<CircleCollider>(BUTTON_RADIUS);
@@ -183,17 +180,16 @@ void BuildCompassScene(Object& scene) {
                                                                     .interactiveCircleHolder = &circleHolder,
                                                                     .compassLightController = &lightController,
                                                                     .compassLinesController = map.linesController});
-    controller.Add<PuzzleCompassController>(
-        CompassPuzzleParts{.compassRotatorController = &baseRotator,
-                           .compassLightController = &lightController,
-                           .compassController = &dial,
-                           .compassLinesController = map.linesController,
-                           .art = {.mapaMundiBlueSprite = Art("map/map_blue"),
-                                   .mapaMundiImage = map.map,
-                                   .linesBlueSprite = Art("map/lines_blue"),
-                                   .linesImage = map.lines},
-                           .actionButtonImage = &button,
-                           .arrowCompleted = &arrow.GetObject()});
+    controller.Add<PuzzleCompassController>(CompassPuzzleParts{.compassRotatorController = &baseRotator,
+                                                               .compassLightController = &lightController,
+                                                               .compassController = &dial,
+                                                               .compassLinesController = map.linesController,
+                                                               .art = {.mapaMundiBlueSprite = Art("map/map_blue"),
+                                                                       .mapaMundiImage = map.map,
+                                                                       .linesBlueSprite = Art("map/lines_blue"),
+                                                                       .linesImage = map.lines},
+                                                               .actionButtonImage = &button,
+                                                               .arrowCompleted = &arrow.GetObject()});
     controller.Add<CompassGamepadController>(CompassGamepadParts{.compass = &compass,
                                                                  .baseRotatorController = &baseRotator,
                                                                  .innerCircleRotatorController = &innerRotator,

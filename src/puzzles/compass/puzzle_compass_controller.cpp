@@ -85,9 +85,9 @@ void PuzzleCompassController::DoWin() {
     arrow.SetActive(true);
     FadeTo(arrowCompletedImage, 1, FADE_SPEED).Delayed(FADE_SPEED);
     const float from = arrow.Rotation();
-    TweenValue(&arrow, from, from + FULL_TURN, ARROW_TURN_SECONDS,
-               [&arrow](float degrees) { arrow.SetRotation(degrees); })
-        .Eased(Ease::OUT_ELASTIC);
+    TweenValue(&arrow, from, from + FULL_TURN, ARROW_TURN_SECONDS, [&arrow](float degrees) {
+        arrow.SetRotation(degrees);
+    }).Eased(Ease::OUT_ELASTIC);
     parts.compassLightController->DoWin();
     PlaySound(WIN_SOUND);
     After(REPORT_SECONDS, &PuzzleCompassController::fadeInEndPuzzleCompleted).Named("fadeInEndPuzzleCompleted");

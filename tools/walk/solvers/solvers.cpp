@@ -12,6 +12,7 @@ struct Solver {
     bool (*move)(Walker& walker, bool byGamepad);
 };
 
+// clang-format off
 constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_1_SCENE, MoveLights},
     {Constants::PUZZLE_3_SCENE, MovePlates},
@@ -26,6 +27,7 @@ constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_2_SCENE_C, MoveBookcase},
     {Constants::PUZZLE_2_SCENE_D, MoveBookcase},
 };
+// clang-format on
 
 } // namespace
 
