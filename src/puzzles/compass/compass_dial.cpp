@@ -43,7 +43,8 @@ void RotatorController::OnPressed() {
         return;
     originalMousePosition = Input::PointerPosition();
     originalMouseAngle = GetAngleLookingAt(originalMousePosition);
-    PuzzleCompassController::instance->OnTouched();
+    if (PuzzleCompassController::instance)
+        PuzzleCompassController::instance->OnTouched();
 }
 
 void RotatorController::OnDragged() {
@@ -80,6 +81,8 @@ void RotatorController::StopRotation() {
 }
 
 void RotatorController::AddExternalRotation(float angleVariation) {
+    if (PuzzleCompassController::instance)
+        PuzzleCompassController::instance->OnTouched();
     const float previous = angleDestination;
     const compass::RingStep step = compass::SteppedBy(originalAngle, anglePart, angleVariation);
     angleDestination = step.degrees;

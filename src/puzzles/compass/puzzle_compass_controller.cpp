@@ -210,6 +210,8 @@ void CompassGamepadController::OnUpdate() {
     else if (input->WasReleasedInput(ControlType::RightTrigger))
         parts.innerCircleRotatorController->AddExternalRotation(-TRAMO_ROTACION);
     if (input->IsPressedLeftStick()) {
+        if (PuzzleCompassController::instance)
+            PuzzleCompassController::instance->OnTouched();
         const Vec2 stick = input->GetDevice().Value(Stick::LEFT);
         Object& compass = *parts.compass;
         compass.SetLocalPosition(compass.LocalPosition() + stick * SPEED * Clock::Delta());
