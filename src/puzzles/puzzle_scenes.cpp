@@ -7,6 +7,7 @@
 #include "puzzles/circles/circles_scene.h"
 #include "puzzles/common/hints_controller.h"
 #include "puzzles/cryptex/cryptex_scene.h"
+#include "puzzles/compass/compass_scene.h"
 #include "puzzles/finalbattle/battle_scene.h"
 #include "puzzles/furnace/furnace_scene.h"
 #include "puzzles/lights/lights_scene.h"
@@ -46,6 +47,7 @@ constexpr PuzzleScene PUZZLE_SCENES[] = {
     {"puzzle_12", BuildMazeScene, "puzzles/maze/hints"},
     {"puzzle_16", BuildCryptexScene, "puzzles/cryptex/hints"},
     {"puzzle_07", BuildBlocksScene, "puzzles/blocks/hints"},
+    {"puzzle_13", BuildCompassScene, "puzzles/compass/hints"},
     {"puzzle_17", BuildBattleScene, ""},
 };
 

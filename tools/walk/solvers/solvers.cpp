@@ -22,6 +22,7 @@ constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_10_SCENE, MoveCircles},
     {Constants::PUZZLE_11_SCENE, MoveTeletext},
     {Constants::PUZZLE_12_SCENE, MoveMaze},
+    {Constants::PUZZLE_13_SCENE, MoveCompass},
     {Constants::PUZZLE_14_SCENE, MoveFurnace},
     {Constants::PUZZLE_15_SCENE, MovePhoto},
     {Constants::PUZZLE_16_SCENE, MoveCryptex},

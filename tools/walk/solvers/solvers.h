@@ -31,5 +31,6 @@ bool MoveShaturanga(Walker& walker, bool byGamepad);
 bool MoveCircles(Walker& walker, bool byGamepad);
 bool MoveMaze(Walker& walker, bool byGamepad);
 bool MoveBlocks(Walker& walker, bool byGamepad);
+bool MoveCompass(Walker& walker, bool byGamepad);
 
 } // namespace veyla::walk
