@@ -34,10 +34,11 @@ constexpr Absence ABSENCES[] = {
 };
 
 /// Four cells to a row.
-Object& AddGrid(Object& panel) {
-    constexpr Vec2 CELL_SIZE = Vec2{187, 75} * MENU_UNIT;
+/// The puzzle loader has six rows to fit where the chapter loader has five.
+Object& AddGrid(Object& panel, float cellHeight = 75) {
+    const Vec2 cellSize = Vec2{187, cellHeight} * MENU_UNIT;
     Object& grid = panel.AddChild("Grid", Placement::Fill());
-    grid.Add<GridLayout>(GridSettings{.cellSize = CELL_SIZE, .spacing = {2, 2}, .alignment = Alignment::UPPER_CENTRE});
+    grid.Add<GridLayout>(GridSettings{.cellSize = cellSize, .spacing = {2, 2}, .alignment = Alignment::UPPER_CENTRE});
     return grid;
 }
 
@@ -120,7 +121,7 @@ LoadNodeMobileController& BuildLoadNodePanel(Object& panel) {
         {"Grant: test", story::Achievement::Test},
     };
     Entries entries;
-    Object& grid = AddGrid(panel);
+    Object& grid = AddGrid(panel, 60);
     const Json& table = Content::Table("DebugMenuConfiguration/LOAD_NODE_CONFIGURATION.json");
     for (const story::ChapterConfiguration& scene : story::ScriptableLoadChapter::Read(table).chapters)
         AddCell(grid, entries, scene.description).Add<ItemMobileLoadNode>(StartOf(scene));
