@@ -69,7 +69,7 @@ void CryptexController::OnClickOnChecker() {
 void CryptexController::DoWin() {
     parts.cryptexChecker->DoComboCorrect();
     PlaySound(WIN_SOUND);
-    After(REPORT_SECONDS, &CryptexController::SetDelayedPuzzleWin);
+    SetDelayedPuzzleWin(REPORT_SECONDS);
 }
 
 void CryptexController::OnCryptexInventarioEvent(const CryptexInventarioEvent& event) {
@@ -94,10 +94,6 @@ void CryptexController::OnGamePadPressedAction3() {
         QueueEvent(CryptexInventarioEvent(-1));
         return;
     }
-}
-
-void CryptexController::PlaySoundFx(std::string_view soundID) {
-    PlaySound(soundID);
 }
 
 void CryptexColumn::OnStart() {

@@ -62,7 +62,6 @@ public:
     void OnClickOnChecker();
     /// A ring was touched.
     void NoteInteraction() { CheckInteraction(); }
-    void SetDelayedPuzzleWin() { Report(); }
     void OnCryptexInventarioEvent(const CryptexInventarioEvent& event);
     void OnGamePadPressedAction3();
 
@@ -75,8 +74,6 @@ public:
     /// The end cap is pushed in, as it stays once the lock has opened.
     bool CheckerIsIn() const;
     const std::vector<Handle<CryptexColumn>>& Columns() const { return parts.cryptexColumns; }
-
-    static void PlaySoundFx(std::string_view soundID);
 
 private:
     void SetUp() override;
