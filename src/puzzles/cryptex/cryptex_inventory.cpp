@@ -52,22 +52,22 @@ void CryptexInventario::OnCryptexInventarioEvent(const CryptexInventarioEvent& e
 
 void CryptexInventario::DoShowCloseTab() {
     currentState = STATE::SHOW;
-    TweenValue(openTab, openTabPositions.yShow, openTabPositions.yHide, SPEED, [this](float y) {
-        SetY(*openTab, y);
-    }).Eased(Ease::OUT_QUAD);
-    TweenValue(closeTab, closeTabPositions.yHide, closeTabPositions.yShow, SPEED, [this](float y) {
-        SetY(*closeTab, y);
-    }).Eased(Ease::OUT_QUAD);
+    SlideTabs(true);
 }
 
 void CryptexInventario::DoHideCloseTab() {
     currentState = STATE::HIDE;
-    TweenValue(openTab, openTabPositions.yHide, openTabPositions.yShow, SPEED, [this](float y) {
-        SetY(*openTab, y);
-    }).Eased(Ease::OUT_QUAD);
-    TweenValue(closeTab, closeTabPositions.yShow, closeTabPositions.yHide, SPEED, [this](float y) {
-        SetY(*closeTab, y);
-    }).Eased(Ease::OUT_QUAD);
+    SlideTabs(false);
+}
+
+void CryptexInventario::SlideTabs(bool offerClose) {
+    const auto slide = [this](const Handle<Object>& tab, TabPositions positions, bool show) {
+        TweenValue(tab, show ? positions.yHide : positions.yShow, show ? positions.yShow : positions.yHide, SPEED,
+                   [this, tab](float y) { SetY(*tab, y); })
+            .Eased(Ease::OUT_QUAD);
+    };
+    slide(openTab, openTabPositions, !offerClose);
+    slide(closeTab, closeTabPositions, offerClose);
 }
 
 void CryptexInventario::MoveHolder(float speed) {

@@ -56,6 +56,8 @@ public:
 private:
     void OnStart() override;
     void SetY(Object& object, float y) const;
+    /// The close tab comes into view and the open tab leaves, or the other way round.
+    void SlideTabs(bool offerClose);
 
     Handle<Object> openTab;
     Handle<Object> closeTab;
