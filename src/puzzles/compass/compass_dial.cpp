@@ -22,7 +22,7 @@ bool IsPuzzleBlocked() {
 
 void PlayCompassSound(const char* sound) {
     if (PuzzleCompassController::instance)
-        PuzzleCompassController::instance->PlaySoundFx(sound);
+        PuzzleCompassController::PlaySoundFx(sound);
 }
 
 } // namespace

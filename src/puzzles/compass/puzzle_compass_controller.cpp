@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/audio/general_audio_holder.h"
 #include "framework/input/input_controller.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "story/flow/flow_controller.h"
@@ -39,11 +38,6 @@ void PuzzleCompassController::SetUp() {
     parts.arrowCompleted->SetActive(false);
     arrowCompletedImage->SetAlpha(0);
     CheckCurrentMap();
-}
-
-void PuzzleCompassController::PlaySoundFx(const std::string& soundID) const {
-    if (GeneralAudioHolder::instance)
-        GeneralAudioHolder::instance->PlayEffect(soundID, 1, false, 1);
 }
 
 void PuzzleCompassController::OnClickActionButton() {
@@ -89,7 +83,7 @@ void PuzzleCompassController::DoWin() {
         arrow.SetRotation(degrees);
     }).Eased(Ease::OUT_ELASTIC);
     parts.compassLightController->DoWin();
-    PlaySound(WIN_SOUND);
+    PlaySoundFx(WIN_SOUND);
     After(REPORT_SECONDS, &PuzzleCompassController::fadeInEndPuzzleCompleted).Named("fadeInEndPuzzleCompleted");
 }
 
@@ -146,7 +140,7 @@ void CompassDragger::OnPressed() {
     differenceMousePosition = {0, 0};
     if (PuzzleCompassController::instance) {
         PuzzleCompassController::instance->OnTouched();
-        PuzzleCompassController::instance->PlaySoundFx(PICK_SOUND);
+        PuzzleCompassController::PlaySoundFx(PICK_SOUND);
     }
 }
 
@@ -158,7 +152,7 @@ void CompassDragger::OnDragged() {
 
 void CompassDragger::OnReleased() {
     if (PuzzleCompassController::instance)
-        PuzzleCompassController::instance->PlaySoundFx(RELEASE_SOUND);
+        PuzzleCompassController::PlaySoundFx(RELEASE_SOUND);
 }
 
 void CompassLeyenda::OnCreate() {
@@ -176,7 +170,7 @@ void CompassLeyenda::DoUserClick() {
     isBlocked = true;
     const bool wasShown = std::exchange(isShown, !isShown);
     if (PuzzleCompassController::instance)
-        PuzzleCompassController::instance->PlaySoundFx(wasShown ? PAPER_CLOSE_SOUND : PAPER_OPEN_SOUND);
+        PuzzleCompassController::PlaySoundFx(wasShown ? PAPER_CLOSE_SOUND : PAPER_OPEN_SOUND);
     MoveTo(wasShown ? hidePosition : showPosition);
 }
 

@@ -5,8 +5,6 @@
 #include "puzzles/common/puzzle_controller.h"
 #include "puzzles/compass/compass_dial.h"
 
-#include <string>
-
 namespace veyla {
 class SpriteRenderer;
 }
@@ -50,8 +48,6 @@ public:
     void fadeInEndPuzzleCompleted();
     void CheckCurrentMap();
     void GetBlueGraphics();
-    /// Plays nothing without the sound catalogue.
-    void PlaySoundFx(const std::string& soundID) const;
     /// A touch of any part of the compass.
     void OnTouched() { CheckInteraction(); }
 
