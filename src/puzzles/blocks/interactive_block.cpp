@@ -52,8 +52,7 @@ void InteractiveBlock::Show() {
 }
 
 void InteractiveBlock::SetAlpha(const Handle<SpriteRenderer>& sprite, float alpha) {
-    if (sprite)
-        sprite->SetAlpha(alpha);
+    PuzzleBlocksController::SetAlpha(sprite, alpha);
 }
 
 } // namespace veyla::puzzles

@@ -1,7 +1,6 @@
 #include "puzzles/blocks/puzzle_blocks_controller.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,15 +10,12 @@
 #include "framework/scaling/perfect_pixel.h"
 #include "puzzles/blocks/interactive_block.h"
 
-#include <fmt/core.h>
-
 namespace veyla::puzzles {
 namespace {
 
 constexpr const char* METAL_SLIDE_SOUND = "puzzle_blocks_metal_slide";
-constexpr const char* WOOD_SLIDE_SOUND = "puzzle_blocks_wood_slide_";
+constexpr SoundFamily WOOD_SLIDE_SOUNDS{"puzzle_blocks_wood_slide_", 2};
 constexpr const char* METAL_CLING_SOUND = "puzzle_blocks_metal_cling";
-constexpr int WOOD_SLIDE_SOUNDS = 2;
 constexpr float DRAG_DEPTH = 1;
 
 float PixelScale() {
@@ -170,7 +166,7 @@ void PuzzleBlocksController::OnBrickMouseUp(bool isFromGamepad, Handle<Object> b
     if (released->Name().find("key") != std::string::npos)
         PlaySoundFX(METAL_SLIDE_SOUND);
     else
-        PlaySoundFX(fmt::format("{}{}", WOOD_SLIDE_SOUND, Random::Range(1, WOOD_SLIDE_SOUNDS + 1)));
+        PlaySoundFX(WOOD_SLIDE_SOUNDS.Pick());
 
     if (release.isWin) {
         isLocked = true;
@@ -256,7 +252,7 @@ void PuzzleBlocksController::DoMetalCling() {
 }
 
 void PuzzleBlocksController::PlaySoundFX(const std::string& soundID) {
-    PlaySound(soundID);
+    PlaySoundFx(soundID);
 }
 
 void PuzzleBlocksController::SetAlpha(const Handle<SpriteRenderer>& sprite, float alpha) {
