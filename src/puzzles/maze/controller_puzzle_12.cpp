@@ -100,35 +100,22 @@ void MirrorVeylaImage::LookFront() {
     MoveXTo(object, originalX, SPEED).Eased(Ease::OUT_QUINT);
 }
 
-void OrientationButton::OnEnable() {
+void MazePlateButton::OnEnable() {
     if (!image)
         image = GetObject().Get<Image>();
 }
 
-void OrientationButton::OnPress() {
+void MazePlateButton::OnPress() {
     image->SetSprite(pressedSprite);
 }
 
-void OrientationButton::OnReleased() {
+void MazePlateButton::OnReleased() {
     image->SetSprite(releasedSprite);
 }
 
 void OrientationButton::OnClick() {
     if (ControllerPuzzle12::instance)
         ControllerPuzzle12::instance->ChangeOrientation(orientation);
-}
-
-void AdvanceButton::OnEnable() {
-    if (!image)
-        image = GetObject().Get<Image>();
-}
-
-void AdvanceButton::OnPress() {
-    image->SetSprite(pressedSprite);
-}
-
-void AdvanceButton::OnReleased() {
-    image->SetSprite(releasedSprite);
 }
 
 void AdvanceButton::OnClick() {

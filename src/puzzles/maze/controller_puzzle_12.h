@@ -76,41 +76,43 @@ private:
     int margin = 10;
 };
 
-/// Turns the player: 1 to the right, any other value to the left.
-class OrientationButton : public Component {
+/// A brass plate that shows its pressed picture while the pointer holds it.
+class MazePlateButton : public Component {
 public:
-    OrientationButton(int orientation, Sprite pressedSprite, Sprite releasedSprite)
-        : orientation(orientation), pressedSprite(pressedSprite), releasedSprite(releasedSprite) {}
-
     void OnPress();
     void OnReleased();
-    void OnClick();
+    virtual void OnClick() = 0;
+
+protected:
+    MazePlateButton(Sprite pressedSprite, Sprite releasedSprite)
+        : pressedSprite(pressedSprite), releasedSprite(releasedSprite) {}
 
 private:
     void OnEnable() override;
 
-    int orientation;
     Sprite pressedSprite;
     Sprite releasedSprite;
     Handle<Image> image;
 };
 
-/// Takes a step the way the player faces.
-class AdvanceButton : public Component {
+/// Turns the player: 1 to the right, any other value to the left.
+class OrientationButton : public MazePlateButton {
 public:
-    AdvanceButton(Sprite pressedSprite, Sprite releasedSprite)
-        : pressedSprite(pressedSprite), releasedSprite(releasedSprite) {}
+    OrientationButton(int orientation, Sprite pressedSprite, Sprite releasedSprite)
+        : MazePlateButton(pressedSprite, releasedSprite), orientation(orientation) {}
 
-    void OnPress();
-    void OnReleased();
-    void OnClick();
+    void OnClick() override;
 
 private:
-    void OnEnable() override;
+    int orientation;
+};
 
-    Sprite pressedSprite;
-    Sprite releasedSprite;
-    Handle<Image> image;
+/// Takes a step the way the player faces.
+class AdvanceButton : public MazePlateButton {
+public:
+    AdvanceButton(Sprite pressedSprite, Sprite releasedSprite) : MazePlateButton(pressedSprite, releasedSprite) {}
+
+    void OnClick() override;
 };
 
 /// The stick or the pad's arrows turn left and right, and Action1 steps.

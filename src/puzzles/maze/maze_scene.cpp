@@ -55,8 +55,7 @@ Image& ViewLayer(Object& parent, std::string name, Sprite sprite) {
     return AddImage(parent, std::move(name), {.size = VIEW_SIZE}, {.sprite = sprite, .blocksPointer = false});
 }
 
-template <class Button>
-void BindPresses(Button& button, Object& object) {
+void BindPresses(MazePlateButton& button, Object& object) {
     PointerTarget& target = PointerTarget::Of(object);
     target.onDown.Connect(&button, [&button](const PointerEvent&) { button.OnPress(); });
     target.onUp.Connect(&button, [&button](const PointerEvent&) { button.OnReleased(); });
