@@ -203,30 +203,19 @@ Result MirrorMaze::GetResultFrom(int currOrient) const {
 }
 
 Result MirrorMaze::GetVerticalResult(int currOrient) const {
-    Result result;
-    const int way = currOrient == Orientation::NORTH ? -1 : 1;
-    for (int row = currentRow; row >= 0 && row < rows && !IsEmpty(); row += way) {
-        const int side = Tile(currentColumn, row).GetData(currOrient);
-        if (AllowCross(side)) {
-            ++result.steps;
-        } else if (side == ESPEJO) {
-            break;
-        } else if (side == ENTRADA) {
-            result.isEntrada = true;
-            break;
-        } else if (side == SALIDA) {
-            result.isSalida = true;
-            break;
-        }
-    }
-    return result;
+    return Walk(currOrient, 0, currOrient == Orientation::NORTH ? -1 : 1);
 }
 
 Result MirrorMaze::GetHorizontalResult(int currOrient) const {
+    return Walk(currOrient, currOrient == Orientation::WEST ? -1 : 1, 0);
+}
+
+Result MirrorMaze::Walk(int currOrient, int columnStep, int rowStep) const {
     Result result;
-    const int way = currOrient == Orientation::WEST ? -1 : 1;
-    for (int column = currentColumn; column >= 0 && column < columns && !IsEmpty(); column += way) {
-        const int side = Tile(column, currentRow).GetData(currOrient);
+    for (int column = currentColumn, row = currentRow;
+         column >= 0 && column < columns && row >= 0 && row < rows && !IsEmpty();
+         column += columnStep, row += rowStep) {
+        const int side = Tile(column, row).GetData(currOrient);
         if (AllowCross(side)) {
             ++result.steps;
         } else if (side == ESPEJO) {

@@ -102,6 +102,10 @@ public:
     int currentColumn = 0;
     int currentRow = 0;
     Orientation orientation{Orientation::SOUTH};
+
+private:
+    /// Reads the sides facing `currOrient` from the player's cell, a column and row step at a time.
+    Result Walk(int currOrient, int columnStep, int rowStep) const;
 };
 
 } // namespace veyla::puzzles
