@@ -5,7 +5,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/audio/general_audio_holder.h"
 #include "framework/input/input_controller.h"
 #include "framework/ui/localized_text.h"
 
@@ -256,7 +255,7 @@ void ControllerPuzzle12::TryAdvance() {
 
 void ControllerPuzzle12::DoWin() {
     hasWon = true;
-    PlaySound(CORRECT_SOUND, 1, 1);
+    PlaySoundFx(CORRECT_SOUND);
     SetDelayedPuzzleWin();
 }
 
