@@ -246,7 +246,7 @@ TEST_F(BlocksPointerTest, APressWhileTheKeyGlidesOutIsIgnoredAndItsLateReleaseLe
 
 TEST_F(BlocksPointerTest, ABypassPlaysTheWinAndReportsTwoSecondsLater) {
     Open("puzzle_07");
-    Walk("tap @AdsButton\nwait 3\ntap @AdsButton\nwait 3\npoke @BypassPuzzleButton");
+    WatchAdsAndBypass();
     const double bypassed = Clock::Time();
     Walk(R"(see "Solved")");
     EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(bypassed + 2, SLACK)));

@@ -290,7 +290,7 @@ TEST_F(PuzzleTest, TheCryptexPadWaitsBehindTheExitDialogButTouchesDoNot) {
 
 TEST_F(PuzzleTest, TheCryptexBypassOpensItAndReports) {
     Open("puzzle_16");
-    Walk("tap @AdsButton\nwait 3\ntap @AdsButton\nwait 3\npoke @BypassPuzzleButton");
+    WatchAdsAndBypass();
     const double bypassed = Clock::Time();
     Walk(R"(see "Solved")");
     EXPECT_THAT(reports->times, ElementsAre(DoubleNear(bypassed + 2, SLACK)));

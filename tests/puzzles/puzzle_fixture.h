@@ -70,6 +70,9 @@ protected:
         Sdk().received.clear();
     }
 
+    /// Watches the two advertisements that unlock the bypass, then asks for it.
+    void WatchAdsAndBypass() { Walk("tap @AdsButton\nwait 3\ntap @AdsButton\nwait 3\npoke @BypassPuzzleButton"); }
+
     static platform::StandInActivity& Sdk() { return *platform::StandInActivity::instance; }
     static std::size_t Interstitials() { return Sdk().received[platform::U8SDK::SendAndroid::ShowInterVideo].size(); }
     static Object& Named(std::string_view name) {
