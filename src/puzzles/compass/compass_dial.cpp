@@ -12,7 +12,6 @@
 namespace veyla::puzzles {
 namespace {
 
-constexpr float RADIANS_TO_DEGREES = 57.29578f;
 constexpr const char* CENTER_ROTATION_SOUND = "compass_center_rotation";
 constexpr const char* ROTATE_SOUND = "compass_rotate";
 
@@ -60,7 +59,7 @@ void RotatorController::OnReleased() {
 float RotatorController::GetAngleLookingAt(Vec2 screenPosition) const {
     const Vec2 centre = Camera::WorldToScreen(masterTransform->WorldPosition());
     const Vec2 towards = screenPosition - centre;
-    return std::atan2(towards.y, towards.x) * RADIANS_TO_DEGREES;
+    return glm::degrees(std::atan2(towards.y, towards.x));
 }
 
 void RotatorController::RotateTo(float toAngle) {

@@ -5,7 +5,6 @@
 #include "walk/walker.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace veyla::walk {
 namespace {
@@ -23,20 +22,6 @@ constexpr float HALF_STEP = compass::STEP_DEGREES / 2;
 constexpr int DRAG_FRAMES = 20;
 constexpr float FULL_TURN = 360;
 
-float Radians(float degrees) {
-    return degrees * std::numbers::pi_v<float> / 180;
-}
-
-/// The shortest turn from one angle to another, in (-180, 180].
-float TurnBetween(float from, float to) {
-    float turn = std::fmod(to - from, FULL_TURN);
-    if (turn > FULL_TURN / 2)
-        turn -= FULL_TURN;
-    else if (turn <= -FULL_TURN / 2)
-        turn += FULL_TURN;
-    return turn;
-}
-
 Vec2 DialCentre(const RotatorController& ring) {
     return Camera::WorldToScreen(ring.MasterTransform().WorldPosition());
 }
@@ -49,7 +34,7 @@ void DragRing(Walker& walker, const RotatorController& ring, float grip, float t
     // Taken on the right-hand side, clear of the lamps.
     const float from = -30;
     const auto at = [&](float degrees) {
-        return centre + radius * Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
+        return centre + radius * Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
     };
     walker.Press(at(from));
     for (int frame = 1; frame <= DRAG_FRAMES; ++frame)
@@ -78,7 +63,7 @@ bool MoveCompass(Walker& walker, bool byGamepad) {
     const float target = compass::CORRECT_ANGLES.at(puzzle->LightCounter());
     const float baseAngle = std::fmod(base.GetAngleDestination(), FULL_TURN);
     if (baseAngle != target) {
-        const float turn = TurnBetween(baseAngle, target);
+        const float turn = DeltaDegrees(baseAngle, target);
         if (byGamepad)
             StepRing(walker, true, turn);
         else
@@ -87,7 +72,7 @@ bool MoveCompass(Walker& walker, bool byGamepad) {
     }
     const float innerStep = CompassController::instance->coronaInteriorRotation;
     if (innerStep != 0) {
-        const float turn = TurnBetween(innerStep * compass::STEP_DEGREES, 0);
+        const float turn = DeltaDegrees(innerStep * compass::STEP_DEGREES, 0);
         if (byGamepad)
             StepRing(walker, false, turn);
         else
