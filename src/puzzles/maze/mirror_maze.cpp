@@ -212,8 +212,7 @@ Result MirrorMaze::GetHorizontalResult(int currOrient) const {
 
 Result MirrorMaze::Walk(int currOrient, int columnStep, int rowStep) const {
     Result result;
-    for (int column = currentColumn, row = currentRow;
-         column >= 0 && column < columns && row >= 0 && row < rows && !IsEmpty();
+    for (int column = currentColumn, row = currentRow; Contains(column, row) && !IsEmpty();
          column += columnStep, row += rowStep) {
         const int side = Tile(column, row).GetData(currOrient);
         if (AllowCross(side)) {
@@ -245,7 +244,7 @@ MirrorMaze::Step MirrorMaze::TryAdvance() {
     int row = currentRow;
     Neighbour(orientation.currentOrientation, column, row);
     // No outer side but the exit is open, so this guards only against a maze that breaks that rule.
-    if (column < 0 || column >= columns || row < 0 || row >= rows)
+    if (!Contains(column, row))
         return Step::REFUSED;
     currentColumn = column;
     currentRow = row;

@@ -80,6 +80,8 @@ public:
     /// One of the four mazes; any other number leaves every side a mirror.
     void ChooseLaberinth(int laberinthNumber);
     bool IsEmpty() const { return data.empty(); }
+    /// Whether the cell lies on the grid.
+    bool Contains(int column, int row) const { return column >= 0 && column < columns && row >= 0 && row < rows; }
 
     /// Along a direction, from the player's cell to the next closed side or the grid's edge.
     Result GetResultFrom(int currOrient) const;

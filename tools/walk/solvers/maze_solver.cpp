@@ -47,7 +47,7 @@ std::optional<int> NextWay(const MirrorMaze& maze) {
             int nextColumn = column;
             int nextRow = row;
             MirrorMaze::Neighbour(way, nextColumn, nextRow);
-            if (nextColumn < 0 || nextColumn >= maze.columns || nextRow < 0 || nextRow >= maze.rows)
+            if (!maze.Contains(nextColumn, nextRow))
                 continue;
             const int next = nextColumn * maze.rows + nextRow;
             if (cameFrom.at(next) >= 0)
