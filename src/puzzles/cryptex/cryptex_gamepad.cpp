@@ -44,14 +44,10 @@ void CryptexAnimations::OnCryptexInventarioEvent(const CryptexInventarioEvent& e
         showImages();
 }
 
-void CryptexAnimations::ForEachSprite(const std::function<void(const Handle<SpriteRenderer>&)>& action) const {
+void CryptexAnimations::changeAlphaImages(float alpha) {
     for (const auto* objects : {&upperGameObjects, &lowerGameObjects})
         for (const Handle<Object>& object : *objects)
-            action(object->Get<SpriteRenderer>());
-}
-
-void CryptexAnimations::changeAlphaImages(float alpha) {
-    ForEachSprite([alpha](const Handle<SpriteRenderer>& sprite) { FadeTo(sprite, alpha, SPEED); });
+            FadeTo(object->Get<SpriteRenderer>(), alpha, SPEED);
 }
 
 void CryptexAnimations::StopAnimations() {

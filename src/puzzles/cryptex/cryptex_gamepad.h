@@ -36,7 +36,6 @@ private:
     void OnCreate() override;
     void OnCryptexColumnEvent(const CryptexColumnEvent& event) { DoAnimation(event.column, event.direction); }
     void OnCryptexInventarioEvent(const CryptexInventarioEvent& event);
-    void ForEachSprite(const std::function<void(const Handle<SpriteRenderer>&)>& action) const;
 
     std::vector<Handle<Object>> upperGameObjects;
     std::vector<Handle<Object>> lowerGameObjects;
