@@ -11,12 +11,6 @@ namespace veyla::puzzles {
 
 class FotoGameController;
 
-/// A tint given as bytes of red, green, blue and alpha.
-constexpr Color TintBytes(int r, int g, int b, int a) {
-    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255,
-            static_cast<float>(a) / 255};
-}
-
 /// Moves and turns the slices of the photo: the pointer drags a slice and a tap turns it; on the pad the right stick
 /// moves the focus from slice to slice, the bottom button holds the focused one, the left stick carries it and the
 /// bumpers turn it.
@@ -31,9 +25,9 @@ public:
     static constexpr int PICK_SOUNDS = 4;
     static constexpr const char* PICK_SOUND = "foto_pick_";
 
-    static constexpr Color focusColor = TintBytes(150, 250, 255, 255);    // NOLINT(readability-identifier-naming)
-    static constexpr Color grabColor = TintBytes(88, 250, 255, 255);      // NOLINT(readability-identifier-naming)
-    static constexpr Color unselectColor = TintBytes(255, 255, 255, 255); // NOLINT(readability-identifier-naming)
+    static constexpr Color focusColor = Color::Hex(0x96FAFF);    // NOLINT(readability-identifier-naming)
+    static constexpr Color grabColor = Color::Hex(0x58FAFF);     // NOLINT(readability-identifier-naming)
+    static constexpr Color unselectColor = Color::Hex(0xFFFFFF); // NOLINT(readability-identifier-naming)
 
     explicit FotoDraggerScript(LayerMask layerMask) : layerMask(layerMask) {}
 
