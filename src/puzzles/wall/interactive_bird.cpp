@@ -241,8 +241,7 @@ void InteractiveBird::OnScream() {
 }
 
 void InteractiveBird::PlaySoundFX(std::string_view soundID) {
-    if (GeneralAudioHolder::instance)
-        GeneralAudioHolder::instance->PlayEffect(soundID);
+    PlaySound(soundID);
 }
 
 void PeacockAnimationEvents::OnCreate() {
