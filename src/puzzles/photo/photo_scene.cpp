@@ -100,7 +100,7 @@ Handle<Object> AddSlice(Object& board, int id) {
 
 /// The board at half the pixel scale, which the scalator reaches on this screen through its override.
 Object& AddBoard(Object& scene) {
-    const float fits = std::min(static_cast<float>(Screen::Height()) / 200, static_cast<float>(Screen::Width()) / 142);
+    const float fits = FotoScalator::Fits();
     const float wanted = std::max(1.0f, std::floor(static_cast<float>(StandardPixelScale()) / 2));
     Object& board = scene.AddChild("Holder");
     board.Add<FotoScalator>(std::vector<OverrideScalesUnderFloat>{
