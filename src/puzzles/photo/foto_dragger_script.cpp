@@ -10,7 +10,6 @@
 #include "framework/input/input_controller.h"
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/perfect_pixel.h"
-#include "puzzles/common/stick_carry.h"
 #include "puzzles/photo/foto_game_controller.h"
 #include "puzzles/photo/foto_solution_checker.h"
 #include "puzzles/zoom/zoom_board.h"
@@ -101,8 +100,7 @@ void FotoDraggerScript::CarryByStick() {
     const Vec2 square = ellipticalDiscToSquare(stick.x, stick.y);
     xPosition = square.x;
     yPosition = square.y;
-    const Vec2 step(PieceSpeed(xPosition, minPieceSpeed, maxPieceSpeed, stickThreshold) * xPosition,
-                    PieceSpeed(yPosition, minPieceSpeed, maxPieceSpeed, stickThreshold) * yPosition);
+    const Vec2 step = PieceVelocity(square, minPieceSpeed, maxPieceSpeed, stickThreshold);
     plateToDrag->SetWorldPosition(plateToDrag->WorldPosition() + step * Clock::Delta());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "puzzles/common/stick_carry.h"
 
 namespace veyla {
 class LookForCollider2D;
@@ -16,10 +17,10 @@ class FotoGameController;
 /// bumpers turn it.
 class FotoDraggerScript : public Singleton<FotoDraggerScript> {
 public:
-    static constexpr float minPieceSpeed = 250;   // NOLINT(readability-identifier-naming)
-    static constexpr float maxPieceSpeed = 500;   // NOLINT(readability-identifier-naming)
-    static constexpr float stickThreshold = 0.7f; // NOLINT(readability-identifier-naming)
-    static constexpr int numLayersToIncrease = 2; // NOLINT(readability-identifier-naming)
+    static constexpr float minPieceSpeed = MIN_PIECE_SPEED;  // NOLINT(readability-identifier-naming)
+    static constexpr float maxPieceSpeed = MAX_PIECE_SPEED;  // NOLINT(readability-identifier-naming)
+    static constexpr float stickThreshold = STICK_THRESHOLD; // NOLINT(readability-identifier-naming)
+    static constexpr int numLayersToIncrease = 2;            // NOLINT(readability-identifier-naming)
     static constexpr int DRAGGED_ORDER = 100;
     static constexpr float QUARTER_TURN = 90;
     static constexpr int PICK_SOUNDS = 4;

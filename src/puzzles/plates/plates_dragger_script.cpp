@@ -8,7 +8,6 @@
 #include "framework/audio/general_audio_holder.h"
 #include "framework/input/input_controller.h"
 #include "framework/input/look_for_collider_2d.h"
-#include "puzzles/common/stick_carry.h"
 #include "puzzles/plates/plate_solution_checker.h"
 #include "puzzles/plates/plates_game_controller.h"
 #include "puzzles/plates/position_pieces.h"
@@ -84,7 +83,7 @@ void PlatesDraggerScript::CarryByStick() {
     const Vec2 square = ellipticalDiscToSquare(stick.x, stick.y);
     xPosition = square.x;
     yPosition = square.y;
-    const Vec2 step(PieceSpeed(xPosition) * xPosition, PieceSpeed(yPosition) * yPosition);
+    const Vec2 step = PieceVelocity(square, minPieceSpeed, maxPieceSpeed, stickThreshold);
     plateToDrag->SetWorldPosition(plateToDrag->WorldPosition() + step * Clock::Delta());
 }
 
