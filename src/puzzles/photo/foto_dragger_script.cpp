@@ -10,6 +10,7 @@
 #include "framework/input/input_controller.h"
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/perfect_pixel.h"
+#include "puzzles/common/piece_search.h"
 #include "puzzles/photo/foto_game_controller.h"
 #include "puzzles/photo/foto_solution_checker.h"
 #include "puzzles/zoom/zoom_board.h"
@@ -135,27 +136,17 @@ void FotoDraggerScript::MoveFocus() {
 Handle<Object> FotoDraggerScript::AnyFreeSlice() const {
     if (!gameController || !gameController->GetCurrentPlate())
         return {};
-    std::vector<Handle<Object>> free;
-    for (const Handle<Object>& slice : gameController->GetCurrentPlate()->Pieces())
-        if (IsFree(slice))
-            free.push_back(slice);
-    return free.empty() ? Handle<Object>() : Random::Pick(free);
+    return AnyPieceWhere(gameController->GetCurrentPlate()->Pieces(), IsFree);
 }
 
 Handle<Object> FotoDraggerScript::SliceAtPointer() const {
-    Handle<Object> topmost;
-    int topOrder = 0;
-    for (Collider* collider : Physics::CollidersAt(Physics::PointerInWorld(), layerMask)) {
-        Object& object = collider->GetObject();
-        if (object.Tag() != FotoSolutionChecker::DRAGGABLE_TAG || !CheckerOf(&object))
-            continue;
-        const int order = CheckerOf(&object)->spriteChild->sortingOrder;
-        if (!topmost || order > topOrder) {
-            topmost = &object;
-            topOrder = order;
-        }
-    }
-    return topmost;
+    return TopmostPieceAt(Physics::PointerInWorld(), layerMask, FotoSolutionChecker::DRAGGABLE_TAG,
+                          [](Object& object) -> std::optional<int> {
+                              const FotoSolutionChecker* checker = CheckerOf(&object);
+                              if (!checker)
+                                  return std::nullopt;
+                              return checker->spriteChild->sortingOrder;
+                          });
 }
 
 void FotoDraggerScript::GrabPiece(Handle<Object> slice) {
