@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/component.h"
 #include "puzzles/teletext/teletext_events.h"
 
+#include <functional>
 #include <string>
 
 namespace veyla::walk {
@@ -28,5 +30,9 @@ void TypeTeletextPage(Walker& walker, bool byGamepad, int page);
 bool MoveWall(Walker& walker, bool byGamepad);
 bool MoveShaturanga(Walker& walker, bool byGamepad);
 bool MoveCircles(Walker& walker, bool byGamepad);
+
+/// Pushes the left stick to carry a held piece to `place` in the world, less as it comes nearer, until it is within
+/// `reach` or gone, and lets go.
+void SteerByStick(Walker& walker, const Handle<Object>& piece, float reach, const std::function<Vec2()>& place);
 
 } // namespace veyla::walk
