@@ -57,8 +57,7 @@ void FotoDraggerScript::MovePlates() {
     if (input.WasPressedRightStick())
         MoveFocus();
 
-    if (Input::PointerPressed() && SliceAtPointer()) {
-        const Handle<Object> slice = SliceAtPointer();
+    if (const Handle<Object> slice = Input::PointerPressed() ? SliceAtPointer() : Handle<Object>()) {
         grabbedUsingGamepad = false;
         GrabPiece(slice);
         initialTouchPosition = Input::PointerPosition();
