@@ -8,9 +8,9 @@
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/palette.h"
-#include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
 #include "puzzles/common/gamepad_hint_controller.h"
+#include "puzzles/common/instruction_label.h"
 #include "puzzles/photo/foto_board.h"
 #include "puzzles/photo/foto_dragger_script.h"
 #include "puzzles/photo/foto_game_controller.h"
@@ -47,7 +47,6 @@ constexpr Vec2 PHOTO_MIDDLE{0, 0};
 constexpr float BACKGROUND_DEPTH = 10;
 
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -83}, .size = {220, 8}};
-constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
 /// The instruction along the bottom, with room for half a slice, in art pixels.
 constexpr Rect INSTRUCTION_AREA{{-118, -90}, {118, -70}};
 /// The gamepad's picture, in art pixels from the middle, and its size with room for half a slice.
@@ -148,7 +147,7 @@ void BuildPhotoScene(Object& scene) {
     }
 
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Photo/[INSTRUCTION]", INSTRUCTION_LOOK);
+    AddInstruction(canvas, INSTRUCTION_PLACE, "Photo/[INSTRUCTION]");
     AddZoomBoard(canvas, board, ZoomBoardKind::PHOTO);
 
     Object& controller = scene.AddChild("FotoGameController");

@@ -8,10 +8,10 @@
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/palette.h"
-#include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
 #include "puzzles/common/basic_drag_interaction.h"
 #include "puzzles/common/gamepad_hint_controller.h"
+#include "puzzles/common/instruction_label.h"
 #include "puzzles/plates/hinter_script.h"
 #include "puzzles/plates/plate_solution_checker.h"
 #include "puzzles/plates/plates_dragger_script.h"
@@ -39,7 +39,6 @@ constexpr Vec2 FREE_AREA{44, 44};
 /// The background lies behind the pieces, so that a press on a piece goes to the piece.
 constexpr float BACKGROUND_DEPTH = 10;
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -83}, .size = {200, 8}};
-constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
 constexpr Vec2 GAMEPAD_HINT_POSITION{128, -40};
 
 std::string Picture(std::string_view name) {
@@ -161,7 +160,7 @@ void BuildPlatesScene(Object& scene) {
         BuildGamepadHint(holder, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
 
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Plates/[INSTRUCTION]", INSTRUCTION_LOOK);
+    AddInstruction(canvas, INSTRUCTION_PLACE, "Plates/[INSTRUCTION]");
 
     AddZoomBoard(canvas, holder, ZoomBoardKind::PLATES);
 
