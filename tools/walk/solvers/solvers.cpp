@@ -24,8 +24,7 @@ constexpr Solver SOLVERS[] = {
     {Constants::PUZZLE_17_SCENE, MoveBattle},    {Constants::PUZZLE_2_SCENE_A, MoveBookcase},
     {Constants::PUZZLE_2_SCENE_B, MoveBookcase}, {Constants::PUZZLE_2_SCENE_C, MoveBookcase},
     {Constants::PUZZLE_2_SCENE_D, MoveBookcase}, {Constants::PUZZLE_15_SCENE, MovePhoto},
-    {Constants::PUZZLE_1_SCENE, MoveLights},     {Constants::PUZZLE_10_SCENE, MoveCircles},
-    {Constants::PUZZLE_17_SCENE, MoveBattle},
+    {Constants::PUZZLE_10_SCENE, MoveCircles},
 };
 
 } // namespace
