@@ -174,8 +174,7 @@ void FotoDraggerScript::DoRotatePiece(Handle<Object> slice, bool toRight) {
     if (!checker)
         return;
     checker->SetTurn(checker->childGO->Rotation() + (toRight ? -QUARTER_TURN : QUARTER_TURN));
-    FotoGameController::PlaySoundFx(
-        fmt::format("{}{}", FotoGameController::ROTATE_SOUND, Random::Range(1, FotoGameController::ROTATE_SOUNDS + 1)));
+    FotoGameController::PlayRotateSound();
 }
 
 void FotoDraggerScript::HighlightPiece(Handle<Object> slice, Color colour) const {

@@ -48,7 +48,7 @@ void FotoGameController::PieceSolved(int id) {
                 checker->spriteChild->SetSprite(fotosColor.at(id));
             checker->Overlay()->SetActive(false);
         }
-        PlaySoundFx(fmt::format("{}{}", ROTATE_SOUND, Random::Range(1, ROTATE_SOUNDS + 1)));
+        PlayRotateSound();
     }
     ++currentSolvedPieces;
     if (currentSolvedPieces == totalNumPieces)
@@ -82,6 +82,10 @@ void FotoGameController::DoSemiCompletePuzzle() {
 
 void FotoGameController::PlaySoundFx(std::string_view soundID) {
     PlaySound(soundID, 1, 1);
+}
+
+void FotoGameController::PlayRotateSound() {
+    PlaySoundFx(fmt::format("{}{}", ROTATE_SOUND, Random::Range(1, ROTATE_SOUNDS + 1)));
 }
 
 } // namespace veyla::puzzles
