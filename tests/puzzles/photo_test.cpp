@@ -28,37 +28,13 @@ using testing::EndsWith;
 /// The whole game, with a script that may first set the replay's variable, opening the photo.
 class PhotoTest : public PuzzleInputTest {
 protected:
-    void OpenWith(bool isReplay) {
-        Script("Chapter1", fmt::format(R"(
-            == E_0
-            Ready.
-            {}
-            @option Puzzle Begin&Begin
-            == Puzzle
-            @do PlayPuzzleScene Flow puzzle_15
-            @do PlayScreenScene Flow
-            Solved.
-            @option Puzzle Again&Again
-        )",
-                                       isReplay ? "@set $bypassFotoPuzzle = 'yes'" : ""));
-        Walk("enter");
-        reports.emplace();
-        achievements.emplace();
-        sounds.emplace();
-        Walk(fmt::format("answer \"Begin\"\nscene {}", story::PuzzleInfo::Parse("puzzle_15").value().scene));
-        Sdk().received.clear();
-        Player().PlugPad(GetParam());
-    }
+    void OpenWith(bool isReplay) { Open("puzzle_15", isReplay ? "@set $bypassFotoPuzzle = 'yes'" : ""); }
 
     static FotoGameController& Game() { return *FotoGameController::instance; }
     static FotoDraggerScript& Dragger() { return *FotoDraggerScript::instance; }
     static const std::vector<Handle<Object>>& Slices() { return Game().GetCurrentPlate()->Pieces(); }
     static FotoSolutionChecker& Checker(const Handle<Object>& slice) { return *slice->Get<FotoSolutionChecker>(); }
     static SpriteRenderer& Photo(const Handle<Object>& slice) { return *Checker(slice).spriteChild; }
-    static std::string Point(Vec2 world) {
-        const Vec2 screen = Camera::WorldToScreen(world);
-        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
-    }
     static int Placed() {
         return static_cast<int>(std::ranges::count_if(Slices(), [](auto& slice) { return Checker(slice).IsPlaced(); }));
     }
@@ -69,7 +45,7 @@ protected:
     /// Takes a free slice: by mouse the given one, by pad whichever the focus lands on.
     Handle<Object> Take(const Handle<Object>& slice) {
         if (!GetParam()) {
-            Walk("press " + Point(slice->WorldPosition()));
+            Walk("press " + WalkPlace(slice->WorldPosition()));
             return slice;
         }
         Walk("stick right 1 0 0.1\npad-down Action1");
@@ -78,7 +54,7 @@ protected:
     /// Carries the held slice to a world point and lets it go.
     void LetGoAt(const Handle<Object>& slice, Vec2 world) {
         if (!GetParam()) {
-            Walk(fmt::format("move {} 0.3\nrelease", Point(world)));
+            Walk(fmt::format("move {} 0.3\nrelease", WalkPlace(world)));
             return;
         }
         Walk("wait 0.1");
@@ -136,7 +112,7 @@ TEST_P(PhotoTest, ASliceTurnedOnItsPlaceStaysInSepiaAndUprightItIsDrawnHomeInCol
     if (GetParam()) {
         Walk("pad LeftBumper\nwait 0.1\npad LeftBumper\nwait 0.1\npad LeftBumper\npad-down Action1");
     } else {
-        Walk("press " + Point(slice->WorldPosition()));
+        Walk("press " + WalkPlace(slice->WorldPosition()));
         checker.SetTurn(0);
     }
     ASSERT_EQ(Dragger().PieceDragged(), slice) << Dragger().PieceDragged()->Name();
@@ -162,19 +138,15 @@ TEST_F(PuzzleTest, ATapTurnsASliceAQuarterAndOneLyingOnItsPlaceTurnedBackIsPlace
     Open("puzzle_15");
     const Handle<Object> slice = FotoGameController::instance->GetCurrentPlate()->Pieces().at(10);
     FotoSolutionChecker& checker = *slice->Get<FotoSolutionChecker>();
-    const auto point = [](Vec2 world) {
-        const Vec2 screen = Camera::WorldToScreen(world);
-        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
-    };
     checker.SetTurn(0);
-    Walk(fmt::format("press {}\nrelease", point(slice->WorldPosition())));
+    Walk(fmt::format("press {}\nrelease", WalkPlace(slice->WorldPosition())));
     EXPECT_EQ(checker.Turn(), 90) << "a tap away from its place turns it";
     EXPECT_FALSE(checker.IsPlaced());
     EXPECT_EQ(sounds->Count("foto_rotate_1") + sounds->Count("foto_rotate_2"), 1);
 
     slice->SetWorldPosition(checker.SolutionPosition());
     checker.SetTurn(-90);
-    Walk(fmt::format("press {}\nrelease", point(slice->WorldPosition())));
+    Walk(fmt::format("press {}\nrelease", WalkPlace(slice->WorldPosition())));
     EXPECT_TRUE(checker.IsPlaced());
     EXPECT_EQ(checker.Turn(), 0);
 
@@ -182,8 +154,8 @@ TEST_F(PuzzleTest, ATapTurnsASliceAQuarterAndOneLyingOnItsPlaceTurnedBackIsPlace
     const Handle<Object> other = FotoGameController::instance->GetCurrentPlate()->Pieces().at(0);
     const float before = other->Get<FotoSolutionChecker>()->Turn();
     const Vec2 from = other->WorldPosition();
-    Walk(fmt::format("press {}\nmove {} 0.2\nrelease", point(from),
-                     point(from + Vec2(static_cast<float>(PerfectPixel::Scale()) + 1, 0))));
+    Walk(fmt::format("press {}\nmove {} 0.2\nrelease", WalkPlace(from),
+                     WalkPlace(from + Vec2(static_cast<float>(PerfectPixel::Scale()) + 1, 0))));
     EXPECT_EQ(other->Get<FotoSolutionChecker>()->Turn(), before);
 }
 
@@ -225,8 +197,7 @@ TEST_F(PuzzleTest, APointerDragStaysOnTheScreen) {
     Open("puzzle_15");
     const Handle<Object> slice = FotoGameController::instance->GetCurrentPlate()->Pieces().at(0);
     const Vec2 from = slice->WorldPosition();
-    Walk(fmt::format("press {} {}", Camera::WorldToScreen(from).x,
-                     static_cast<float>(Screen::Height()) - Camera::WorldToScreen(from).y));
+    Walk("press " + WalkPlace(from));
     Player().Move({-500, -500}, 0.2);
     EXPECT_EQ(slice->WorldPosition(),
               Vec2(-static_cast<float>(Screen::Width() / 2), -static_cast<float>(Screen::Height() / 2)));
@@ -321,8 +292,8 @@ TEST_P(PhotoTest, NothingMovesASliceWhileTheExitDialogShows) {
     if (!GetParam()) {
         Player().PlugPad(false);
         const Vec2 from = Slices().front()->WorldPosition();
-        Walk(fmt::format("press {}\nmove {} 0.5\nrelease\npress {}\nrelease", Point(from), Point(from + Vec2(60, 0)),
-                         Point(from + Vec2(60, 0))));
+        Walk(fmt::format("press {}\nmove {} 0.5\nrelease\npress {}\nrelease", WalkPlace(from),
+                         WalkPlace(from + Vec2(60, 0)), WalkPlace(from + Vec2(60, 0))));
     } else {
         Walk("stick right 1 0 0.1\npad LeftBumper\npad-down Action1\nstick left 1 0 0.5\npad-up Action1");
     }
