@@ -134,6 +134,25 @@ TEST_P(PhotoTest, ASliceTurnedOnItsPlaceStaysInSepiaAndUprightItIsDrawnHomeInCol
     EXPECT_EQ(picks, 2);
 }
 
+class PhotoDealTest : public PuzzleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PhotoDealTest, NoLooseSliceIsDealtOntoThePhotosPlace) {
+    // The photo is three slices of 48 across and four down, around the middle of the board.
+    constexpr Vec2 HALF_PHOTO{72, 96};
+    options.seed = GetParam();
+    Open("puzzle_15");
+    const Object& board = Named("Holder");
+    for (const Handle<Object>& slice : FotoGameController::instance->GetCurrentPlate()->Pieces()) {
+        if (slice->Get<FotoSolutionChecker>()->IsBlocked())
+            continue;
+        const Vec2 place = glm::abs(slice->WorldPosition() - board.WorldPosition()) / board.Scale().x;
+        EXPECT_TRUE(place.x >= HALF_PHOTO.x || place.y >= HALF_PHOTO.y)
+            << slice->Name() << " at " << place.x << "," << place.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PhotoDealTest, testing::Range(1, 6));
+
 TEST_F(PuzzleTest, ATapTurnsASliceAQuarterAndOneLyingOnItsPlaceTurnedBackIsPlacedByIt) {
     Open("puzzle_15");
     const Handle<Object> slice = FotoGameController::instance->GetCurrentPlate()->Pieces().at(10);

@@ -92,10 +92,15 @@ Handle<Object> AddSlice(Object& board, int id) {
     return &slice;
 }
 
-/// The board at half the pixel scale, which the scalator reaches on this screen through its override.
+/// The scale of the board: half the pixel scale.
+float BoardScale() {
+    return std::max(1.0f, std::floor(static_cast<float>(StandardPixelScale()) / 2));
+}
+
+/// The board at BoardScale, which the scalator reaches on this screen through its override when the scene starts.
 Object& AddBoard(Object& scene) {
     const float fits = FotoScalator::Fits();
-    const float wanted = std::max(1.0f, std::floor(static_cast<float>(StandardPixelScale()) / 2));
+    const float wanted = BoardScale();
     Object& board = scene.AddChild("Holder");
     board.Add<FotoScalator>(std::vector<OverrideScalesUnderFloat>{
         {.height = Screen::Height(), .scalesDown = fits - FotoScalator::SCALES_UNDER - wanted}});
@@ -106,8 +111,8 @@ Handle<Object> BuildSlices(Object& board) {
     std::vector<Handle<Object>> slices;
     for (int id = 0; id < COLUMNS * ROWS; ++id)
         slices.push_back(AddSlice(board, id));
-    // No loose slice covers the photo's place.
-    const Vec2 free = (Vec2(COLUMNS, ROWS) * SLICE / 2.0f + SLICE / 2) * board.Scale().x;
+    // No loose slice covers the photo's place. The board has not taken its scale yet.
+    const Vec2 free = (Vec2(COLUMNS, ROWS) * SLICE / 2.0f + SLICE / 2) * BoardScale();
     board.Add<PositionPieces>(PositionPiecesSettings{
         .platePieces = slices,
         .minWidth = static_cast<int>(free.x),
