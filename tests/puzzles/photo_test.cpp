@@ -25,6 +25,21 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::EndsWith;
 
+/// A loose slice that no other overlaps, so that a press at its middle takes it.
+Handle<Object> Uncovered() {
+    const std::vector<Handle<Object>>& slices = FotoGameController::instance->GetCurrentPlate()->Pieces();
+    const float reach = 48 * slices.front()->Parent()->Scale().x;
+    const auto isClear = [&](const Handle<Object>& slice) {
+        return !slice->Get<FotoSolutionChecker>()->IsBlocked() &&
+               std::ranges::none_of(slices, [&](const Handle<Object>& other) {
+                   const Vec2 apart = glm::abs(other->WorldPosition() - slice->WorldPosition());
+                   return other != slice && apart.x < reach && apart.y < reach;
+               });
+    };
+    const auto found = std::ranges::find_if(slices, isClear);
+    return found == slices.end() ? Handle<Object>() : *found;
+}
+
 /// The whole game, with a script that may first set the replay's variable, opening the photo.
 class PhotoTest : public PuzzleInputTest {
 protected:
@@ -95,7 +110,7 @@ TEST_P(PhotoTest, TheFixedSliceLiesHomeInColourAndTheOthersAreSepiaAndTurnedByQu
 TEST_P(PhotoTest, ASliceTurnedOnItsPlaceStaysInSepiaAndUprightItIsDrawnHomeInColour) {
     OpenWith(false);
     const Heard<PuzzleStartInteractionEvent> interactions;
-    Handle<Object> slice = Take(Slices().front());
+    Handle<Object> slice = Take(Uncovered());
     ASSERT_TRUE(slice);
     EXPECT_EQ(Photo(slice).GetColor(), FotoDraggerScript::grabColor);
     FotoSolutionChecker& checker = Checker(slice);
@@ -199,7 +214,7 @@ TEST_F(PuzzleTest, TheBumpersTurnTheFocusedSliceEitherWayWhetherOrNotItIsHeld) {
 
 TEST_F(PuzzleTest, TwoFingersDropTheHeldSliceAndTestItsPlace) {
     Open("puzzle_15");
-    const Handle<Object> slice = FotoGameController::instance->GetCurrentPlate()->Pieces().at(0);
+    const Handle<Object> slice = Uncovered();
     FotoSolutionChecker& checker = *slice->Get<FotoSolutionChecker>();
     checker.SetTurn(0);
     Player().UseFinger();
@@ -214,7 +229,7 @@ TEST_F(PuzzleTest, TwoFingersDropTheHeldSliceAndTestItsPlace) {
 
 TEST_F(PuzzleTest, APointerDragStaysOnTheScreen) {
     Open("puzzle_15");
-    const Handle<Object> slice = FotoGameController::instance->GetCurrentPlate()->Pieces().at(0);
+    const Handle<Object> slice = Uncovered();
     const Vec2 from = slice->WorldPosition();
     Walk("press " + WalkPlace(from));
     Player().Move({-500, -500}, 0.2);
