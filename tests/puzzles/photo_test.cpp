@@ -25,40 +25,31 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::EndsWith;
 
+/// A loose slice that no other overlaps, so that a press at its middle takes it.
+Handle<Object> Uncovered() {
+    const std::vector<Handle<Object>>& slices = FotoGameController::instance->GetCurrentPlate()->Pieces();
+    const float reach = 48 * slices.front()->Parent()->Scale().x;
+    const auto isClear = [&](const Handle<Object>& slice) {
+        return !slice->Get<FotoSolutionChecker>()->IsBlocked() &&
+               std::ranges::none_of(slices, [&](const Handle<Object>& other) {
+                   const Vec2 apart = glm::abs(other->WorldPosition() - slice->WorldPosition());
+                   return other != slice && apart.x < reach && apart.y < reach;
+               });
+    };
+    const auto found = std::ranges::find_if(slices, isClear);
+    return found == slices.end() ? Handle<Object>() : *found;
+}
+
 /// The whole game, with a script that may first set the replay's variable, opening the photo.
 class PhotoTest : public PuzzleInputTest {
 protected:
-    void OpenWith(bool isReplay) {
-        Script("Chapter1", fmt::format(R"(
-            == E_0
-            Ready.
-            {}
-            @option Puzzle Begin&Begin
-            == Puzzle
-            @do PlayPuzzleScene Flow puzzle_15
-            @do PlayScreenScene Flow
-            Solved.
-            @option Puzzle Again&Again
-        )",
-                                       isReplay ? "@set $bypassFotoPuzzle = 'yes'" : ""));
-        Walk("enter");
-        reports.emplace();
-        achievements.emplace();
-        sounds.emplace();
-        Walk(fmt::format("answer \"Begin\"\nscene {}", story::PuzzleInfo::Parse("puzzle_15").value().scene));
-        Sdk().received.clear();
-        Player().PlugPad(GetParam());
-    }
+    void OpenWith(bool isReplay) { Open("puzzle_15", isReplay ? "@set $bypassFotoPuzzle = 'yes'" : ""); }
 
     static FotoGameController& Game() { return *FotoGameController::instance; }
     static FotoDraggerScript& Dragger() { return *FotoDraggerScript::instance; }
     static const std::vector<Handle<Object>>& Slices() { return Game().GetCurrentPlate()->Pieces(); }
     static FotoSolutionChecker& Checker(const Handle<Object>& slice) { return *slice->Get<FotoSolutionChecker>(); }
     static SpriteRenderer& Photo(const Handle<Object>& slice) { return *Checker(slice).spriteChild; }
-    static std::string Point(Vec2 world) {
-        const Vec2 screen = Camera::WorldToScreen(world);
-        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
-    }
     static int Placed() {
         return static_cast<int>(std::ranges::count_if(Slices(), [](auto& slice) { return Checker(slice).IsPlaced(); }));
     }
@@ -69,7 +60,7 @@ protected:
     /// Takes a free slice: by mouse the given one, by pad whichever the focus lands on.
     Handle<Object> Take(const Handle<Object>& slice) {
         if (!GetParam()) {
-            Walk("press " + Point(slice->WorldPosition()));
+            Walk("press " + WalkPlace(slice->WorldPosition()));
             return slice;
         }
         Walk("stick right 1 0 0.1\npad-down Action1");
@@ -78,7 +69,7 @@ protected:
     /// Carries the held slice to a world point and lets it go.
     void LetGoAt(const Handle<Object>& slice, Vec2 world) {
         if (!GetParam()) {
-            Walk(fmt::format("move {} 0.3\nrelease", Point(world)));
+            Walk(fmt::format("move {} 0.3\nrelease", WalkPlace(world)));
             return;
         }
         Walk("wait 0.1");
@@ -119,7 +110,7 @@ TEST_P(PhotoTest, TheFixedSliceLiesHomeInColourAndTheOthersAreSepiaAndTurnedByQu
 TEST_P(PhotoTest, ASliceTurnedOnItsPlaceStaysInSepiaAndUprightItIsDrawnHomeInColour) {
     OpenWith(false);
     const Heard<PuzzleStartInteractionEvent> interactions;
-    Handle<Object> slice = Take(Slices().front());
+    Handle<Object> slice = Take(Uncovered());
     ASSERT_TRUE(slice);
     EXPECT_EQ(Photo(slice).GetColor(), FotoDraggerScript::grabColor);
     FotoSolutionChecker& checker = Checker(slice);
@@ -136,7 +127,7 @@ TEST_P(PhotoTest, ASliceTurnedOnItsPlaceStaysInSepiaAndUprightItIsDrawnHomeInCol
     if (GetParam()) {
         Walk("pad LeftBumper\nwait 0.1\npad LeftBumper\nwait 0.1\npad LeftBumper\npad-down Action1");
     } else {
-        Walk("press " + Point(slice->WorldPosition()));
+        Walk("press " + WalkPlace(slice->WorldPosition()));
         checker.SetTurn(0);
     }
     ASSERT_EQ(Dragger().PieceDragged(), slice) << Dragger().PieceDragged()->Name();
@@ -158,23 +149,38 @@ TEST_P(PhotoTest, ASliceTurnedOnItsPlaceStaysInSepiaAndUprightItIsDrawnHomeInCol
     EXPECT_EQ(picks, 2);
 }
 
+class PhotoDealTest : public PuzzleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PhotoDealTest, NoLooseSliceIsDealtOntoThePhotosPlace) {
+    // The photo is three slices of 48 across and four down, around the middle of the board.
+    constexpr Vec2 HALF_PHOTO{72, 96};
+    options.seed = GetParam();
+    Open("puzzle_15");
+    const Object& board = Named("Holder");
+    for (const Handle<Object>& slice : FotoGameController::instance->GetCurrentPlate()->Pieces()) {
+        if (slice->Get<FotoSolutionChecker>()->IsBlocked())
+            continue;
+        const Vec2 place = glm::abs(slice->WorldPosition() - board.WorldPosition()) / board.Scale().x;
+        EXPECT_TRUE(place.x >= HALF_PHOTO.x || place.y >= HALF_PHOTO.y)
+            << slice->Name() << " at " << place.x << "," << place.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PhotoDealTest, testing::Range(1, 6));
+
 TEST_F(PuzzleTest, ATapTurnsASliceAQuarterAndOneLyingOnItsPlaceTurnedBackIsPlacedByIt) {
     Open("puzzle_15");
     const Handle<Object> slice = FotoGameController::instance->GetCurrentPlate()->Pieces().at(10);
     FotoSolutionChecker& checker = *slice->Get<FotoSolutionChecker>();
-    const auto point = [](Vec2 world) {
-        const Vec2 screen = Camera::WorldToScreen(world);
-        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
-    };
     checker.SetTurn(0);
-    Walk(fmt::format("press {}\nrelease", point(slice->WorldPosition())));
+    Walk(fmt::format("press {}\nrelease", WalkPlace(slice->WorldPosition())));
     EXPECT_EQ(checker.Turn(), 90) << "a tap away from its place turns it";
     EXPECT_FALSE(checker.IsPlaced());
     EXPECT_EQ(sounds->Count("foto_rotate_1") + sounds->Count("foto_rotate_2"), 1);
 
     slice->SetWorldPosition(checker.SolutionPosition());
     checker.SetTurn(-90);
-    Walk(fmt::format("press {}\nrelease", point(slice->WorldPosition())));
+    Walk(fmt::format("press {}\nrelease", WalkPlace(slice->WorldPosition())));
     EXPECT_TRUE(checker.IsPlaced());
     EXPECT_EQ(checker.Turn(), 0);
 
@@ -182,8 +188,8 @@ TEST_F(PuzzleTest, ATapTurnsASliceAQuarterAndOneLyingOnItsPlaceTurnedBackIsPlace
     const Handle<Object> other = FotoGameController::instance->GetCurrentPlate()->Pieces().at(0);
     const float before = other->Get<FotoSolutionChecker>()->Turn();
     const Vec2 from = other->WorldPosition();
-    Walk(fmt::format("press {}\nmove {} 0.2\nrelease", point(from),
-                     point(from + Vec2(static_cast<float>(PerfectPixel::Scale()) + 1, 0))));
+    Walk(fmt::format("press {}\nmove {} 0.2\nrelease", WalkPlace(from),
+                     WalkPlace(from + Vec2(static_cast<float>(PerfectPixel::Scale()) + 1, 0))));
     EXPECT_EQ(other->Get<FotoSolutionChecker>()->Turn(), before);
 }
 
@@ -208,7 +214,7 @@ TEST_F(PuzzleTest, TheBumpersTurnTheFocusedSliceEitherWayWhetherOrNotItIsHeld) {
 
 TEST_F(PuzzleTest, TwoFingersDropTheHeldSliceAndTestItsPlace) {
     Open("puzzle_15");
-    const Handle<Object> slice = FotoGameController::instance->GetCurrentPlate()->Pieces().at(0);
+    const Handle<Object> slice = Uncovered();
     FotoSolutionChecker& checker = *slice->Get<FotoSolutionChecker>();
     checker.SetTurn(0);
     Player().UseFinger();
@@ -223,10 +229,9 @@ TEST_F(PuzzleTest, TwoFingersDropTheHeldSliceAndTestItsPlace) {
 
 TEST_F(PuzzleTest, APointerDragStaysOnTheScreen) {
     Open("puzzle_15");
-    const Handle<Object> slice = FotoGameController::instance->GetCurrentPlate()->Pieces().at(0);
+    const Handle<Object> slice = Uncovered();
     const Vec2 from = slice->WorldPosition();
-    Walk(fmt::format("press {} {}", Camera::WorldToScreen(from).x,
-                     static_cast<float>(Screen::Height()) - Camera::WorldToScreen(from).y));
+    Walk("press " + WalkPlace(from));
     Player().Move({-500, -500}, 0.2);
     EXPECT_EQ(slice->WorldPosition(),
               Vec2(-static_cast<float>(Screen::Width() / 2), -static_cast<float>(Screen::Height() / 2)));
@@ -321,8 +326,8 @@ TEST_P(PhotoTest, NothingMovesASliceWhileTheExitDialogShows) {
     if (!GetParam()) {
         Player().PlugPad(false);
         const Vec2 from = Slices().front()->WorldPosition();
-        Walk(fmt::format("press {}\nmove {} 0.5\nrelease\npress {}\nrelease", Point(from), Point(from + Vec2(60, 0)),
-                         Point(from + Vec2(60, 0))));
+        Walk(fmt::format("press {}\nmove {} 0.5\nrelease\npress {}\nrelease", WalkPlace(from),
+                         WalkPlace(from + Vec2(60, 0)), WalkPlace(from + Vec2(60, 0))));
     } else {
         Walk("stick right 1 0 0.1\npad LeftBumper\npad-down Action1\nstick left 1 0 0.5\npad-up Action1");
     }

@@ -104,25 +104,7 @@ TEST_F(ScatterTest, APieceOfThePhotoIsDrawnHomeAndTheOthersKeepAwayFromItAndFrom
 class PlatesTest : public PuzzleInputTest {
 protected:
     void OpenWith(std::optional<std::string_view> plate) {
-        Script("Chapter1", fmt::format(R"(
-            == E_0
-            Ready.
-            {}
-            @option Puzzle Begin&Begin
-            == Puzzle
-            @do PlayPuzzleScene Flow puzzle_03
-            @do PlayScreenScene Flow
-            Solved.
-            @option Puzzle Again&Again
-        )",
-                                       plate ? fmt::format("@set $plate = '{}'", *plate) : ""));
-        Walk("enter");
-        reports.emplace();
-        achievements.emplace();
-        sounds.emplace();
-        Walk(fmt::format("answer \"Begin\"\nscene {}", story::PuzzleInfo::Parse("puzzle_03").value().scene));
-        Sdk().received.clear();
-        Player().PlugPad(GetParam());
+        Open("puzzle_03", plate ? fmt::format("@set $plate = '{}'", *plate) : std::string());
     }
 
     static bool IsShown(std::string_view plate) { return Named("Holder").Find(plate)->IsActive(); }
@@ -131,10 +113,6 @@ protected:
     static const std::vector<Handle<Object>>& Pieces() { return Game().GetCurrentPlate()->Pieces(); }
     static PlateSolutionChecker& Checker(const Handle<Object>& piece) { return *piece->Get<PlateSolutionChecker>(); }
     static SpriteRenderer& Look(const Handle<Object>& piece) { return *Checker(piece).Renderer(); }
-    static std::string Point(Vec2 world) {
-        const Vec2 screen = Camera::WorldToScreen(world);
-        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
-    }
     static int Solved() {
         return static_cast<int>(std::ranges::count_if(Pieces(), [](auto& piece) { return Checker(piece).IsSolved(); }));
     }
@@ -142,7 +120,7 @@ protected:
     /// Takes the piece by mouse, or focuses and takes whichever the pad's focus lands on.
     Handle<Object> Take(const Handle<Object>& piece) {
         if (!GetParam()) {
-            Walk("press " + Point(piece->WorldPosition()));
+            Walk("press " + WalkPlace(piece->WorldPosition()));
             return piece;
         }
         Walk("stick right 1 0 0.1\npad-down Action1");
@@ -204,7 +182,7 @@ TEST_P(PlatesTest, APieceLetGoNearItsPlaceGlidesHomeAndOneLetGoElsewhereStays) {
         EXPECT_EQ(Look(piece).GetColor(), Dragger().FocusColor()) << "it keeps the focus";
     } else {
         away = Checker(piece).SolutionPosition() + Vec2(0, Checker(piece).DistanceThreshold() + 2);
-        Walk(fmt::format("move {} 0.3\nrelease", Point(away)));
+        Walk(fmt::format("move {} 0.3\nrelease", WalkPlace(away)));
     }
     Walk("wait 0.5");
     EXPECT_FALSE(Checker(piece).IsSolved());
@@ -247,7 +225,7 @@ TEST_P(PlatesTest, APieceFollowsThePointerOrTheStick) {
         const Handle<Object> piece = Pieces().front();
         const Vec2 start = piece->WorldPosition();
         const Vec2 hold = start + Vec2(3, -2);
-        Walk(fmt::format("press {}\nmove {} 0.5", Point(hold), Point(hold + Vec2(100, -50))));
+        Walk(fmt::format("press {}\nmove {} 0.5", WalkPlace(hold), WalkPlace(hold + Vec2(100, -50))));
         EXPECT_EQ(piece->WorldPosition(), start + Vec2(100, -50));
         Walk("release");
         return;
@@ -274,7 +252,7 @@ TEST_P(PlatesTest, NothingMovesAPieceWhileTheExitDialogShows) {
     if (!GetParam()) {
         Player().PlugPad(false);
         const Vec2 from = Pieces().front()->WorldPosition();
-        Walk(fmt::format("press {}\nmove {} 0.5\nrelease", Point(from), Point(from + Vec2(60, 0))));
+        Walk(fmt::format("press {}\nmove {} 0.5\nrelease", WalkPlace(from), WalkPlace(from + Vec2(60, 0))));
     } else {
         Walk("stick right 1 0 0.1\npad-down Action1\nstick left 1 0 0.5\npad-up Action1");
     }
@@ -311,13 +289,9 @@ TEST_F(PuzzleTest, TheBoardZoomsAndAPieceGlidingMeanwhileStillEndsInItsPlace) {
     const float zoomedOut = board.Scale().x;
     const Handle<Object> piece = PlatesGameController::instance->GetCurrentPlate()->Pieces().front();
     const PlateSolutionChecker& checker = *piece->Get<PlateSolutionChecker>();
-    const auto point = [](Vec2 world) {
-        const Vec2 screen = Camera::WorldToScreen(world);
-        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
-    };
     // Let go a little off its place, so that it is still gliding as the zoom begins.
     const Vec2 near = checker.SolutionPosition() + Vec2(checker.DistanceThreshold() * 0.9f, 0);
-    Walk(fmt::format("press {}\nmove {} 0.3\nrelease", point(piece->WorldPosition()), point(near)));
+    Walk(fmt::format("press {}\nmove {} 0.3\nrelease", WalkPlace(piece->WorldPosition()), WalkPlace(near)));
     EXPECT_THAT(boardPresses.times, testing::IsEmpty()) << "a press on a piece is the piece's";
     Walk("tap @ZoomButton\nwait 2");
     EXPECT_EQ(board.Scale().x, 2 * zoomedOut);

@@ -2,7 +2,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "platform/device/stand_ins.h"
 #include "story/flow/puzzle_table.h"
 #include "story/ports.h"
@@ -15,6 +17,12 @@
 #include <gmock/gmock.h>
 
 namespace veyla::puzzles {
+
+/// A walk's place, from the top left of the screen, for a point of the world.
+inline std::string WalkPlace(Vec2 world) {
+    const Vec2 screen = Camera::WorldToScreen(world);
+    return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
+}
 
 /// Notes when events of one class are delivered.
 template <class Event>
@@ -42,10 +50,12 @@ protected:
     /// Timings are right to within a few frames.
     static constexpr double SLACK = 0.1;
 
-    void Open(std::string_view puzzle) {
+    /// `firstLine`, a line of the script, comes before the choice that opens it.
+    void Open(std::string_view puzzle, std::string_view firstLine = {}) {
         Script("Chapter1", fmt::format(R"(
             == E_0
             Ready.
+            {}
             @option Puzzle Begin&Begin
             == Puzzle
             @do PlayPuzzleScene Flow {}
@@ -53,7 +63,7 @@ protected:
             Solved.
             @option Puzzle Again&Again
         )",
-                                       puzzle));
+                                       firstLine, puzzle));
         Walk("enter");
         reports.emplace();
         achievements.emplace();
@@ -90,8 +100,8 @@ public:
     static std::string NameOf(const testing::TestParamInfo<bool>& info) { return info.param ? "Gamepad" : "Mouse"; }
 
 protected:
-    void Open(std::string_view puzzle) {
-        PuzzleTest::Open(puzzle);
+    void Open(std::string_view puzzle, std::string_view firstLine = {}) {
+        PuzzleTest::Open(puzzle, firstLine);
         Player().PlugPad(GetParam());
     }
 

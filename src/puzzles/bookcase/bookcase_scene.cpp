@@ -9,10 +9,11 @@
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/object_scalers.h"
 #include "framework/scaling/perfect_pixel.h"
-#include "framework/ui/skin.h"
+#include "framework/ui/palette.h"
 #include "framework/ui/stage.h"
 #include "puzzles/bookcase/controller_puzzle_2.h"
 #include "puzzles/common/gamepad_hint_controller.h"
+#include "puzzles/common/instruction_label.h"
 
 #include <algorithm>
 #include <numeric>
@@ -38,7 +39,6 @@ constexpr float FLOOR_Y = -72;
 constexpr float LOOSE_X[] = {-84, -74, 76};
 constexpr Vec2 GAMEPAD_HINT_POSITION{128, -44};
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -82}, .size = {300, 14}};
-constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
 /// In art pixels: from a book's middle past its own edge, so that the search finds its neighbours.
 constexpr float SEARCH_OFFSET = 3;
 /// Wide enough that a push up or down reaches a shelf whose books stand at its other end.
@@ -151,7 +151,7 @@ void BuildBookcaseVariant(Object& scene, int index) {
         BuildGamepadHint(holder, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
 
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Bookcase/[INSTRUCTION]", INSTRUCTION_LOOK);
+    AddInstruction(canvas, INSTRUCTION_PLACE, "Bookcase/[INSTRUCTION]");
 
     parts.room_scene_holder = holder;
     parts.books_container = holder.Find("Books");

@@ -15,7 +15,6 @@
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/object_scalers.h"
 #include "framework/scaling/perfect_pixel.h"
-#include "puzzles/common/stick_carry.h"
 
 namespace veyla::puzzles {
 
@@ -140,8 +139,7 @@ void ControllerPuzzle2::Drag() {
         return;
     const Vec2 stick = InputController::instance->GetDevice().Value(Stick::LEFT);
     ellipticalDiscToSquare(stick.x, stick.y);
-    const auto speed = [this](float axis) { return PieceSpeed(axis, minPieceSpeed, maxPieceSpeed, stickThreshold); };
-    const Vec2 step{speed(xPosition) * xPosition, speed(yPosition) * yPosition};
+    const Vec2 step = PieceVelocity({xPosition, yPosition}, minPieceSpeed, maxPieceSpeed, stickThreshold);
     book.SetWorldPosition(book.WorldPosition() + step * Clock::Delta());
     // A book carried off the screen could never be found again, so its middle stays in view.
     const Vec2 middle = book_selected->Center();

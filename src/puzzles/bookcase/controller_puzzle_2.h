@@ -2,6 +2,7 @@
 
 #include "puzzles/bookcase/bookcase.h"
 #include "puzzles/common/puzzle_controller.h"
+#include "puzzles/common/stick_carry.h"
 
 #include <functional>
 
@@ -93,8 +94,8 @@ private:
     std::vector<Puzzle2::Bookcase> bookcases;
     std::vector<Puzzle2::Book> books;
     std::optional<Puzzle2::Book> book_selected;
-    float minPieceSpeed = 250;
-    float maxPieceSpeed = 500;
+    float minPieceSpeed = MIN_PIECE_SPEED;
+    float maxPieceSpeed = MAX_PIECE_SPEED;
     float xPosition = 0;
     float yPosition = 0;
     std::optional<Puzzle2::Book> currentFocusedBook;
@@ -111,7 +112,7 @@ private:
     bool isHintActive = false;
     float K_FADE_DURATION = 1;
     float K_DELAY_DURATION = 2;
-    float stickThreshold = 0.7f;
+    float stickThreshold = STICK_THRESHOLD;
 };
 
 /// Scrolls the camera up and down by a slide of the pointer, between two heights, and lets it glide on.

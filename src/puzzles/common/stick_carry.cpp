@@ -28,4 +28,9 @@ float PieceSpeed(float axis, float minSpeed, float maxSpeed, float threshold) {
     return minSpeed + (push - threshold) / (1 - threshold) * (maxSpeed - minSpeed);
 }
 
+Vec2 PieceVelocity(Vec2 square, float minSpeed, float maxSpeed, float threshold) {
+    return {PieceSpeed(square.x, minSpeed, maxSpeed, threshold) * square.x,
+            PieceSpeed(square.y, minSpeed, maxSpeed, threshold) * square.y};
+}
+
 } // namespace veyla::puzzles

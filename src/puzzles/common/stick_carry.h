@@ -21,4 +21,8 @@ Vec2 EllipticalDiscToSquare(Vec2 stick);
 float PieceSpeed(float axis, float minSpeed = MIN_PIECE_SPEED, float maxSpeed = MAX_PIECE_SPEED,
                  float threshold = STICK_THRESHOLD);
 
+/// The carried piece's velocity for the stretched stick: each axis times its own PieceSpeed.
+Vec2 PieceVelocity(Vec2 square, float minSpeed = MIN_PIECE_SPEED, float maxSpeed = MAX_PIECE_SPEED,
+                   float threshold = STICK_THRESHOLD);
+
 } // namespace veyla::puzzles

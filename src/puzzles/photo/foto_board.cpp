@@ -33,21 +33,17 @@ void FotoBackgroundDragger::OnPointerUp() {
 }
 
 void FotoScalator::OnCreate() {
-    const OverrideScalesUnderFloat* chosen = nullptr;
-    for (const OverrideScalesUnderFloat& entry : overrides)
-        if (entry.height <= Screen::Height())
-            chosen = &entry;
-    if (chosen)
-        scalesUnder += chosen->scalesDown;
+    scalesUnder += ChooseOverride(overrides).scalesDown;
     GetObject().SetScale(Vec2(Scale()));
 }
 
+float FotoScalator::Fits() {
+    return std::min(static_cast<float>(Screen::Height()) / PICTURE_SIZE.y,
+                    static_cast<float>(Screen::Width()) / PICTURE_SIZE.x);
+}
+
 float FotoScalator::Scale() const {
-    constexpr float PICTURE_WIDTH = 142;
-    constexpr float PICTURE_HEIGHT = 200;
-    return std::min(static_cast<float>(Screen::Height()) / PICTURE_HEIGHT,
-                    static_cast<float>(Screen::Width()) / PICTURE_WIDTH) -
-           scalesUnder;
+    return Fits() - scalesUnder;
 }
 
 } // namespace veyla::puzzles

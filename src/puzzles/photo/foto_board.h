@@ -27,9 +27,12 @@ private:
 class FotoScalator : public Component {
 public:
     static constexpr float SCALES_UNDER = 2;
+    static constexpr Vec2 PICTURE_SIZE{142, 200};
 
     explicit FotoScalator(std::vector<OverrideScalesUnderFloat> overrides = {}) : overrides(std::move(overrides)) {}
 
+    /// The largest scale at which the whole picture fits on this screen.
+    static float Fits();
     /// The scale for this screen, once the override has been added to `scalesUnder` at creation.
     float Scale() const;
 

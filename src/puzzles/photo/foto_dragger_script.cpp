@@ -10,7 +10,7 @@
 #include "framework/input/input_controller.h"
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/perfect_pixel.h"
-#include "puzzles/common/stick_carry.h"
+#include "puzzles/common/piece_search.h"
 #include "puzzles/photo/foto_game_controller.h"
 #include "puzzles/photo/foto_solution_checker.h"
 #include "puzzles/zoom/zoom_board.h"
@@ -57,8 +57,7 @@ void FotoDraggerScript::MovePlates() {
     if (input.WasPressedRightStick())
         MoveFocus();
 
-    if (Input::PointerPressed() && SliceAtPointer()) {
-        const Handle<Object> slice = SliceAtPointer();
+    if (const Handle<Object> slice = Input::PointerPressed() ? SliceAtPointer() : Handle<Object>()) {
         grabbedUsingGamepad = false;
         GrabPiece(slice);
         initialTouchPosition = Input::PointerPosition();
@@ -101,8 +100,7 @@ void FotoDraggerScript::CarryByStick() {
     const Vec2 square = ellipticalDiscToSquare(stick.x, stick.y);
     xPosition = square.x;
     yPosition = square.y;
-    const Vec2 step(PieceSpeed(xPosition, minPieceSpeed, maxPieceSpeed, stickThreshold) * xPosition,
-                    PieceSpeed(yPosition, minPieceSpeed, maxPieceSpeed, stickThreshold) * yPosition);
+    const Vec2 step = PieceVelocity(square, minPieceSpeed, maxPieceSpeed, stickThreshold);
     plateToDrag->SetWorldPosition(plateToDrag->WorldPosition() + step * Clock::Delta());
 }
 
@@ -137,27 +135,17 @@ void FotoDraggerScript::MoveFocus() {
 Handle<Object> FotoDraggerScript::AnyFreeSlice() const {
     if (!gameController || !gameController->GetCurrentPlate())
         return {};
-    std::vector<Handle<Object>> free;
-    for (const Handle<Object>& slice : gameController->GetCurrentPlate()->Pieces())
-        if (IsFree(slice))
-            free.push_back(slice);
-    return free.empty() ? Handle<Object>() : Random::Pick(free);
+    return AnyPieceWhere(gameController->GetCurrentPlate()->Pieces(), IsFree);
 }
 
 Handle<Object> FotoDraggerScript::SliceAtPointer() const {
-    Handle<Object> topmost;
-    int topOrder = 0;
-    for (Collider* collider : Physics::CollidersAt(Physics::PointerInWorld(), layerMask)) {
-        Object& object = collider->GetObject();
-        if (object.Tag() != FotoSolutionChecker::DRAGGABLE_TAG || !CheckerOf(&object))
-            continue;
-        const int order = CheckerOf(&object)->spriteChild->sortingOrder;
-        if (!topmost || order > topOrder) {
-            topmost = &object;
-            topOrder = order;
-        }
-    }
-    return topmost;
+    return TopmostPieceAt(Physics::PointerInWorld(), layerMask, FotoSolutionChecker::DRAGGABLE_TAG,
+                          [](Object& object) -> std::optional<int> {
+                              const FotoSolutionChecker* checker = CheckerOf(&object);
+                              if (!checker)
+                                  return std::nullopt;
+                              return checker->spriteChild->sortingOrder;
+                          });
 }
 
 void FotoDraggerScript::GrabPiece(Handle<Object> slice) {
@@ -186,8 +174,7 @@ void FotoDraggerScript::DoRotatePiece(Handle<Object> slice, bool toRight) {
     if (!checker)
         return;
     checker->SetTurn(checker->childGO->Rotation() + (toRight ? -QUARTER_TURN : QUARTER_TURN));
-    FotoGameController::PlaySoundFx(
-        fmt::format("{}{}", FotoGameController::ROTATE_SOUND, Random::Range(1, FotoGameController::ROTATE_SOUNDS + 1)));
+    FotoGameController::PlayRotateSound();
 }
 
 void FotoDraggerScript::HighlightPiece(Handle<Object> slice, Color colour) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "puzzles/common/stick_carry.h"
 
 namespace veyla {
 class LookForCollider2D;
@@ -11,29 +12,23 @@ namespace veyla::puzzles {
 
 class FotoGameController;
 
-/// A tint given as bytes of red, green, blue and alpha.
-constexpr Color TintBytes(int r, int g, int b, int a) {
-    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255,
-            static_cast<float>(a) / 255};
-}
-
 /// Moves and turns the slices of the photo: the pointer drags a slice and a tap turns it; on the pad the right stick
 /// moves the focus from slice to slice, the bottom button holds the focused one, the left stick carries it and the
 /// bumpers turn it.
 class FotoDraggerScript : public Singleton<FotoDraggerScript> {
 public:
-    static constexpr float minPieceSpeed = 250;   // NOLINT(readability-identifier-naming)
-    static constexpr float maxPieceSpeed = 500;   // NOLINT(readability-identifier-naming)
-    static constexpr float stickThreshold = 0.7f; // NOLINT(readability-identifier-naming)
-    static constexpr int numLayersToIncrease = 2; // NOLINT(readability-identifier-naming)
+    static constexpr float minPieceSpeed = MIN_PIECE_SPEED;  // NOLINT(readability-identifier-naming)
+    static constexpr float maxPieceSpeed = MAX_PIECE_SPEED;  // NOLINT(readability-identifier-naming)
+    static constexpr float stickThreshold = STICK_THRESHOLD; // NOLINT(readability-identifier-naming)
+    static constexpr int numLayersToIncrease = 2;            // NOLINT(readability-identifier-naming)
     static constexpr int DRAGGED_ORDER = 100;
     static constexpr float QUARTER_TURN = 90;
     static constexpr int PICK_SOUNDS = 4;
     static constexpr const char* PICK_SOUND = "foto_pick_";
 
-    static constexpr Color focusColor = TintBytes(150, 250, 255, 255);    // NOLINT(readability-identifier-naming)
-    static constexpr Color grabColor = TintBytes(88, 250, 255, 255);      // NOLINT(readability-identifier-naming)
-    static constexpr Color unselectColor = TintBytes(255, 255, 255, 255); // NOLINT(readability-identifier-naming)
+    static constexpr Color focusColor = Color::Hex(0x96FAFF);    // NOLINT(readability-identifier-naming)
+    static constexpr Color grabColor = Color::Hex(0x58FAFF);     // NOLINT(readability-identifier-naming)
+    static constexpr Color unselectColor = Color::Hex(0xFFFFFF); // NOLINT(readability-identifier-naming)
 
     explicit FotoDraggerScript(LayerMask layerMask) : layerMask(layerMask) {}
 

@@ -5,7 +5,6 @@
 #include "framework/audio/general_audio_holder.h"
 #include "puzzles/photo/foto_solution_checker.h"
 #include "puzzles/plates/position_pieces.h"
-#include "story/flow/flow_controller.h"
 #include "story/variables/flow_variable_storage.h"
 #include "story/variables/variable_names.h"
 
@@ -49,7 +48,7 @@ void FotoGameController::PieceSolved(int id) {
                 checker->spriteChild->SetSprite(fotosColor.at(id));
             checker->Overlay()->SetActive(false);
         }
-        PlaySoundFx(fmt::format("{}{}", ROTATE_SOUND, Random::Range(1, ROTATE_SOUNDS + 1)));
+        PlayRotateSound();
     }
     ++currentSolvedPieces;
     if (currentSolvedPieces == totalNumPieces)
@@ -58,8 +57,8 @@ void FotoGameController::PieceSolved(int id) {
 
 // Nothing stops the input after the win: the scene goes with the report.
 void FotoGameController::DoWin() {
-    if (const Handle<story::FlowController> flow = story::FlowController::instance; flow && flow->variableStorage)
-        flow->variableStorage->SetValue(story::Variables::BYPASS_PHOTO_PUZZLE, story::Value("no"));
+    if (const Handle<story::FlowVariableStorage> variables = story::SessionVariables())
+        variables->SetValue(story::Variables::BYPASS_PHOTO_PUZZLE, story::Value("no"));
     PlaySoundFx(WIN_SOUND);
     After(K_DELAY_AFTER_COMPLETE, &FotoGameController::DelayedOutOfPuzzle);
 }
@@ -83,6 +82,10 @@ void FotoGameController::DoSemiCompletePuzzle() {
 
 void FotoGameController::PlaySoundFx(std::string_view soundID) {
     PlaySound(soundID, 1, 1);
+}
+
+void FotoGameController::PlayRotateSound() {
+    PlaySoundFx(fmt::format("{}{}", ROTATE_SOUND, Random::Range(1, ROTATE_SOUNDS + 1)));
 }
 
 } // namespace veyla::puzzles

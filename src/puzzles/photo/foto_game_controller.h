@@ -41,6 +41,8 @@ public:
     void DoSemiCompletePuzzle();
     void InformInteraction() { CheckInteraction(); }
     static void PlaySoundFx(std::string_view soundID);
+    /// One of the turning sounds, at random: a slice turned, or placed.
+    static void PlayRotateSound();
     /// The sorting order of the next slice to be placed, one lower each time.
     int NextSolvedOrder() { return --sortingLayerAlpha; }
 

@@ -59,11 +59,10 @@ void FotoSolutionChecker::MoveToSolution() {
     const float seconds = glm::distance(GetObject().WorldPosition(), SolutionPosition()) / K_SPEED;
     moveTween =
         MoveTo(&GetObject(), solutionPosition, seconds).OnComplete({this, &FotoSolutionChecker::ShowSolvedSprite});
-    FotoGameController* controller = FotoGameController::instance.Get();
-    if (controller)
+    if (FotoGameController* controller = FotoGameController::instance.Get()) {
         spriteChild->sortingOrder = controller->NextSolvedOrder();
-    if (controller)
         controller->PieceSolved(ID);
+    }
 }
 
 void FotoSolutionChecker::MoveToSolutionAutomatic(float delay, bool doCallback) {

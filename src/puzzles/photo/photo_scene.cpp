@@ -8,9 +8,9 @@
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/palette.h"
-#include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
 #include "puzzles/common/gamepad_hint_controller.h"
+#include "puzzles/common/instruction_label.h"
 #include "puzzles/photo/foto_board.h"
 #include "puzzles/photo/foto_dragger_script.h"
 #include "puzzles/photo/foto_game_controller.h"
@@ -47,14 +47,8 @@ constexpr Vec2 PHOTO_MIDDLE{0, 0};
 constexpr float BACKGROUND_DEPTH = 10;
 
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -83}, .size = {220, 8}};
-constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
 /// The instruction along the bottom, with room for half a slice, in art pixels.
 constexpr Rect INSTRUCTION_AREA{{-118, -90}, {118, -70}};
-/// The hints panel's corner and the exit's, with room for half a slice, in art pixels from the top corners.
-constexpr Vec2 HINTS_CORNER{62 + 12, 60 + 12};
-constexpr Vec2 EXIT_CORNER{44 + 12, 24 + 12};
-/// The zoom button's, from the bottom right corner.
-constexpr Vec2 ZOOM_CORNER{28 + 12, 28 + 12};
 /// The gamepad's picture, in art pixels from the middle, and its size with room for half a slice.
 constexpr Vec2 GAMEPAD_HINT_POSITION{-124, -46};
 constexpr Vec2 GAMEPAD_HINT_SIZE{64, 50};
@@ -98,43 +92,34 @@ Handle<Object> AddSlice(Object& board, int id) {
     return &slice;
 }
 
-/// The board at half the pixel scale, which the scalator reaches on this screen through its override.
+/// The scale of the board: half the pixel scale.
+float BoardScale() {
+    return std::max(1.0f, std::floor(static_cast<float>(StandardPixelScale()) / 2));
+}
+
+/// The board at BoardScale, which the scalator reaches on this screen through its override when the scene starts.
 Object& AddBoard(Object& scene) {
-    const float fits = std::min(static_cast<float>(Screen::Height()) / 200, static_cast<float>(Screen::Width()) / 142);
-    const float wanted = std::max(1.0f, std::floor(static_cast<float>(StandardPixelScale()) / 2));
+    const float fits = FotoScalator::Fits();
+    const float wanted = BoardScale();
     Object& board = scene.AddChild("Holder");
     board.Add<FotoScalator>(std::vector<OverrideScalesUnderFloat>{
         {.height = Screen::Height(), .scalesDown = fits - FotoScalator::SCALES_UNDER - wanted}});
     return board;
 }
 
-std::vector<Rect> KeptClear() {
-    const float scale = static_cast<float>(StandardPixelScale());
-    const Vec2 topLeft = Screen::Size() * Vec2(-0.5f, 0.5f);
-    const Vec2 topRight = Screen::Size() * 0.5f;
-    const Vec2 bottomRight = Screen::Size() * Vec2(0.5f, -0.5f);
-    std::vector<Rect> keptClear{
-        Rect{topLeft - Vec2(0, HINTS_CORNER.y * scale), topLeft + Vec2(HINTS_CORNER.x * scale, 0)},
-        Rect{topRight - EXIT_CORNER * scale, topRight},
-        Rect{INSTRUCTION_AREA.min * scale, INSTRUCTION_AREA.max * scale},
-        Rect{bottomRight - Vec2(ZOOM_CORNER.x * scale, 0), bottomRight + Vec2(0, ZOOM_CORNER.y * scale)}};
-    if (Input::PadCount() > 0)
-        keptClear.push_back(Rect::Around(GAMEPAD_HINT_POSITION * scale, GAMEPAD_HINT_SIZE * scale));
-    return keptClear;
-}
-
 Handle<Object> BuildSlices(Object& board) {
     std::vector<Handle<Object>> slices;
     for (int id = 0; id < COLUMNS * ROWS; ++id)
         slices.push_back(AddSlice(board, id));
-    // No loose slice covers the photo's place.
-    const Vec2 free = (Vec2(COLUMNS, ROWS) * SLICE / 2.0f + SLICE / 2) * board.Scale().x;
-    board.Add<PositionPieces>(PositionPiecesSettings{.platePieces = slices,
-                                                     .minWidth = static_cast<int>(free.x),
-                                                     .minHeight = static_cast<int>(free.y),
-                                                     .itemBlocked = slices.at(FotoGameController::BLOCKED_SLICE),
-                                                     .gameHolder = &board,
-                                                     .keptClear = KeptClear()});
+    // No loose slice covers the photo's place. The board has not taken its scale yet.
+    const Vec2 free = (Vec2(COLUMNS, ROWS) * SLICE / 2.0f + SLICE / 2) * BoardScale();
+    board.Add<PositionPieces>(PositionPiecesSettings{
+        .platePieces = slices,
+        .minWidth = static_cast<int>(free.x),
+        .minHeight = static_cast<int>(free.y),
+        .itemBlocked = slices.at(FotoGameController::BLOCKED_SLICE),
+        .gameHolder = &board,
+        .keptClear = ControlsKeptClear(INSTRUCTION_AREA, GAMEPAD_HINT_POSITION, GAMEPAD_HINT_SIZE)});
     return &board;
 }
 
@@ -167,7 +152,7 @@ void BuildPhotoScene(Object& scene) {
     }
 
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Photo/[INSTRUCTION]", INSTRUCTION_LOOK);
+    AddInstruction(canvas, INSTRUCTION_PLACE, "Photo/[INSTRUCTION]");
     AddZoomBoard(canvas, board, ZoomBoardKind::PHOTO);
 
     Object& controller = scene.AddChild("FotoGameController");

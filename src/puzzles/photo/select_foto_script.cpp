@@ -3,7 +3,6 @@
 #include "puzzles/photo/foto_dragger_script.h"
 #include "puzzles/photo/foto_game_controller.h"
 #include "puzzles/plates/position_pieces.h"
-#include "story/flow/flow_controller.h"
 #include "story/variables/flow_variable_storage.h"
 #include "story/variables/variable_names.h"
 
@@ -19,10 +18,8 @@ void SelectFotoScript::OnCreate() {
 }
 
 void SelectFotoScript::OnStart() {
-    const Handle<story::FlowController> flow = story::FlowController::instance;
-    if (!flow || !flow->variableStorage)
-        return;
-    if (flow->variableStorage->GetValue(story::Variables::BYPASS_PHOTO_PUZZLE).AsString() == "yes")
+    const Handle<story::FlowVariableStorage> variables = story::SessionVariables();
+    if (variables && variables->GetValue(story::Variables::BYPASS_PHOTO_PUZZLE).AsString() == "yes")
         After(SEMI_COMPLETE_DELAY, &SelectFotoScript::DoSemiCompletePuzzle);
 }
 

@@ -7,13 +7,9 @@
 namespace veyla::puzzles {
 namespace {
 
-constexpr Color Rgb(int r, int g, int b) {
-    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
-}
-
-constexpr PlateLook RUVORE{0, Rgb(246, 139, 139), Rgb(246, 65, 65)};
-constexpr PlateLook ZIDAR{1, Rgb(77, 191, 88), Rgb(116, 240, 128)};
-constexpr PlateLook DEROVER{2, Rgb(169, 155, 135), Rgb(214, 185, 143)};
+constexpr PlateLook RUVORE{0, Color::Hex(0xF68B8B), Color::Hex(0xF64141)};
+constexpr PlateLook ZIDAR{1, Color::Hex(0x4DBF58), Color::Hex(0x74F080)};
+constexpr PlateLook DEROVER{2, Color::Hex(0xA99B87), Color::Hex(0xD6B98F)};
 
 } // namespace
 

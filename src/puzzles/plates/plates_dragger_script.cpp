@@ -8,7 +8,7 @@
 #include "framework/audio/general_audio_holder.h"
 #include "framework/input/input_controller.h"
 #include "framework/input/look_for_collider_2d.h"
-#include "puzzles/common/stick_carry.h"
+#include "puzzles/common/piece_search.h"
 #include "puzzles/plates/plate_solution_checker.h"
 #include "puzzles/plates/plates_game_controller.h"
 #include "puzzles/plates/position_pieces.h"
@@ -84,7 +84,7 @@ void PlatesDraggerScript::CarryByStick() {
     const Vec2 square = ellipticalDiscToSquare(stick.x, stick.y);
     xPosition = square.x;
     yPosition = square.y;
-    const Vec2 step(PieceSpeed(xPosition) * xPosition, PieceSpeed(yPosition) * yPosition);
+    const Vec2 step = PieceVelocity(square, minPieceSpeed, maxPieceSpeed, stickThreshold);
     plateToDrag->SetWorldPosition(plateToDrag->WorldPosition() + step * Clock::Delta());
 }
 
@@ -115,27 +115,16 @@ Handle<Object> PlatesDraggerScript::AnyLoosePiece() const {
     const PlatesGameController* controller = PlatesGameController::instance.Get();
     if (!controller || !controller->GetCurrentPlate())
         return {};
-    std::vector<Handle<Object>> loose;
-    for (const Handle<Object>& piece : controller->GetCurrentPlate()->Pieces())
-        if (IsLoose(piece))
-            loose.push_back(piece);
-    return loose.empty() ? Handle<Object>() : Random::Pick(loose);
+    return AnyPieceWhere(controller->GetCurrentPlate()->Pieces(), IsLoose);
 }
 
 Handle<Object> PlatesDraggerScript::PieceAtPointer() const {
-    Handle<Object> topmost;
-    int topOrder = 0;
-    for (Collider* collider : Physics::CollidersAt(Physics::PointerInWorld())) {
-        Object& object = collider->GetObject();
-        if (object.Tag() != PlateSolutionChecker::DRAGGABLE_TAG || !IsLoose(&object))
-            continue;
-        const int order = CheckerOf(&object)->Renderer()->sortingOrder;
-        if (!topmost || order > topOrder) {
-            topmost = &object;
-            topOrder = order;
-        }
-    }
-    return topmost;
+    return TopmostPieceAt(Physics::PointerInWorld(), LayerMask::Hittable(), PlateSolutionChecker::DRAGGABLE_TAG,
+                          [](Object& object) -> std::optional<int> {
+                              if (!IsLoose(&object))
+                                  return std::nullopt;
+                              return CheckerOf(&object)->Renderer()->sortingOrder;
+                          });
 }
 
 void PlatesDraggerScript::GrabPiece(Handle<Object> piece, bool isFromMouse) {

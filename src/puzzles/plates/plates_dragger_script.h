@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "puzzles/common/stick_carry.h"
 #include "puzzles/plates/plate_rules.h"
 
 #include <string>
@@ -17,9 +18,9 @@ class PlatesGameController;
 /// piece while the bottom button holds the focused one and the left stick carries it.
 class PlatesDraggerScript : public Component {
 public:
-    static constexpr float minPieceSpeed = 250;   // NOLINT(readability-identifier-naming)
-    static constexpr float maxPieceSpeed = 500;   // NOLINT(readability-identifier-naming)
-    static constexpr float stickThreshold = 0.7f; // NOLINT(readability-identifier-naming)
+    static constexpr float minPieceSpeed = MIN_PIECE_SPEED;  // NOLINT(readability-identifier-naming)
+    static constexpr float maxPieceSpeed = MAX_PIECE_SPEED;  // NOLINT(readability-identifier-naming)
+    static constexpr float stickThreshold = STICK_THRESHOLD; // NOLINT(readability-identifier-naming)
     static constexpr int DRAGGED_ORDER = 100;
     static constexpr int PICK_SOUNDS = 6;
     static constexpr float DROP_PITCH = 0.9f;

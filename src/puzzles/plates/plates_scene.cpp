@@ -1,6 +1,5 @@
 #include "puzzles/plates/plates_scene.h"
 
-#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -9,10 +8,10 @@
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/palette.h"
-#include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
 #include "puzzles/common/basic_drag_interaction.h"
 #include "puzzles/common/gamepad_hint_controller.h"
+#include "puzzles/common/instruction_label.h"
 #include "puzzles/plates/hinter_script.h"
 #include "puzzles/plates/plate_solution_checker.h"
 #include "puzzles/plates/plates_dragger_script.h"
@@ -40,13 +39,7 @@ constexpr Vec2 FREE_AREA{44, 44};
 /// The background lies behind the pieces, so that a press on a piece goes to the piece.
 constexpr float BACKGROUND_DEPTH = 10;
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -83}, .size = {200, 8}};
-constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
 constexpr Vec2 GAMEPAD_HINT_POSITION{128, -40};
-/// The hints panel's corner and the exit's, with room for half a piece, in art pixels from the top corners.
-constexpr Vec2 HINTS_CORNER{62 + 12, 60 + 12};
-constexpr Vec2 EXIT_CORNER{44 + 12, 24 + 12};
-/// The zoom button's, from the bottom right corner.
-constexpr Vec2 ZOOM_CORNER{28 + 12, 28 + 12};
 
 std::string Picture(std::string_view name) {
     return fmt::format("puzzles/plates/{}", name);
@@ -95,22 +88,12 @@ Handle<Object> BuildPlate(Object& holder, int number) {
     std::vector<Handle<Object>> pieces;
     for (int piece = 0; piece < PIECES_PER_PLATE; ++piece)
         pieces.push_back(AddPiece(plate, cat, piece));
-    const float scale = static_cast<float>(StandardPixelScale());
-    const Vec2 freeArea = FREE_AREA * scale;
-    const Vec2 topLeft = Screen::Size() * Vec2(-0.5f, 0.5f);
-    const Vec2 topRight = Screen::Size() * 0.5f;
-    const Vec2 bottomRight = Screen::Size() * Vec2(0.5f, -0.5f);
-    std::vector<Rect> keptClear{
-        Rect{topLeft - Vec2(0, HINTS_CORNER.y * scale), topLeft + Vec2(HINTS_CORNER.x * scale, 0)},
-        Rect{topRight - EXIT_CORNER * scale, topRight},
-        Rect{INSTRUCTION_AREA.min * scale, INSTRUCTION_AREA.max * scale},
-        Rect{bottomRight - Vec2(ZOOM_CORNER.x * scale, 0), bottomRight + Vec2(0, ZOOM_CORNER.y * scale)}};
-    if (Input::PadCount() > 0)
-        keptClear.push_back(Rect::Around(GAMEPAD_HINT_POSITION * scale, GAMEPAD_HINT_SIZE * scale));
-    plate.Add<PositionPieces>(PositionPiecesSettings{.platePieces = pieces,
-                                                     .minWidth = static_cast<int>(freeArea.x),
-                                                     .minHeight = static_cast<int>(freeArea.y),
-                                                     .keptClear = std::move(keptClear)});
+    const Vec2 freeArea = FREE_AREA * static_cast<float>(StandardPixelScale());
+    plate.Add<PositionPieces>(PositionPiecesSettings{
+        .platePieces = pieces,
+        .minWidth = static_cast<int>(freeArea.x),
+        .minHeight = static_cast<int>(freeArea.y),
+        .keptClear = ControlsKeptClear(INSTRUCTION_AREA, GAMEPAD_HINT_POSITION, GAMEPAD_HINT_SIZE)});
     plate.Add<HinterScript>(&ghost);
     return &plate;
 }
@@ -177,7 +160,7 @@ void BuildPlatesScene(Object& scene) {
         BuildGamepadHint(holder, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
 
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Plates/[INSTRUCTION]", INSTRUCTION_LOOK);
+    AddInstruction(canvas, INSTRUCTION_PLACE, "Plates/[INSTRUCTION]");
 
     AddZoomBoard(canvas, holder, ZoomBoardKind::PLATES);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "puzzles/plates/plate_rules.h"
 
@@ -10,11 +11,34 @@
 namespace veyla::puzzles {
 namespace {
 
+/// The hints panel's corner and the exit's, in art pixels from the top corners, and the zoom button's from the
+/// bottom right, each with room for half a piece.
+constexpr float HALF_PIECE = 12;
+constexpr Vec2 HINTS_CORNER{62 + HALF_PIECE, 60 + HALF_PIECE};
+constexpr Vec2 EXIT_CORNER{44 + HALF_PIECE, 24 + HALF_PIECE};
+constexpr Vec2 ZOOM_CORNER{28 + HALF_PIECE, 28 + HALF_PIECE};
+
 SelfPlacedPiece* SelfPlaced(const Handle<Object>& piece) {
     return piece ? piece->Get<SelfPlacedPiece>() : nullptr;
 }
 
 } // namespace
+
+std::vector<Rect> ControlsKeptClear(const Rect& instructionArea, Vec2 gamepadHintPosition, Vec2 gamepadHintSize) {
+    const float scale = static_cast<float>(StandardPixelScale());
+    const Vec2 topLeft = Screen::Size() * Vec2(-0.5f, 0.5f);
+    const Vec2 topRight = Screen::Size() * 0.5f;
+    const Vec2 bottomRight = Screen::Size() * Vec2(0.5f, -0.5f);
+    std::vector<Rect> keptClear{
+        Rect{topLeft - Vec2(0, HINTS_CORNER.y * scale), topLeft + Vec2(HINTS_CORNER.x * scale, 0)},
+        Rect{topRight - EXIT_CORNER * scale, topRight},
+        Rect{instructionArea.min * scale, instructionArea.max * scale},
+        Rect{bottomRight - Vec2(ZOOM_CORNER.x * scale, 0), bottomRight + Vec2(0, ZOOM_CORNER.y * scale)},
+    };
+    if (Input::PadCount() > 0)
+        keptClear.push_back(Rect::Around(gamepadHintPosition * scale, gamepadHintSize * scale));
+    return keptClear;
+}
 
 void PositionPieces::OnStart() {
     securityDistanceBetweenPieces = static_cast<float>(PerfectPixel::Scale() * SECURITY_DISTANCE);

@@ -6,16 +6,15 @@
 #include "puzzles/plates/plates_game_controller.h"
 #include "puzzles/plates/position_pieces.h"
 #include "scenes/story_facts.h"
-#include "story/flow/flow_controller.h"
 #include "story/variables/flow_variable_storage.h"
 
 namespace veyla::puzzles {
 
 std::string SelectPlateScript::PlateVariable() {
-    const Handle<story::FlowController> flow = story::FlowController::instance;
-    if (!flow || !flow->variableStorage)
+    const Handle<story::FlowVariableStorage> variables = story::SessionVariables();
+    if (!variables)
         return std::string(PLATE_WITHOUT_STORY);
-    return flow->variableStorage->GetValue(scenes::CAT_NAME_VARIABLE).AsString();
+    return variables->GetValue(scenes::CAT_NAME_VARIABLE).AsString();
 }
 
 void SelectPlateScript::OnCreate() {

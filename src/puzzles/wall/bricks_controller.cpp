@@ -122,8 +122,7 @@ void BricksController::DoWin() {
     if (interactiveBird)
         interactiveBird->DoWin();
     DoWinBrickAnimation();
-    if (GeneralAudioHolder::instance)
-        GeneralAudioHolder::instance->PlayEffect(WIN_SOUND);
+    PlaySound(WIN_SOUND);
 }
 
 void BricksController::DoWinBrickAnimation() {

@@ -21,10 +21,6 @@ constexpr float FLY_DELAY = 0.25f;
 constexpr float FLY_SECONDS = 0.75f;
 constexpr float LANDING_SECONDS = 0.25f;
 
-BricksController* Controller() {
-    return BricksController::instance ? &*BricksController::instance : nullptr;
-}
-
 } // namespace
 
 void InteractiveBird::OnCreate() {
@@ -158,7 +154,7 @@ Routine InteractiveBird::CheckForSafeWin() {
 void InteractiveBird::OnPress() {
     if (!isClicable)
         return;
-    if (BricksController* controller = Controller())
+    if (BricksController* controller = BricksController::instance.Get())
         controller->BirdPressed();
     FlyPeacock();
 }
@@ -224,7 +220,7 @@ void InteractiveBird::DoWin() {
 }
 
 void InteractiveBird::OnWinAnimationEnded() {
-    if (BricksController* controller = Controller())
+    if (BricksController* controller = BricksController::instance.Get())
         controller->OnBirdWinAnimationEnded();
 }
 
@@ -241,8 +237,7 @@ void InteractiveBird::OnScream() {
 }
 
 void InteractiveBird::PlaySoundFX(std::string_view soundID) {
-    if (GeneralAudioHolder::instance)
-        GeneralAudioHolder::instance->PlayEffect(soundID);
+    PlaySound(soundID);
 }
 
 void PeacockAnimationEvents::OnCreate() {
@@ -293,7 +288,7 @@ void PeacockHint::OnEntered(Collider& other) {
     if (other.GetObject().Name() != PEACOCK_NAME || !trigger->IsEnabled())
         return;
     trigger->SetEnabled(false);
-    if (BricksController* controller = Controller())
+    if (BricksController* controller = BricksController::instance.Get())
         controller->OnPeacockHint();
 }
 
@@ -329,7 +324,7 @@ void FeatherMovement::OnUpdate() {
     GetObject().SetLocalPosition({GetObject().LocalPosition().x, OUT_OF_SCREEN_Y});
     isActive = false;
     yoyoTween.Kill();
-    if (BricksController* controller = Controller())
+    if (BricksController* controller = BricksController::instance.Get())
         controller->OnFeatherOutOfScreen(GetObject());
 }
 

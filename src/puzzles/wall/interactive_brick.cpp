@@ -172,12 +172,11 @@ void InteractiveBrick::ShowSolutionHint() {
 }
 
 void InteractiveBrick::SetAlpha(SpriteRenderer& renderer, float alpha) {
-    renderer.SetColor(renderer.GetColor().WithAlpha(alpha));
+    renderer.SetAlpha(alpha);
 }
 
 void InteractiveBrick::PlaySafeSound(std::string_view soundId, float pitch) {
-    if (GeneralAudioHolder::instance)
-        GeneralAudioHolder::instance->PlayEffect(soundId, 1, false, pitch);
+    PlaySound(soundId, 1, pitch);
 }
 
 void InteractiveBrick::OnAnimationReleasedEnded() {

@@ -10,6 +10,7 @@
 #include "framework/ui/stage.h"
 #include "puzzles/common/basic_drag_interaction.h"
 #include "puzzles/common/gamepad_hint_controller.h"
+#include "puzzles/common/instruction_label.h"
 #include "puzzles/common/show_hint.h"
 #include "puzzles/wall/bricks_controller.h"
 #include "puzzles/wall/interactive_bird.h"
@@ -47,7 +48,6 @@ constexpr Vec2 HINT_ZONE_SIZE{16, 30};
 constexpr Placement INSTRUCTION_PLACE{.position = {0, -81}, .size = {236, 14}};
 /// It keeps the instruction legible over a zoomed board.
 constexpr Placement INSTRUCTION_BAND{.anchor = Anchor::BOTTOM_EDGE, .size = {0, 17}, .pivot = Vec2{0.5f, 0}};
-constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
 /// Clear of the zoom button in the bottom right.
 constexpr Vec2 GAMEPAD_HINT_POSITION{-136, -58};
 
@@ -145,7 +145,7 @@ void BuildWallScene(Object& scene) {
 
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
     skin::AddPicture(canvas, "InstructionBand", INSTRUCTION_BAND, Art("band"));
-    skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Wall/[INSTRUCTION]", INSTRUCTION_LOOK);
+    AddInstruction(canvas, INSTRUCTION_PLACE, "Wall/[INSTRUCTION]");
     AddZoomBoard(canvas, board, ZoomBoardKind::WALL);
     if (Input::PadCount() > 0)
         BuildGamepadHint(AddPixelHolder(scene, "GamepadHint"), GAMEPAD_HINT_POSITION, {Stick::LEFT});

@@ -13,10 +13,6 @@ namespace {
 using puzzles::FotoSolutionChecker;
 
 constexpr double MOUSE_SECONDS = 0.4;
-constexpr int STEER_FRAMES = 900;
-/// The stick's push for a slice that far away or further, in world units, and the least push.
-constexpr float FULL_PUSH_DISTANCE = 150;
-constexpr float LEAST_PUSH = 0.35f;
 constexpr float UPRIGHT = 1;
 
 FotoSolutionChecker* CheckerOf(const Handle<Object>& slice) {
@@ -39,10 +35,6 @@ Handle<Object> TopFreeSlice() {
     return top;
 }
 
-Vec2 ToGo(const Handle<Object>& slice) {
-    return CheckerOf(slice)->SolutionPosition() - slice->WorldPosition();
-}
-
 /// A tap turns the slice a quarter; once it is upright, a drag takes it home.
 void MoveByMouse(Walker& walker, const Handle<Object>& slice) {
     walker.Press(Camera::WorldToScreen(slice->WorldPosition()));
@@ -53,18 +45,6 @@ void MoveByMouse(Walker& walker, const Handle<Object>& slice) {
     }
     walker.Move(Camera::WorldToScreen(CheckerOf(slice)->SolutionPosition()), MOUSE_SECONDS);
     walker.Release();
-}
-
-/// Pushes the left stick towards the place, less as it comes nearer, and lets go once it is well within reach.
-void SteerByStick(Walker& walker, const Handle<Object>& slice) {
-    const float reach = CheckerOf(slice)->DistanceThreshold() / 2;
-    for (int frame = 0; frame < STEER_FRAMES && glm::length(ToGo(slice)) >= reach; ++frame) {
-        const Vec2 way = ToGo(slice);
-        const float push = std::clamp(glm::length(way) / FULL_PUSH_DISTANCE, LEAST_PUSH, 1.0f);
-        walker.SetStick(Stick::LEFT, way / glm::length(way) * push);
-        walker.Frame();
-    }
-    walker.SetStick(Stick::LEFT, {0, 0});
 }
 
 /// The right stick finds a slice; the bumpers turn it upright the shorter way; the bottom button and the left stick
@@ -86,7 +66,9 @@ void MoveByGamepad(Walker& walker) {
     }
     walker.SetControl(ControlType::Action1, 1);
     walker.Frame();
-    SteerByStick(walker, slice);
+    // Well within reach of the place.
+    const FotoSolutionChecker& checker = *CheckerOf(slice);
+    SteerByStick(walker, slice, checker.DistanceThreshold() / 2, [&] { return checker.SolutionPosition(); });
     walker.SetControl(ControlType::Action1, 0);
     walker.Frame();
 }

@@ -13,10 +13,6 @@ namespace {
 using puzzles::PlateSolutionChecker;
 
 constexpr double MOUSE_SECONDS = 0.4;
-constexpr int STEER_FRAMES = 900;
-/// The stick's push for a piece that far away or further, in world units, and the least push.
-constexpr float FULL_PUSH_DISTANCE = 150;
-constexpr float LEAST_PUSH = 0.35f;
 
 PlateSolutionChecker* CheckerOf(const Handle<Object>& piece) {
     return piece ? piece->Get<PlateSolutionChecker>() : nullptr;
@@ -38,26 +34,10 @@ Handle<Object> TopLoosePiece() {
     return top;
 }
 
-Vec2 ToGo(const Handle<Object>& piece) {
-    return CheckerOf(piece)->SolutionPosition() - piece->WorldPosition();
-}
-
 void MoveByMouse(Walker& walker, const Handle<Object>& piece) {
     walker.Press(Camera::WorldToScreen(piece->WorldPosition()));
     walker.Move(Camera::WorldToScreen(CheckerOf(piece)->SolutionPosition()), MOUSE_SECONDS);
     walker.Release();
-}
-
-/// Pushes the left stick towards the place, less as it comes nearer, and lets go once it is well within reach.
-void SteerByStick(Walker& walker, const Handle<Object>& piece) {
-    const float reach = CheckerOf(piece)->DistanceThreshold() / 2;
-    for (int frame = 0; frame < STEER_FRAMES && piece && glm::length(ToGo(piece)) >= reach; ++frame) {
-        const Vec2 way = ToGo(piece);
-        const float push = std::clamp(glm::length(way) / FULL_PUSH_DISTANCE, LEAST_PUSH, 1.0f);
-        walker.SetStick(Stick::LEFT, way / glm::length(way) * push);
-        walker.Frame();
-    }
-    walker.SetStick(Stick::LEFT, {0, 0});
 }
 
 void MoveByGamepad(Walker& walker) {
@@ -70,7 +50,9 @@ void MoveByGamepad(Walker& walker) {
     }
     const Handle<Object> piece = dragger.FocusedPiece();
     walker.SetControl(ControlType::Action1, 1);
-    SteerByStick(walker, piece);
+    // Well within reach of the place.
+    const PlateSolutionChecker& checker = *CheckerOf(piece);
+    SteerByStick(walker, piece, checker.DistanceThreshold() / 2, [&] { return checker.SolutionPosition(); });
     walker.SetControl(ControlType::Action1, 0);
 }
 

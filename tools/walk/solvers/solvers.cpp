@@ -7,6 +7,11 @@
 namespace veyla::walk {
 namespace {
 
+constexpr int STEER_FRAMES = 900;
+/// The stick's push for a piece that far away or further, in world units, and the least push.
+constexpr float FULL_PUSH_DISTANCE = 150;
+constexpr float LEAST_PUSH = 0.35f;
+
 struct Solver {
     int scene;
     bool (*move)(Walker& walker, bool byGamepad);
@@ -35,6 +40,17 @@ constexpr Solver SOLVERS[] = {
 };
 
 } // namespace
+
+void SteerByStick(Walker& walker, const Handle<Object>& piece, float reach, const std::function<Vec2()>& place) {
+    const auto toGo = [&] { return place() - piece->WorldPosition(); };
+    for (int frame = 0; frame < STEER_FRAMES && piece && glm::length(toGo()) >= reach; ++frame) {
+        const Vec2 way = toGo();
+        const float push = std::clamp(glm::length(way) / FULL_PUSH_DISTANCE, LEAST_PUSH, 1.0f);
+        walker.SetStick(Stick::LEFT, way / glm::length(way) * push);
+        walker.Frame();
+    }
+    walker.SetStick(Stick::LEFT, {0, 0});
+}
 
 bool MakePuzzleMove(Walker& walker) {
     const Solver* solver = std::ranges::find(SOLVERS, Scenes::ActiveIndex(), &Solver::scene);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/component.h"
 #include "puzzles/teletext/teletext_events.h"
 
+#include <functional>
 #include <string>
 
 namespace veyla::walk {
@@ -32,5 +34,9 @@ bool MoveCircles(Walker& walker, bool byGamepad);
 bool MoveMaze(Walker& walker, bool byGamepad);
 bool MoveBlocks(Walker& walker, bool byGamepad);
 bool MoveCompass(Walker& walker, bool byGamepad);
+
+/// Pushes the left stick to carry a held piece to `place` in the world, less as it comes nearer, until it is within
+/// `reach` or gone, and lets go.
+void SteerByStick(Walker& walker, const Handle<Object>& piece, float reach, const std::function<Vec2()>& place);
 
 } // namespace veyla::walk
