@@ -15,6 +15,7 @@
 #include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
 #include "puzzles/common/gamepad_hint_controller.h"
+#include "puzzles/common/instruction_label.h"
 #include "puzzles/cryptex/cryptex_gamepad.h"
 #include "puzzles/cryptex/cryptex_inventory.h"
 #include "puzzles/cryptex/cryptex_lock.h"
@@ -45,7 +46,6 @@ constexpr float LOCK_Y = 28;
 constexpr float BENCH_Y = -15;
 
 constexpr Placement INSTRUCTION_PLACE{.anchor = Anchor::BOTTOM, .position = {0, 27}, .size = {250, 16}};
-constexpr skin::TextLook INSTRUCTION_LOOK{.size = 5, .color = palette::PAPER, .shadow = palette::INK};
 /// The close tab's positions are measured from this far above the top of the screen, which leaves it half a tab above
 /// the top while it is put away and half a tab below while it is offered.
 constexpr float CLOSE_TAB_RAIL_Y = 116;
@@ -201,7 +201,7 @@ void BuildCryptexScene(Object& scene) {
     auto& checker = checkerObject.Add<CryptexChecker>();
 
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    skin::AddLabel(canvas, "Instruction", INSTRUCTION_PLACE, "Cryptex/[INSTRUCTION]", INSTRUCTION_LOOK);
+    AddInstruction(canvas, INSTRUCTION_PLACE, "Cryptex/[INSTRUCTION]");
     if (Input::PadCount() > 0)
         BuildGamepadHint(AddPixelHolder(scene, "GamepadHint"), GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
 
