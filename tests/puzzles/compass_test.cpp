@@ -1,5 +1,4 @@
 #include "engine/core/screen.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/constants.h"
 #include "menus/warnings/bypass_puzzle_event.h"
@@ -137,15 +136,10 @@ protected:
         }
         return lamps;
     }
-    /// In walk steps: pixels from the top left.
-    static std::string Point(Vec2 world) {
-        const Vec2 screen = Camera::WorldToScreen(world);
-        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
-    }
     static Vec2 CompassPosition() { return Named("Compass").WorldPosition(); }
     static float BaseAngle() { return Puzzle().Parts().compassRotatorController->GetAngleDestination(); }
 
-    void PressCentre() { Do("tap " + Point(CompassPosition()), "pad Action1"); }
+    void PressCentre() { Do("tap " + WalkPlace(CompassPosition()), "pad Action1"); }
 };
 
 TEST_P(CompassTest, TheFourBearingsWinAndReportThreeSecondsAfterTheLastPress) {
@@ -198,7 +192,7 @@ TEST_P(CompassTest, TheBaseTurnsTheLinesTheLampsAndTheInnerRingWithIt) {
     // A quarter turn anticlockwise.
     const Vec2 centre = CompassPosition();
     const float grip = 31 * Named("Compass").Scale().x;
-    Do(fmt::format("drag {} {} 0.5", Point(centre + Vec2(grip, 0)), Point(centre + Vec2(-2, grip))),
+    Do(fmt::format("drag {} {} 0.5", WalkPlace(centre + Vec2(grip, 0)), WalkPlace(centre + Vec2(-2, grip))),
        "pad LeftBumper\npad LeftBumper\npad LeftBumper\npad LeftBumper\npad LeftBumper\npad LeftBumper\n"
        "pad LeftBumper\npad LeftBumper");
     Walk("wait 0.6");
@@ -245,11 +239,7 @@ TEST_F(PuzzleTest, TheCompassKeepsAHundredPixelsFromTheEdgesButTheStickTakesItFu
     Open("puzzle_13");
     Object& compass = Named("Compass");
     const Vec2 grip = compass.WorldPosition() + Vec2(0, 38.5f * compass.Scale().y - 6);
-    const auto point = [](Vec2 world) {
-        const Vec2 screen = Camera::WorldToScreen(world);
-        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
-    };
-    Walk(fmt::format("drag {} {} 0.5", point(grip), point(grip + Vec2(5000, 5000))));
+    Walk(fmt::format("drag {} {} 0.5", WalkPlace(grip), WalkPlace(grip + Vec2(5000, 5000))));
     const Vec2 half = Screen::Size() / 2.0f;
     EXPECT_EQ(compass.LocalPosition(), Vec2(half.x - 100, half.y - 100));
     EXPECT_EQ(sounds->Count("compass_pick"), 1);
