@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
-#include "framework/audio/general_audio_holder.h"
 #include "framework/events/framework_events.h"
 #include "framework/utilities/analytics_controller.h"
 #include "framework/utilities/game_compile_properties.h"
@@ -24,11 +23,6 @@ bool IsItem(int itemId) {
 void AwardObject(int itemId) {
     AnalyticsController::NewInventoryItemAcquired(std::to_string(itemId));
     QueueEvent(story::GiveTrophyEvent{.trophyCategoryId = "OBJECTS", .trophyNumber = itemId});
-}
-
-void PlayNewItemSound() {
-    constexpr float PITCH = 1.5f;
-    PlaySound("new_item", 1, PITCH);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "chat/inventory/items.h"
 
+#include "framework/audio/general_audio_holder.h"
 #include "framework/ui/localized_text.h"
 #include "story/variables/flow_variable_storage.h"
 
@@ -45,6 +46,11 @@ Sprite ItemThumbnail(int itemId) {
 
 Sprite ItemPicture(int itemId) {
     return fmt::format("inventory/pictures/{}", itemId);
+}
+
+void PlayNewItemSound() {
+    constexpr float PITCH = 1.5f;
+    PlaySound("new_item", 1, PITCH);
 }
 
 } // namespace veyla::chat

@@ -41,4 +41,7 @@ Sprite ItemThumbnail(int itemId);
 /// 96 by 96.
 Sprite ItemPicture(int itemId);
 
+/// The chime of an object given, raised in pitch.
+void PlayNewItemSound();
+
 } // namespace veyla::chat

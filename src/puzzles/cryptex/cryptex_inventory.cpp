@@ -4,7 +4,6 @@
 #include "engine/core/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_target.h"
-#include "framework/audio/general_audio_holder.h"
 #include "framework/scaling/perfect_pixel.h"
 #include "story/variables/flow_variable_storage.h"
 
@@ -14,7 +13,6 @@ namespace veyla::puzzles {
 namespace {
 
 constexpr float HIGHLIGHT_SECONDS = 0.2f;
-constexpr float NEW_ITEM_PITCH = 1.5f;
 
 } // namespace
 
@@ -222,7 +220,7 @@ int InventoryCryptexController::GetItemIdForInventoryIndex(int index) const {
 Routine InventoryCryptexController::GiveItem(int itemId) {
     AddItemToInventory(itemId);
     co_await Seconds(GIVE_ITEM_DELAY);
-    PlaySound("new_item", 1, NEW_ITEM_PITCH);
+    chat::PlayNewItemSound();
     ShowItemDescription(itemId);
     finishedPauseGiveItem = false;
     while (!finishedPauseGiveItem)
