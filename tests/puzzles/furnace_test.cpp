@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(, FurnaceTest, testing::Bool(), PuzzleInputTest::NameOf
 
 TEST_F(PuzzleTest, TheFurnaceBypassReportsAtOnceWithoutLightingIt) {
     Open("puzzle_14");
-    Walk("tap @AdsButton\nwait 3\ntap @AdsButton\nwait 3\npoke @BypassPuzzleButton");
+    WatchAdsAndBypass();
     const double bypassed = Clock::Time();
     Walk(R"(see "Solved")");
     EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(bypassed, SLACK)));

@@ -7,8 +7,6 @@
 #include "walk/walker.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 namespace veyla::walk {
 namespace {
@@ -63,37 +61,20 @@ void SlideByMouse(Walker& walker, const Handle<InteractiveBlock>& block, const B
     walker.Release();
 }
 
-std::vector<Vec2> Directions(Vec2 towards) {
-    std::vector<Vec2> all{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    std::ranges::sort(all, std::greater{}, [&](Vec2 direction) { return glm::dot(direction, towards); });
-    return all;
-}
-
 bool IsFocused(const Handle<InteractiveBlock>& block) {
     return Puzzle().CurrentFocusedPiece() == block;
 }
 
-/// Like a player who remembers which pushes led nowhere new from each block.
 void FocusOn(Walker& walker, const Handle<InteractiveBlock>& block) {
-    std::map<int, std::set<int>> tried;
-    for (int push = 0; push < MOST_FOCUS_PUSHES && !IsFocused(block); ++push) {
-        const Handle<InteractiveBlock> focused = Puzzle().CurrentFocusedPiece();
-        const Vec2 towards = focused ? Centre(block) - Centre(focused) : Vec2{1, 0};
-        std::set<int>& done = tried[focused ? focused->id : -1];
-        if (done.size() == 4)
-            done.clear();
-        const std::vector<Vec2> directions = Directions(towards);
-        int choice = 0;
-        while (done.contains(choice))
-            ++choice;
-        done.insert(choice);
-        walker.SetStick(Stick::RIGHT, directions.at(choice));
-        walker.Frame();
-        walker.SetStick(Stick::RIGHT, {0, 0});
-        walker.Frame();
-    }
-    if (!IsFocused(block))
-        throw StepFailure("the gamepad's focus does not reach block " + std::to_string(block->id));
+    FocusByRightStick(
+        walker, [&] { return IsFocused(block); },
+        [&]() -> FocusState {
+            const Handle<InteractiveBlock> focused = Puzzle().CurrentFocusedPiece();
+            if (!focused)
+                return {"", {1, 0}};
+            return {std::to_string(focused->id), Centre(block) - Centre(focused)};
+        },
+        MOST_FOCUS_PUSHES, "block " + std::to_string(block->id));
 }
 
 void SlideByGamepad(Walker& walker, const Handle<InteractiveBlock>& block, const BlockMove& move) {

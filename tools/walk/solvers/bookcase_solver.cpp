@@ -5,8 +5,6 @@
 #include "walk/walker.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 namespace veyla::walk {
 namespace {
@@ -124,46 +122,25 @@ void CarryByMouse(Walker& walker, const Move& move) {
     walker.Release();
 }
 
-/// The four pushes of the stick, the most promising first.
-std::vector<Vec2> Directions(Vec2 towards) {
-    std::vector<Vec2> all{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    std::ranges::sort(all, std::greater{}, [&](Vec2 direction) { return glm::dot(direction, towards); });
-    return all;
-}
-
 bool IsFocused(const std::string& name) {
     return Puzzle().Focused() && Puzzle().Focused()->name == name;
 }
 
-/// Searches like a player who remembers which pushes led nowhere new from each book.
 void FocusOn(Walker& walker, const std::string& name) {
-    std::map<std::string, std::set<int>> tried;
-    for (int push = 0; push < MOST_FOCUS_PUSHES && !IsFocused(name); ++push) {
-        const std::optional<Book>& focused = Puzzle().Focused();
-        const std::string from = focused ? focused->name : "";
-        Vec2 towards{1, 0};
-        if (focused) {
-            towards = BookNamed(name).Center() - focused->Center();
+    FocusByRightStick(
+        walker, [&] { return IsFocused(name); },
+        [&]() -> FocusState {
+            const std::optional<Book>& focused = Puzzle().Focused();
+            if (!focused)
+                return {"", {1, 0}};
+            Vec2 towards = BookNamed(name).Center() - focused->Center();
             // Along a shelf the search never misses, so the rows come first.
             const Bookcase& shelf = Puzzle().Bookcases().at(0);
             if (std::abs(towards.y) < (shelf.x1y1.y - shelf.x0y0.y) / 2)
                 towards.y = 0;
-        }
-        std::set<int>& done = tried[from];
-        if (done.size() == 4)
-            done.clear();
-        const std::vector<Vec2> directions = Directions(towards);
-        int choice = 0;
-        while (done.contains(choice))
-            ++choice;
-        done.insert(choice);
-        walker.SetStick(Stick::RIGHT, directions.at(choice));
-        walker.Frame();
-        walker.SetStick(Stick::RIGHT, {0, 0});
-        walker.Frame();
-    }
-    if (!IsFocused(name))
-        throw StepFailure("the gamepad's focus does not reach " + name);
+            return {focused->name, towards};
+        },
+        MOST_FOCUS_PUSHES, name);
 }
 
 void CarryByGamepad(Walker& walker, const Move& move) {

@@ -4,6 +4,10 @@
 #include "framework/constants.h"
 #include "walk/walker.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 namespace veyla::walk {
 namespace {
 
@@ -40,6 +44,29 @@ constexpr Solver SOLVERS[] = {
 };
 
 } // namespace
+
+void FocusByRightStick(Walker& walker, const std::function<bool()>& isFocused, const std::function<FocusState()>& state,
+                       int mostPushes, const std::string& wanted) {
+    std::map<std::string, std::set<int>> tried;
+    for (int push = 0; push < mostPushes && !isFocused(); ++push) {
+        const FocusState now = state();
+        std::vector<Vec2> directions{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        std::ranges::sort(directions, std::greater{}, [&](Vec2 direction) { return glm::dot(direction, now.towards); });
+        std::set<int>& done = tried[now.from];
+        if (done.size() == directions.size())
+            done.clear();
+        int choice = 0;
+        while (done.contains(choice))
+            ++choice;
+        done.insert(choice);
+        walker.SetStick(Stick::RIGHT, directions.at(choice));
+        walker.Frame();
+        walker.SetStick(Stick::RIGHT, {0, 0});
+        walker.Frame();
+    }
+    if (!isFocused())
+        throw StepFailure("the gamepad's focus does not reach " + wanted);
+}
 
 void SteerByStick(Walker& walker, const Handle<Object>& piece, float reach, const std::function<Vec2()>& place) {
     const auto toGo = [&] { return place() - piece->WorldPosition(); };

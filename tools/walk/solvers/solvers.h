@@ -39,4 +39,16 @@ bool MoveCompass(Walker& walker, bool byGamepad);
 /// `reach` or gone, and lets go.
 void SteerByStick(Walker& walker, const Handle<Object>& piece, float reach, const std::function<Vec2()>& place);
 
+/// Where the pad's focus is: the focused piece's name, empty with none, and the way from it to the piece wanted.
+struct FocusState {
+    std::string from;
+    Vec2 towards;
+};
+
+/// Pushes the right stick once a push until `isFocused` holds, like a player who remembers which pushes led nowhere new
+/// from each piece: from each, the four ways in turn, the nearest to `towards` first. The step fails after
+/// `mostPushes`.
+void FocusByRightStick(Walker& walker, const std::function<bool()>& isFocused, const std::function<FocusState()>& state,
+                       int mostPushes, const std::string& wanted);
+
 } // namespace veyla::walk
