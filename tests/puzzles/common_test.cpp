@@ -123,6 +123,42 @@ TEST_F(PuzzleTest, TwoWinsGiveOneReport) {
     EXPECT_EQ(Interstitials(), 1);
 }
 
+struct FirstTouch {
+    const char* puzzle;
+    const char* touch;
+    /// The start of a sound that shows that the touch reached the puzzle.
+    const char* sound;
+
+    friend void PrintTo(const FirstTouch& touch, std::ostream* out) { *out << touch.puzzle; }
+};
+
+class FirstTouchTest : public PuzzleTest, public testing::WithParamInterface<FirstTouch> {};
+
+// The first touch is announced by the lights, the bookcase, the plates and the photograph only.
+TEST_P(FirstTouchTest, OtherPuzzlesDoNotAnnounceTheFirstTouch) {
+    Open(GetParam().puzzle);
+    Player().PlugPad(true);
+    const Heard<PuzzleStartInteractionEvent> interactions;
+    Walk(GetParam().touch);
+    EXPECT_TRUE(std::ranges::any_of(sounds->names, [](const std::string& name) {
+        return name.starts_with(GetParam().sound);
+    })) << "the touch did not reach the puzzle";
+    EXPECT_THAT(interactions.times, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FirstTouchTest,
+    testing::Values(
+        FirstTouch{"puzzle_07",
+                   "wait 1.1\nstick right 1 0 0.05\nstick right 1 0 0.05\npad-down Action1\nstick left 0 1 0.8\n"
+                   "pad-up Action1\nwait 0.6",
+                   "puzzle_blocks_wood_slide_"},
+        FirstTouch{"puzzle_10", "wait 2.5\ntap @Level1/Circle0\nwait 1.5", "rotate_rotation"},
+        FirstTouch{"puzzle_13", "wait 1\npad LeftBumper\nwait 0.5\npad Action1\nwait 0.5", "compass_center_click"},
+        FirstTouch{"puzzle_16", "wait 1\ntap @ArrowUp1\nwait 0.8\ntap @Checker\nwait 0.3",
+                   "cryptex_right_button_pressed"}),
+    [](const testing::TestParamInfo<FirstTouch>& info) { return std::string(info.param.puzzle); });
+
 TEST_F(PuzzleTest, TheGamepadHintIsOnlyForAPlayerWhoHasAPad) {
     const auto hints = [] {
         return World::FindAll([](const Object& object) { return object.Name() == "GamepadHint"; }).size();

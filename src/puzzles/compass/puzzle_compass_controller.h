@@ -52,9 +52,6 @@ public:
     void GetBlueGraphics();
     /// Plays nothing without the sound catalogue.
     void PlaySoundFx(const std::string& soundID) const;
-    /// A touch of any part of the compass.
-    void OnTouched() { CheckInteraction(); }
-
     /// While set, the action button and the rings' touch areas are ignored.
     bool isBlocked = false;
 
