@@ -8,9 +8,11 @@
 #include "framework/scene_change/fade_controller.h"
 #include "framework/ui/generic_button_script.h"
 #include "framework/ui/stage.h"
+#include "menus/warnings/warning_exit.h"
 #include "puzzles/common/basic_drag_interaction.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/common/hint_image_slider.h"
+#include "puzzles/common/hints_controller.h"
 #include "puzzles/common/puzzle_events.h"
 #include "puzzles/common/show_hint.h"
 #include "puzzles/common/stick_carry.h"
@@ -122,6 +124,46 @@ TEST_F(PuzzleTest, TwoWinsGiveOneReport) {
     EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(bypassed + 2, SLACK)));
     EXPECT_EQ(Interstitials(), 1);
 }
+
+struct Overlays {
+    const char* puzzle;
+    /// The scene that the story loads for it.
+    int scene;
+    /// The pictures that its hints panel shows, or none where it has no panel.
+    const char* hints;
+    bool exitAndInactivity = true;
+
+    friend void PrintTo(const Overlays& overlays, std::ostream* out) { *out << overlays.puzzle; }
+};
+
+class OverlaysTest : public PuzzleTest, public testing::WithParamInterface<Overlays> {};
+
+TEST_P(OverlaysTest, EveryPuzzleSceneButThePlateChoiceGetsTheExitDialogItsOwnHintsAndTheWatchdog) {
+    const Overlays& expected = GetParam();
+    EXPECT_EQ(story::PuzzleInfo::Parse(expected.puzzle).value().scene, expected.scene);
+    Open(expected.puzzle);
+    const Object& scene = World::SceneRoot();
+    EXPECT_EQ(static_cast<bool>(scene.Find(menus::EXIT_CANVAS_NAME)), expected.exitAndInactivity);
+    EXPECT_EQ(static_cast<bool>(scene.Find("Inactivity")), expected.exitAndInactivity);
+    ASSERT_EQ(static_cast<bool>(HintsController::instance), *expected.hints != 0);
+    if (*expected.hints != 0) {
+        EXPECT_TRUE(HintsController::instance->GetObject().IsActive());
+        EXPECT_EQ(Named("HintPicture").Get<Image>()->GetSprite(), Sprite::Frames(expected.hints).at(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OverlaysTest,
+    testing::Values(
+        Overlays{"puzzle_01", 13, "puzzles/lights/hints"}, Overlays{"puzzle_02", 14, "puzzles/bookcase/hints"},
+        Overlays{"puzzle_03", 15, "puzzles/plates/hints"}, Overlays{"puzzle_03_pre", 16, "", false},
+        Overlays{"puzzle_06", 17, "puzzles/wall/hints"}, Overlays{"puzzle_07", 18, "puzzles/blocks/hints"},
+        Overlays{"puzzle_09", 20, "puzzles/shaturanga/hints"}, Overlays{"puzzle_10", 19, "puzzles/circles/hints"},
+        Overlays{"puzzle_11", 23, "puzzles/teletext/hints"}, Overlays{"puzzle_12", 21, "puzzles/maze/hints"},
+        Overlays{"puzzle_13", 24, "puzzles/compass/hints"}, Overlays{"puzzle_14", 25, "puzzles/furnace/hints"},
+        Overlays{"puzzle_15", 26, "puzzles/photo/hints"}, Overlays{"puzzle_16", 22, "puzzles/cryptex/hints"},
+        Overlays{"puzzle_17", 27, ""}),
+    [](const testing::TestParamInfo<Overlays>& info) { return std::string(info.param.puzzle); });
 
 struct FirstTouch {
     const char* puzzle;
