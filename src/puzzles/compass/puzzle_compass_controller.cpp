@@ -41,11 +41,6 @@ void PuzzleCompassController::SetUp() {
     CheckCurrentMap();
 }
 
-void PuzzleCompassController::PlaySoundFx(const std::string& soundID) const {
-    if (GeneralAudioHolder::instance)
-        GeneralAudioHolder::instance->PlayEffect(soundID, 1, false, 1);
-}
-
 void PuzzleCompassController::OnClickActionButton() {
     if (isBlocked)
         return;

@@ -50,8 +50,6 @@ public:
     void fadeInEndPuzzleCompleted();
     void CheckCurrentMap();
     void GetBlueGraphics();
-    /// Plays nothing without the sound catalogue.
-    void PlaySoundFx(const std::string& soundID) const;
     /// While set, the action button and the rings' touch areas are ignored.
     bool isBlocked = false;
 

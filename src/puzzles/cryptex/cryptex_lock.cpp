@@ -95,10 +95,6 @@ void CryptexController::OnGamePadPressedAction3() {
     }
 }
 
-void CryptexController::PlaySoundFx(std::string_view soundID) {
-    PlaySound(soundID);
-}
-
 void CryptexColumn::OnStart() {
     cryptexController = CryptexController::instance;
     maxPositions = type == CryptexColumnType::LETTERS ? LETTER_COUNT : DIGIT_COUNT;

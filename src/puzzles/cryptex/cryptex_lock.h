@@ -74,8 +74,6 @@ public:
     bool CheckerIsIn() const;
     const std::vector<Handle<CryptexColumn>>& Columns() const { return parts.cryptexColumns; }
 
-    static void PlaySoundFx(std::string_view soundID);
-
 private:
     void SetUp() override;
     void OnStart() override;
