@@ -8,9 +8,11 @@
 #include "framework/scene_change/fade_controller.h"
 #include "framework/ui/generic_button_script.h"
 #include "framework/ui/stage.h"
+#include "menus/warnings/warning_exit.h"
 #include "puzzles/common/basic_drag_interaction.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/common/hint_image_slider.h"
+#include "puzzles/common/hints_controller.h"
 #include "puzzles/common/puzzle_events.h"
 #include "puzzles/common/show_hint.h"
 #include "puzzles/common/stick_carry.h"
@@ -122,6 +124,82 @@ TEST_F(PuzzleTest, TwoWinsGiveOneReport) {
     EXPECT_THAT(reports->times, ElementsAre(testing::DoubleNear(bypassed + 2, SLACK)));
     EXPECT_EQ(Interstitials(), 1);
 }
+
+struct Overlays {
+    const char* puzzle;
+    /// The scene that the story loads for it.
+    int scene;
+    /// The pictures that its hints panel shows, or none where it has no panel.
+    const char* hints;
+    bool exitAndInactivity = true;
+
+    friend void PrintTo(const Overlays& overlays, std::ostream* out) { *out << overlays.puzzle; }
+};
+
+class OverlaysTest : public PuzzleTest, public testing::WithParamInterface<Overlays> {};
+
+TEST_P(OverlaysTest, EveryPuzzleSceneButThePlateChoiceGetsTheExitDialogItsOwnHintsAndTheWatchdog) {
+    const Overlays& expected = GetParam();
+    EXPECT_EQ(story::PuzzleInfo::Parse(expected.puzzle).value().scene, expected.scene);
+    Open(expected.puzzle);
+    const Object& scene = World::SceneRoot();
+    EXPECT_EQ(static_cast<bool>(scene.Find(menus::EXIT_CANVAS_NAME)), expected.exitAndInactivity);
+    EXPECT_EQ(static_cast<bool>(scene.Find("Inactivity")), expected.exitAndInactivity);
+    ASSERT_EQ(static_cast<bool>(HintsController::instance), *expected.hints != 0);
+    if (*expected.hints != 0) {
+        EXPECT_TRUE(HintsController::instance->GetObject().IsActive());
+        EXPECT_EQ(Named("HintPicture").Get<Image>()->GetSprite(), Sprite::Frames(expected.hints).at(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OverlaysTest,
+    testing::Values(
+        Overlays{"puzzle_01", 13, "puzzles/lights/hints"}, Overlays{"puzzle_02", 14, "puzzles/bookcase/hints"},
+        Overlays{"puzzle_03", 15, "puzzles/plates/hints"}, Overlays{"puzzle_03_pre", 16, "", false},
+        Overlays{"puzzle_06", 17, "puzzles/wall/hints"}, Overlays{"puzzle_07", 18, "puzzles/blocks/hints"},
+        Overlays{"puzzle_09", 20, "puzzles/shaturanga/hints"}, Overlays{"puzzle_10", 19, "puzzles/circles/hints"},
+        Overlays{"puzzle_11", 23, "puzzles/teletext/hints"}, Overlays{"puzzle_12", 21, "puzzles/maze/hints"},
+        Overlays{"puzzle_13", 24, "puzzles/compass/hints"}, Overlays{"puzzle_14", 25, "puzzles/furnace/hints"},
+        Overlays{"puzzle_15", 26, "puzzles/photo/hints"}, Overlays{"puzzle_16", 22, "puzzles/cryptex/hints"},
+        Overlays{"puzzle_17", 27, ""}),
+    [](const testing::TestParamInfo<Overlays>& info) { return std::string(info.param.puzzle); });
+
+struct FirstTouch {
+    const char* puzzle;
+    const char* touch;
+    /// The start of a sound that shows that the touch reached the puzzle.
+    const char* sound;
+
+    friend void PrintTo(const FirstTouch& touch, std::ostream* out) { *out << touch.puzzle; }
+};
+
+class FirstTouchTest : public PuzzleTest, public testing::WithParamInterface<FirstTouch> {};
+
+// The first touch is announced by the lights, the bookcase, the plates and the photograph only.
+TEST_P(FirstTouchTest, OtherPuzzlesDoNotAnnounceTheFirstTouch) {
+    Open(GetParam().puzzle);
+    Player().PlugPad(true);
+    const Heard<PuzzleStartInteractionEvent> interactions;
+    Walk(GetParam().touch);
+    EXPECT_TRUE(std::ranges::any_of(sounds->names, [](const std::string& name) {
+        return name.starts_with(GetParam().sound);
+    })) << "the touch did not reach the puzzle";
+    EXPECT_THAT(interactions.times, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FirstTouchTest,
+    testing::Values(
+        FirstTouch{"puzzle_07",
+                   "wait 1.1\nstick right 1 0 0.05\nstick right 1 0 0.05\npad-down Action1\nstick left 0 1 0.8\n"
+                   "pad-up Action1\nwait 0.6",
+                   "puzzle_blocks_wood_slide_"},
+        FirstTouch{"puzzle_10", "wait 2.5\ntap @Level1/Circle0\nwait 1.5", "rotate_rotation"},
+        FirstTouch{"puzzle_13", "wait 1\npad LeftBumper\nwait 0.5\npad Action1\nwait 0.5", "compass_center_click"},
+        FirstTouch{"puzzle_16", "wait 1\ntap @ArrowUp1\nwait 0.8\ntap @Checker\nwait 0.3",
+                   "cryptex_right_button_pressed"}),
+    [](const testing::TestParamInfo<FirstTouch>& info) { return std::string(info.param.puzzle); });
 
 TEST_F(PuzzleTest, TheGamepadHintIsOnlyForAPlayerWhoHasAPad) {
     const auto hints = [] {

@@ -39,7 +39,9 @@ TEST_F(ScenesTest, EveryKindOfScenePlaysAndReturnsToTheChat) {
         script += fmt::format("@do {0}\n@do PlayScreenScene Flow\nAfter {0}\n", each.command);
     Script("Chapter1", script);
 
-    Play();
+    Boot();
+    const auto& puzzleStarts = Heard<PuzzleStartEvent>::Start();
+    Enter();
     for (const Case& each : cases) {
         AwaitScene(each.scene);
         Wait(1);
@@ -50,6 +52,7 @@ TEST_F(ScenesTest, EveryKindOfScenePlaysAndReturnsToTheChat) {
         EXPECT_TRUE(flowSettings.screenCanvasObject->IsActive());
     }
     EXPECT_EQ(layers->calls, (Texts{"stats 3", "hints puzzle_10", "advert"}));
+    EXPECT_EQ(puzzleStarts.size(), 1u) << "the plate choice is no puzzle of its own";
     EXPECT_EQ(layers->achievements, std::vector{AchievementID_Solve_Puzzle_Spheres});
     EXPECT_TRUE(Flow().canShowInert);
 }

@@ -134,7 +134,6 @@ void PuzzleBlocksController::OnBrickMouseDown(Handle<Object> interactiveBlock, i
     if (isGamepadController)
         HighlightPiece(interactiveBlock, grabColor);
     currentFocusedPiece = BlockOf(interactiveBlock);
-    CheckInteraction();
 }
 
 void PuzzleBlocksController::MouseIsDragging() {

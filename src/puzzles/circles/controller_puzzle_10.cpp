@@ -232,7 +232,6 @@ void ControllerPuzzle10::GetCurrentLevelController() {
 void ControllerPuzzle10::OnCirclePressed(int circleID) {
     isBlocked = true;
     isTurning = true;
-    CheckInteraction();
     levelController->OnCirclePressed(circleID);
     PlaySoundFx(ROTATION_SOUND);
     ShowCircleHint(circleID);

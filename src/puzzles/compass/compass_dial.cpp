@@ -42,8 +42,6 @@ void RotatorController::OnPressed() {
         return;
     originalMousePosition = Input::PointerPosition();
     originalMouseAngle = GetAngleLookingAt(originalMousePosition);
-    if (PuzzleCompassController::instance)
-        PuzzleCompassController::instance->OnTouched();
 }
 
 void RotatorController::OnDragged() {
@@ -80,8 +78,6 @@ void RotatorController::StopRotation() {
 }
 
 void RotatorController::AddExternalRotation(float angleVariation) {
-    if (PuzzleCompassController::instance)
-        PuzzleCompassController::instance->OnTouched();
     const float previous = angleDestination;
     const compass::RingStep step = compass::SteppedBy(originalAngle, anglePart, angleVariation);
     angleDestination = step.degrees;

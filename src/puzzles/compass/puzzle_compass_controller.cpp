@@ -43,7 +43,6 @@ void PuzzleCompassController::SetUp() {
 void PuzzleCompassController::OnClickActionButton() {
     if (isBlocked)
         return;
-    CheckInteraction();
     PlaySoundFx(CENTER_CLICK_SOUND);
     ++lightCounter;
     confirmations.Add(parts.compassRotatorController->GetAngleDestination(),
@@ -138,10 +137,8 @@ void CompassDragger::OnPressed() {
     originalPosition = compass->LocalPosition();
     originalMousePosition = Input::PointerPosition();
     differenceMousePosition = {0, 0};
-    if (PuzzleCompassController::instance) {
-        PuzzleCompassController::instance->OnTouched();
+    if (PuzzleCompassController::instance)
         PuzzleCompassController::PlaySoundFx(PICK_SOUND);
-    }
 }
 
 void CompassDragger::OnDragged() {
@@ -204,8 +201,6 @@ void CompassGamepadController::OnUpdate() {
     else if (input->WasReleasedInput(ControlType::RightTrigger))
         parts.innerCircleRotatorController->AddExternalRotation(-TRAMO_ROTACION);
     if (input->IsPressedLeftStick()) {
-        if (PuzzleCompassController::instance)
-            PuzzleCompassController::instance->OnTouched();
         const Vec2 stick = input->GetDevice().Value(Stick::LEFT);
         Object& compass = *parts.compass;
         compass.SetLocalPosition(compass.LocalPosition() + stick * SPEED * Clock::Delta());

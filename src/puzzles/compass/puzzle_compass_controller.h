@@ -48,9 +48,6 @@ public:
     void fadeInEndPuzzleCompleted();
     void CheckCurrentMap();
     void GetBlueGraphics();
-    /// A touch of any part of the compass.
-    void OnTouched() { CheckInteraction(); }
-
     /// While set, the action button and the rings' touch areas are ignored.
     bool isBlocked = false;
 

@@ -56,7 +56,6 @@ bool CryptexController::CheckerIsIn() const {
 }
 
 void CryptexController::OnClickOnChecker() {
-    CheckInteraction();
     const std::string combination = ReadCombination();
     PlaySoundFx("cryptex_right_button_pressed");
     if (combination == goalSequence)
@@ -152,7 +151,6 @@ void CryptexColumnButton::OnCreate() {
 
 void CryptexColumnButton::OnPressed() {
     QueueEvent(CryptexMouseEvent{});
-    CryptexController::instance->NoteInteraction();
     cryptexColumn->OnColumnButtonPressed(direction);
 }
 

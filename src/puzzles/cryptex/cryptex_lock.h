@@ -60,8 +60,6 @@ public:
     explicit CryptexController(CryptexLockParts parts);
 
     void OnClickOnChecker();
-    /// A ring was touched.
-    void NoteInteraction() { CheckInteraction(); }
     void OnCryptexInventarioEvent(const CryptexInventarioEvent& event);
     void OnGamePadPressedAction3();
 

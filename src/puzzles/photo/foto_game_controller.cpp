@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/audio/general_audio_holder.h"
 #include "puzzles/photo/foto_solution_checker.h"
 #include "puzzles/plates/position_pieces.h"
 #include "story/variables/flow_variable_storage.h"
@@ -78,10 +77,6 @@ void FotoGameController::DoSemiCompletePuzzle() {
         checker->MoveToSolutionAutomatic(delay, id != BLOCKED_SLICE);
         delay += SEMI_COMPLETE_STAGGER;
     }
-}
-
-void FotoGameController::PlaySoundFx(std::string_view soundID) {
-    PlaySound(soundID, 1, 1);
 }
 
 void FotoGameController::PlayRotateSound() {

@@ -40,7 +40,6 @@ public:
     /// All slices but one fly home; that one waits beside the photo.
     void DoSemiCompletePuzzle();
     void InformInteraction() { CheckInteraction(); }
-    static void PlaySoundFx(std::string_view soundID);
     /// One of the turning sounds, at random: a slice turned, or placed.
     static void PlayRotateSound();
     /// The sorting order of the next slice to be placed, one lower each time.
