@@ -321,10 +321,11 @@ TEST_F(LateUpdaterTest, SnapsTheListedAnimatorsToTwelfthsAndSkipsTheGoneOnes) {
     EXPECT_FALSE(World::Find("Another")) << "a second one takes its object with it";
 }
 
+// Also how its pictures are taken: give STAIRS_SHOTS a folder to keep them in.
 TEST_F(StairsTest, Screens) {
-    const char* folder = std::getenv("STAIRS_SHOTS");
-    if (!folder)
-        GTEST_SKIP() << "set STAIRS_SHOTS to a folder for the pictures";
+    const TempFolder scratch;
+    const char* kept = std::getenv("STAIRS_SHOTS");
+    const std::string folder = kept ? kept : scratch.Path();
     const std::string size = std::getenv("STAIRS_SIZE") ? std::getenv("STAIRS_SIZE") : "1280x720";
     const std::string language = std::getenv("STAIRS_LANGUAGE") ? std::getenv("STAIRS_LANGUAGE") : "en";
     options.width = std::stoi(size.substr(0, size.find('x')));
@@ -340,6 +341,8 @@ TEST_F(StairsTest, Screens) {
     if (blocked)
         TapLane(*blocked);
     Walk("wait 1.4\nshot " + prefix + "result.png");
+    for (const char* picture : {"path", "climb", "window", "result"})
+        EXPECT_GT(std::filesystem::file_size(prefix + picture + ".png"), 0U) << picture;
 }
 
 } // namespace
