@@ -20,9 +20,8 @@ constexpr std::u32string_view PUNCTUATION = U"*&#,.!?:…";
 using Chances = std::array<float, 24>;
 
 /// From Chapter1 on, for a chapter that the table leaves out or gets wrong.
-constexpr Chances DEFAULT_CHANCES{0.05f, 0.04f, 0.05f, 0.03f, 0.03f, 0.03f, 0.04f, 0.03f,
-                                  0.04f, 0.03f, 0.05f, 0.04f, 0.06f, 0.03f, 0.03f, 0.04f,
-                                  0.05f, 0.04f, 0.05f, 0.04f, 0.06f, 0.07f, 0.04f, 0.01f};
+constexpr Chances DEFAULT_CHANCES{0.05f, 0.04f, 0.05f, 0.03f, 0.03f, 0.03f, 0.04f, 0.03f, 0.04f, 0.03f, 0.05f, 0.04f,
+                                  0.06f, 0.03f, 0.03f, 0.04f, 0.05f, 0.04f, 0.05f, 0.04f, 0.06f, 0.07f, 0.04f, 0.01f};
 
 /// The chapter's number from 1 on, or 0 for a name that is no chapter of the game.
 std::size_t ChapterNumber(std::string_view name) {
