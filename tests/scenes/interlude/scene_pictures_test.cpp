@@ -1,0 +1,48 @@
+#include "scenes/interlude/house_scene_fixture.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+// Room scenes and kill scenes are started only by the story, so their pictures come from here: SCENE_SHOTS=DIR keeps
+// them, SCENE_IDS="RS_A DS_B" names the scenes (RS_WallCrumbles by default), SCENE_SIZE=1920x1080 sets the screen
+// and SCENE_EVERY=1.5 the seconds between two pictures.
+namespace veyla::scenes {
+namespace {
+
+std::string Setting(const char* name, const char* otherwise) {
+    const char* value = std::getenv(name);
+    return value ? value : otherwise;
+}
+
+class ScenePicturesTest : public HouseSceneTest {};
+
+TEST_F(ScenePicturesTest, Screens) {
+    constexpr int MOST_PICTURES = 40;
+    const TempFolder scratch;
+    const std::string folder = Setting("SCENE_SHOTS", scratch.Path().c_str());
+    const std::string size = Setting("SCENE_SIZE", "1280x720");
+    const double every = std::stod(Setting("SCENE_EVERY", "1.5"));
+    options.width = std::stoi(size.substr(0, size.find('x')));
+    options.height = std::stoi(size.substr(size.find('x') + 1));
+
+    std::istringstream ids(Setting("SCENE_IDS", "RS_WallCrumbles"));
+    for (std::string id; ids >> id;) {
+        SCOPED_TRACE(id);
+        Begin((id.starts_with("DS_") ? "PlayScriptedKillScene Flow " : "PlayScriptedRoomScene Flow ") + id);
+        int taken = 0;
+        for (; taken < MOST_PICTURES && IsInHouse() && !walk::Sees("Restart this chapter"); ++taken) {
+            const std::string picture = fmt::format("{}/{}_{}_{:02}.png", folder, id, size, taken);
+            Walk(fmt::format("shot {}\nwait {}", picture, every));
+            EXPECT_GT(std::filesystem::file_size(picture), 0U);
+        }
+        if (IsInHouse() && taken < MOST_PICTURES)
+            Walk(fmt::format("shot {}/{}_{}_{:02}.png", folder, id, size, taken));
+        EXPECT_GT(taken, 1);
+    }
+}
+
+} // namespace
+} // namespace veyla::scenes
