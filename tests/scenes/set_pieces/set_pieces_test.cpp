@@ -2,6 +2,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "scenes/creature_fixture.h"
 #include "scenes/house/dunes_flush_controller.h"
+#include "scenes/house/elements_controller.h"
+#include "walk/sight.h"
 
 namespace veyla::scenes {
 namespace {
@@ -53,6 +55,36 @@ TEST_F(SetPiecesTest, TheWallScaresTheCatAndStaysOpen) {
     TimeUntil([&] { return Find("Cat").LocalPosition().x < seat - 50; }, 5);
     Walk("see \"Between.\"\nscene 12");
     EXPECT_THAT(PictureOf(Piece("CrumblingWall")), HasSubstr("crumbled"));
+}
+
+TEST_F(SetPiecesTest, TheWallIsFoundAsItFellAfterARestart) {
+    Script("Chapter1", R"(== E_0
+        Wait here.
+        @do PlayScriptedRoomScene Flow RS_WallCrumbles
+        @do PlayScreenScene Flow
+        It fell.
+        @option Check Look again&Look again.
+        == Check
+        @do PlayScriptedRoomScene Flow RS_WallCheck
+        @do PlayScreenScene Flow
+        Still fallen.)");
+    Walk("enter\nsee \"Look again\" 60");
+    Relaunch();
+    Walk("enter\nanswer \"Look again\"\nscene 12");
+    EXPECT_THAT(PictureOf(Piece("CrumblingWall")), HasSubstr("crumbled"));
+    EXPECT_FALSE(ElementsController::instance->Prop(ElementsID::PEACOCK)->IsEnabled());
+    Walk("see \"Still fallen\" 60");
+}
+
+TEST_F(SetPiecesTest, SheStaysOnTheRoofUntilEveryStarIsOut) {
+    BeginAfter("", "RS_RoofMoonContemplating");
+    float skyWhileShown = 0;
+    Watch(60, [&] {
+        if (walk::IsFadedIn())
+            skyWhileShown = ElementsController::instance->Prop(ElementsID::SKY)->Alpha();
+        return false;
+    });
+    EXPECT_EQ(skyWhileShown, 1);
 }
 
 TEST_F(SetPiecesTest, TheSandDrainsWhenSheFlushesAndIsGoneWhenSheLeaves) {
