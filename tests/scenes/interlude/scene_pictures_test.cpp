@@ -1,4 +1,7 @@
+#include "engine/core/scenes.h"
+#include "framework/constants.h"
 #include "scenes/interlude/house_scene_fixture.h"
+#include "walk/sight.h"
 
 #include <fmt/core.h>
 
@@ -7,7 +10,7 @@
 #include <sstream>
 
 // Room scenes and kill scenes are started only by the story, so their pictures come from here: SCENE_SHOTS=DIR keeps
-// them, SCENE_IDS="RS_A DS_B" names the scenes (RS_WallCrumbles by default), SCENE_SIZE=1920x1080 sets the screen
+// them, SCENE_IDS="RS_A DS_B CS_C" names the scenes (RS_WallCrumbles by default), SCENE_SIZE=1920x1080 sets the screen
 // and SCENE_EVERY=1.5 the seconds between two pictures.
 namespace veyla::scenes {
 namespace {
@@ -31,14 +34,24 @@ TEST_F(ScenePicturesTest, Screens) {
     std::istringstream ids(Setting("SCENE_IDS", "RS_WallCrumbles"));
     for (std::string id; ids >> id;) {
         SCOPED_TRACE(id);
-        Begin((id.starts_with("DS_") ? "PlayScriptedKillScene Flow " : "PlayScriptedRoomScene Flow ") + id);
+        const bool isCutScene = id.starts_with("CS_");
+        if (isCutScene) {
+            Start("PlayCutScene Flow " + id);
+            Walk(fmt::format("enter\nscene {}", Constants::CUT_SCENE_VIEW));
+        } else {
+            Begin((id.starts_with("DS_") ? "PlayScriptedKillScene Flow " : "PlayScriptedRoomScene Flow ") + id);
+        }
+        const auto isOn = [&] {
+            return isCutScene ? Scenes::ActiveIndex() == Constants::CUT_SCENE_VIEW
+                              : IsInHouse() && !walk::Sees("Restart this chapter");
+        };
         int taken = 0;
-        for (; taken < MOST_PICTURES && IsInHouse() && !walk::Sees("Restart this chapter"); ++taken) {
+        for (; taken < MOST_PICTURES && isOn(); ++taken) {
             const std::string picture = fmt::format("{}/{}_{}_{:02}.png", folder, id, size, taken);
             Walk(fmt::format("shot {}\nwait {}", picture, every));
             EXPECT_GT(std::filesystem::file_size(picture), 0U);
         }
-        if (IsInHouse() && taken < MOST_PICTURES)
+        if (!isCutScene && IsInHouse() && taken < MOST_PICTURES)
             Walk(fmt::format("shot {}/{}_{}_{:02}.png", folder, id, size, taken));
         EXPECT_GT(taken, 1);
     }
