@@ -11,7 +11,7 @@
 
 // Room scenes and kill scenes are started only by the story, so their pictures come from here: SCENE_SHOTS=DIR keeps
 // them, SCENE_IDS="RS_A DS_B CS_C" names the scenes (RS_WallCrumbles by default), SCENE_SIZE=1920x1080 sets the screen
-// and SCENE_EVERY=1.5 the seconds between two pictures.
+// and SCENE_EVERY=1.5 the seconds between two pictures; SCENE_SET="$fireFly $cat" sets story variables to true first.
 namespace veyla::scenes {
 namespace {
 
@@ -31,15 +31,21 @@ TEST_F(ScenePicturesTest, Screens) {
     options.width = std::stoi(size.substr(0, size.find('x')));
     options.height = std::stoi(size.substr(size.find('x') + 1));
 
+    std::string setUp = "SetCharacterAnimationSet Flow Base";
+    std::istringstream variables(Setting("SCENE_SET", ""));
+    for (std::string variable; variables >> variable;)
+        setUp += fmt::format("\n@set {} = true", variable);
     std::istringstream ids(Setting("SCENE_IDS", "RS_WallCrumbles"));
     for (std::string id; ids >> id;) {
         SCOPED_TRACE(id);
         const bool isCutScene = id.starts_with("CS_");
         if (isCutScene) {
-            Start("PlayCutScene Flow " + id);
+            Start(setUp + "\n@do PlayCutScene Flow " + id);
             Walk(fmt::format("enter\nscene {}", Constants::CUT_SCENE_VIEW));
         } else {
-            Begin((id.starts_with("DS_") ? "PlayScriptedKillScene Flow " : "PlayScriptedRoomScene Flow ") + id);
+            Begin(setUp +
+                  (id.starts_with("DS_") ? "\n@do PlayScriptedKillScene Flow " : "\n@do PlayScriptedRoomScene Flow ") +
+                  id);
         }
         const auto isOn = [&] {
             return isCutScene ? Scenes::ActiveIndex() == Constants::CUT_SCENE_VIEW
