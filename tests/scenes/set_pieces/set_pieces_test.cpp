@@ -116,14 +116,17 @@ TEST_F(SetPiecesTest, TheWallIsFoundAsItFellAfterARestart) {
 }
 
 TEST_F(SetPiecesTest, SheStaysOnTheRoofUntilEveryStarIsOut) {
-    BeginAfter("", "RS_RoofMoonContemplating");
-    float skyWhileShown = 0;
-    Watch(60, [&] {
-        if (walk::IsFadedIn())
-            skyWhileShown = ElementsController::instance->Prop(ElementsID::SKY)->Alpha();
-        return false;
-    });
-    EXPECT_EQ(skyWhileShown, 1);
+    for (const char* id : {"RS_RoofMoonContemplating", "RS_RooftopPersecutionAndMoonContemplation"}) {
+        SCOPED_TRACE(id);
+        BeginAfter("", id);
+        float skyWhileShown = 0;
+        Watch(60, [&] {
+            if (walk::IsFadedIn())
+                skyWhileShown = ElementsController::instance->Prop(ElementsID::SKY)->Alpha();
+            return false;
+        });
+        EXPECT_EQ(skyWhileShown, 1);
+    }
 }
 
 TEST_F(SetPiecesTest, TheSandDrainsWhenSheFlushesAndIsGoneWhenSheLeaves) {
