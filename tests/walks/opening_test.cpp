@@ -189,8 +189,8 @@ TEST_F(OpeningTest, AfterHerNightTheNextChapterBeginsWithHerMorning) {
 }
 
 /// Five players who answer at random, each from an empty data folder, go to bed with her at the end of Chapter 4,
-/// come back in the morning, play it through and reach the thanks screen. What they read is their own: of each chapter that the
-/// table names, the lines that all five transcripts have are at most half of each transcript.
+/// come back in the morning, play it through and reach the thanks screen. What they read is their own: of each chapter
+/// that the table names, the lines that all five transcripts have are at most half of each transcript.
 TEST_F(OpeningTest, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOwnChapters) {
     constexpr int PLAYERS = 5;
     constexpr int LAST_CHAPTER = 5;
