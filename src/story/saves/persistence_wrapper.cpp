@@ -9,12 +9,15 @@
 #include "story/saves/backends/generic_persistence.h"
 #include "story/saves/backends/xbox_persistence.h"
 #include "story/saves/files/save_file_names.h"
+#include "story/saves/persistent_data_controller.h"
 #include "story/saves/player_prefs_utils.h"
+#include "story/saves/save_notices.h"
 
 namespace veyla::story {
 
 void PersistenceWrapper::OnCreate() {
     GetObject().KeepAcrossScenes();
+    SaveNotices::Clear();
     // Private to the game, because the local back-ends take every text file out of it.
     const std::string cacheFolder = settings.dataFolder + "/cache";
     folder.emplace(*settings.disk, settings.platform == Platform::XBOX ? cacheFolder : settings.dataFolder);
@@ -67,6 +70,7 @@ bool PersistenceWrapper::OnRetrievedSavedData(const std::optional<SaveData>& rec
         return false;
     }
     saveData = record;
+    PersistentDataController::RebuildLostPosition();
     Log::Info("OnRetrievedSavedData: chapterName: {}, nodeName: {}, totalAway: {}, totalStayed: {}",
               PlayerPrefsUtils::RetrieveChapter(), PlayerPrefsUtils::RetrieveNode(),
               Utils::TotalSecondsToFormattedTime(PlayerPrefsUtils::RetrieveTotalTimeAway()),
@@ -105,6 +109,7 @@ void PersistenceWrapper::PerformSave(bool fullSave, const OnSaveDataCallback& ca
     const SaveData files = isLocal ? MissingFiles(fullSave) : GetFilesToSave(fullSave || rest != restHandedOver);
 
     const auto onSaveData = [this, callback, rest](bool success, const std::string& message) {
+        SaveNotices::SetSavingFails(!success);
         if (success) {
             restHandedOver = rest;
         } else {
@@ -132,7 +137,12 @@ void PersistenceWrapper::SaveToNewCloudSlot() {
 }
 
 bool PersistenceWrapper::CommitSavePoint() {
-    return saveData && current->CommitSavePoint(*saveData);
+    if (!saveData) {
+        return false;
+    }
+    const bool isSaved = current->CommitSavePoint(*saveData);
+    SaveNotices::SetSavingFails(!isSaved);
+    return isSaved;
 }
 
 bool PersistenceWrapper::CommitOrUndo(const std::function<void()>& change) {

@@ -143,6 +143,10 @@ TEST_F(InterruptionTest, WhatIsChangedByHandAfterAKillIsNotWrittenOver) {
     Launch(image);
     EXPECT_EQ(errors.Take("master_save.txt"), 1U);
     EXPECT_EQ(File("master_save.txt.damaged"), "noise");
+    // Without its record, the story goes on from the newest chapter's end, and the files of the one after stay aside.
+    EXPECT_EQ(errors.Take("position"), 3U);
+    EXPECT_EQ(Prefs::RetrieveChapter(), "Chapter3");
+    EXPECT_THAT(*File("CURRENT_SCRIPT.txt.damaged"), testing::EndsWith("Mine###id\n"));
 }
 
 TEST_F(InterruptionTest, ADiskThatFillsAtAnyOperationIsReportedAndTheNextSaveHasEverything) {

@@ -4,6 +4,7 @@
 #include "engine/resources/json.h"
 #include "framework/utilities/analytics_controller.h"
 #include "story/saves/files/save_file_names.h"
+#include "story/saves/save_notices.h"
 
 namespace veyla::story {
 
@@ -25,7 +26,7 @@ std::string SerializeSaveData(const SaveData& record) {
 }
 
 void ReportUndecodable(std::string_view kind, const std::string& name, const std::string& problem) {
-    const std::string message = fmt::format("Error deserialiazing saved {}: {}: {}", kind, name, problem);
+    const std::string message = fmt::format("Error deserializing saved {}: {}: {}", kind, name, problem);
     Log::Error("{}", message);
     AnalyticsController::ReportError(message, "");
 }
@@ -136,22 +137,37 @@ void XboxPersistence::ReadFiles(const Retrieval& retrieval) {
 }
 
 std::optional<SaveData> XboxPersistence::Restore(const Retrieval& retrieval, const Blobs& blobs) {
-    std::optional<SaveData> record = SaveData();
+    SaveData record;
     SaveData files;
+    // A blob that cannot be decoded is lost alone, and kept in the storage under another name.
+    Blobs aside;
     for (const auto& [name, bytes] : blobs) {
         if (bytes.empty()) {
             continue;
         }
         if (name == save_files::RECORD) {
-            record = DeserializeSaveData(bytes);
+            if (std::optional<SaveData> decoded = DeserializeSaveData(bytes)) {
+                record = std::move(*decoded);
+            } else {
+                aside[name] = bytes;
+            }
         } else if (std::optional<std::string> text = DeserializeString(name, bytes)) {
             files.saveStrings[name] = std::move(*text);
         } else {
-            return std::nullopt;
+            aside[name] = bytes;
         }
     }
-    if (!record) {
-        return std::nullopt;
+    if (aside.contains(save_files::RECORD)) {
+        // Without the record the story starts again from what is left, and what it had must not be written over.
+        for (const char* name : {save_files::VARIABLES, save_files::TRANSCRIPT, save_files::RANDOMIZATION}) {
+            if (const auto found = blobs.find(name); found != blobs.end() && !found->second.empty()) {
+                aside.try_emplace(name, found->second);
+            }
+        }
+    }
+    if (!aside.empty()) {
+        KeepAside(aside);
+        SaveNotices::ReportLoss(SaveNotices::PART_LOST);
     }
 
     for (const std::string& name : folder.List()) {
@@ -165,6 +181,19 @@ std::optional<SaveData> XboxPersistence::Restore(const Retrieval& retrieval, con
     // Should the cache be full, the folder still reads as restored, and the next save writes it.
     folder.Commit();
     return record;
+}
+
+void XboxPersistence::KeepAside(const Blobs& damaged) {
+    Blobs copies;
+    for (const auto& [name, bytes] : damaged) {
+        copies[name + SET_ASIDE_SUFFIX] = bytes;
+    }
+    const auto onSubmitted = [](bool success) {
+        if (!success) {
+            Log::Error("Could not keep the damaged blobs aside in the connected storage");
+        }
+    };
+    storage->Submit(std::move(copies), {this, onSubmitted});
 }
 
 } // namespace veyla::story
