@@ -70,6 +70,7 @@ bool PersistenceWrapper::OnRetrievedSavedData(const std::optional<SaveData>& rec
         return false;
     }
     saveData = record;
+    SetAsideWhatIsNoFile();
     PersistentDataController::RebuildLostPosition();
     Log::Info("OnRetrievedSavedData: chapterName: {}, nodeName: {}, totalAway: {}, totalStayed: {}",
               PlayerPrefsUtils::RetrieveChapter(), PlayerPrefsUtils::RetrieveNode(),
@@ -83,6 +84,22 @@ bool PersistenceWrapper::OnRetrievedSavedData(const std::optional<SaveData>& rec
     TrophiesPort::Get().RefreshTrophyDataFromPlayerPrefs();
     isDataLoaded = true;
     return true;
+}
+
+void PersistenceWrapper::SetAsideWhatIsNoFile() {
+    std::vector<std::string> names{save_files::EXCLUDING_BASELINES.begin(), save_files::EXCLUDING_BASELINES.end()};
+    // One more than there are: the next chapter's end writes it.
+    for (int chapter = 1; chapter <= PlayerPrefsUtils::RetrieveSaveFileCount() + 1; ++chapter) {
+        names.push_back(save_files::BaselineVariables(chapter));
+        names.push_back(save_files::BaselineTranscript(chapter));
+    }
+    for (const std::string& name : names) {
+        if (folder->Exists(name) && !folder->Size(name)) {
+            const std::optional<std::string> kept = folder->SetAside(name);
+            Log::Error("{} is no file that can be read; {}", name, kept ? "it is kept as " + *kept : "it stays");
+            SaveNotices::ReportLoss(SaveNotices::PART_LOST);
+        }
+    }
 }
 
 void PersistenceWrapper::PersistSaveGame(bool fullSave, bool enqueueOperation, OnSaveDataCallback callback) {

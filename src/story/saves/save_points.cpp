@@ -218,8 +218,14 @@ VariableMap PersistentDataController::LoadGlobalVariablesFromPersistentData() {
 }
 
 void PersistentDataController::LoadNaturalArrays() {
-    if (RandomizationController::instance) {
-        RandomizationController::instance->Load(ReadOrSetAside(save_files::RANDOMIZATION).value_or(""));
+    if (!RandomizationController::instance) {
+        return;
+    }
+    RandomizationController& arrays = *RandomizationController::instance;
+    if (const int damagedLines = arrays.Load(ReadOrSetAside(save_files::RANDOMIZATION).value_or(""));
+        damagedLines > 0) {
+        KeepDamagedCopy(save_files::RANDOMIZATION, damagedLines);
+        Folder().Replace(save_files::RANDOMIZATION, arrays.Serialize());
     }
 }
 

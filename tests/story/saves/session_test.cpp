@@ -173,7 +173,9 @@ TEST_F(SessionTest, ARestartWithoutASoundBaselineFailsAndTouchesNothing) {
     missing.erase(PathOf("1_BASELINE_SCRIPT.txt"));
     Image emptied = whole;
     emptied[PathOf("1_BASELINE_SAVE.txt")].clear();
-    for (const Image& image : {missing, emptied}) {
+    Image damaged = whole;
+    damaged[PathOf("1_BASELINE_SCRIPT.txt")].insert(0, "\xFF\xFE\n");
+    for (const Image& image : {missing, emptied, damaged}) {
         Launch(image);
         EXPECT_FALSE(Restart(1));
         EXPECT_EQ(errors.Take("1_BASELINE"), 1U);
