@@ -149,8 +149,8 @@ TEST_F(XboxTest, AnUndecodableBlobIsLostAloneKeptAsideAndTheNewPlayIsSaved) {
     const std::vector<Damage> damages{{"CURRENT_SAVE.txt", "\"$bonding=Number,3", "Chapter3"},
                                       {"CURRENT_SCRIPT.txt", tooLong, "Chapter3"},
                                       {"GLOBAL_SAVE.txt", "{", "Chapter3"},
-                                      // The cache holds no baseline to go on from, and a new story begins.
-                                      {"master_save.txt", "[]", "Unset"}};
+                                      // Without its record, the story goes on from where the second chapter ended.
+                                      {"master_save.txt", "[]", "Chapter3"}};
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.blob);
         storage->blobs = whole;

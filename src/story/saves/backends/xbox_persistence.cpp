@@ -31,6 +31,11 @@ void ReportUndecodable(std::string_view kind, const std::string& name, const std
     AnalyticsController::ReportError(message, "");
 }
 
+bool IsRecord(const std::string& bytes) {
+    std::string problem;
+    return Json::Parse(bytes, &problem).value_or(Json())[RECORD_FIELD].IsObject();
+}
+
 std::optional<SaveData> DeserializeSaveData(const std::string& bytes) {
     std::string problem = "not a record";
     const Json value = Json::Parse(bytes, &problem).value_or(Json());
@@ -131,7 +136,33 @@ void XboxPersistence::ReadFiles(const Retrieval& retrieval) {
     std::vector<std::string> names = retrieval.names;
     names.emplace_back(save_files::RECORD);
     const auto onRead = [this, retrieval](const std::optional<Blobs>& blobs) {
-        retrieval.callback(blobs ? Restore(retrieval, *blobs) : std::nullopt);
+        if (!blobs) {
+            return retrieval.callback(std::nullopt);
+        }
+        // Without a record, the story can go on only from a baseline, which the cache must then hold too.
+        const auto record = blobs->find(save_files::RECORD);
+        const bool isRecordLost = record == blobs->end() || !IsRecord(record->second);
+        const auto transcript = blobs->find(save_files::TRANSCRIPT);
+        const bool hasStory = transcript != blobs->end() && transcript->second.size() > 2;
+        if (retrieval.replacesCache && isRecordLost && hasStory) {
+            ReadBaselines(retrieval, *blobs, 1);
+        } else {
+            retrieval.callback(Restore(retrieval, *blobs));
+        }
+    };
+    storage->Read(std::move(names), BUFFER_SIZE, {this, onRead});
+}
+
+void XboxPersistence::ReadBaselines(const Retrieval& retrieval, Blobs blobs, int chapter) {
+    // One chapter at a time, so that no more than two buffers are asked for at once.
+    std::vector<std::string> names{save_files::BaselineVariables(chapter), save_files::BaselineTranscript(chapter)};
+    const auto onRead = [this, retrieval, blobs = std::move(blobs),
+                         chapter](const std::optional<Blobs>& found) mutable {
+        if (!found || found->empty()) {
+            return retrieval.callback(Restore(retrieval, blobs));
+        }
+        blobs.insert(found->begin(), found->end());
+        ReadBaselines(retrieval, std::move(blobs), chapter + 1);
     };
     storage->Read(std::move(names), BUFFER_SIZE, {this, onRead});
 }

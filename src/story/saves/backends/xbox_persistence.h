@@ -41,6 +41,8 @@ private:
     void Submit(Blobs blobs, const OnSaveDataCallback& callback);
     void RetrieveFiles(const Retrieval& retrieval);
     void ReadFiles(const Retrieval& retrieval);
+    /// Adds the baselines from that chapter's on to what was read, and then restores it all.
+    void ReadBaselines(const Retrieval& retrieval, Blobs blobs, int chapter);
     /// Decodes every blob and only then touches the cache.
     std::optional<SaveData> Restore(const Retrieval& retrieval, const Blobs& blobs);
     void KeepAside(const Blobs& damaged);
