@@ -61,7 +61,8 @@ VariableMap LoadVariables(const std::string& name) {
     for (NamedValue& entry : file.entries) {
         variables[entry.first] = std::move(entry.second);
     }
-    const bool isLost = file.damagedLines > 0 || Folder().WasCutShort(name) ||
+    const bool wasCutShort = Folder().TakeCutShort(name);
+    const bool isLost = file.damagedLines > 0 || wasCutShort ||
                         (name == save_files::VARIABLES && IsGameInProgress() && file.entries.empty() &&
                          PlayerPrefsUtils::RetrieveSaveFileCount() > 0);
     if (!isLost) {
@@ -69,7 +70,7 @@ VariableMap LoadVariables(const std::string& name) {
     }
     if (file.damagedLines > 0) {
         KeepDamagedCopy(name, file.damagedLines);
-    } else if (!Folder().WasCutShort(name)) {
+    } else if (!wasCutShort) {
         Log::Error("{} holds no variables, though a story is under way", name);
         SaveNotices::ReportLoss(SaveNotices::PART_LOST);
     }

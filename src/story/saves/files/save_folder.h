@@ -39,9 +39,9 @@ public:
     bool Exists(const std::string& name) const;
     /// The journal was damaged and set aside when the folder was opened, and nothing of it was replayed.
     bool WasJournalDamaged() const { return wasJournalDamaged; }
-    /// For a file that is shorter than the record says it was.
+    /// For a file that is shorter than the record says it was, until whoever reads it takes the note.
     void NoteCutShort(const std::string& name) { cutShort.insert(name); }
-    bool WasCutShort(const std::string& name) const { return cutShort.contains(name); }
+    bool TakeCutShort(const std::string& name) { return cutShort.erase(name) > 0; }
     std::vector<std::string> List() const;
 
     /// Does nothing when the file holds that text already.
