@@ -25,7 +25,7 @@ using Files = std::map<std::string, std::string>;
 Files FilesIn(const std::string& folder) {
     Files files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (fs::is_regular_file(entry.symlink_status()) && entry.path().extension() != ".json") {
+        if (fs::is_regular_file(entry.symlink_status())) {
             std::ifstream stream(entry.path(), std::ios::binary);
             files[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(stream), {});
         }
@@ -147,8 +147,9 @@ TEST_F(DamageTest, EveryFileDamagedInEveryWayResumesChapter3AndLosesNothingSilen
 
     for (const auto& [name, bytes] : whole) {
         // The story's state is read at every start; the baselines only at a restart, and NOTIFICATIONS.txt never.
-        const bool isReadAtStart =
-            name != "NOTIFICATIONS.txt" && name.find("BASELINE") == std::string::npos && name != "save.journal";
+        // preferences.json is the engine's: without it the real-name form asks again, which `enter` passes.
+        const bool isReadAtStart = name != "NOTIFICATIONS.txt" && name.find("BASELINE") == std::string::npos &&
+                                   name != "save.journal" && name != "preferences.json";
         for (const Damage& damage : DAMAGES) {
             if (name == "save.journal" && std::string_view(damage.name) == "cut short") {
                 // Cut short, a journal cannot be told from one that a crash interrupted: it is replayed up to the cut.
