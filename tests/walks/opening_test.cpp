@@ -73,7 +73,7 @@ TEST_F(OpeningTest, AfterNineHoursAPlayerSheTrustsIsMissedInstead) {
         absent "not ready to be pleased"
         answer "Thought of you"
         see "The lamp perked up"
-        see "Let me read what you said"
+        see "Now. Let me read"
     )");
 }
 
