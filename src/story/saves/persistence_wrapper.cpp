@@ -125,8 +125,11 @@ void PersistenceWrapper::PerformSave(bool fullSave, const OnSaveDataCallback& ca
     const std::string rest = isLocal ? "" : DescribeTheRest();
     const SaveData files = isLocal ? MissingFiles(fullSave) : GetFilesToSave(fullSave || rest != restHandedOver);
 
-    const auto onSaveData = [this, callback, rest](bool success, const std::string& message) {
-        SaveNotices::SetSavingFails(!success);
+    const auto onSaveData = [this, callback, rest, isLocal](bool success, const std::string& message) {
+        // The notice speaks of this device's storage; a console's hand-over fails for other reasons, offline above all.
+        if (isLocal) {
+            SaveNotices::SetSavingFails(!success);
+        }
         if (success) {
             restHandedOver = rest;
         } else {
