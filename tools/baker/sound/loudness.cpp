@@ -124,16 +124,18 @@ double LoudnessMeter::TruePeak() const {
         }
     }
     double peak = 0;
-    const auto at = [&](long frame, int channel) {
-        return frame < 0 || frame >= static_cast<long>(frames) ? 0.0 : samples[frame * channels + channel];
-    };
+    std::vector<double> padded(frames + 2 * TAPS);
     for (int channel = 0; channel < channels; ++channel) {
-        for (long frame = 0; frame < static_cast<long>(frames); ++frame) {
-            peak = std::max(peak, std::abs(at(frame, channel)));
+        for (size_t frame = 0; frame < frames; ++frame)
+            padded[TAPS + frame] = samples[frame * channels + channel];
+        for (size_t frame = 0; frame < frames; ++frame) {
+            // The taps of the point after this frame start TAPS - 1 samples before it.
+            const double* first = &padded[frame + 1];
+            peak = std::max(peak, std::abs(first[TAPS - 1]));
             for (int phase = 1; phase < OVERSAMPLING; ++phase) {
                 double sum = 0;
                 for (int tap = 0; tap < 2 * TAPS; ++tap)
-                    sum += kernels[phase][tap] * at(frame - TAPS + 1 + tap, channel);
+                    sum += kernels[phase][tap] * first[tap];
                 peak = std::max(peak, std::abs(sum));
             }
         }

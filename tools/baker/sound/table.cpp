@@ -99,19 +99,26 @@ std::string SoundTable(const fs::path& content, const fs::path& baked) {
                        "| track | use | scripts that start it | length | whole | loudest 3 s | true peak |\n"
                        "|---|---|---|---:|---:|---:|---:|\n";
     const auto playing = ScriptsPlaying(content);
+    double totalSeconds = 0;
+    std::uintmax_t totalBytes = 0;
     for (const std::string& name : BakedNames(baked / "Sound/Music")) {
+        totalBytes += fs::file_size(baked / "Sound/Music" / (name + ".ogg"));
         const Measurement figures = Measure(name, DecodeOgg(scratch, baked / "Sound/Music" / (name + ".ogg"), 2));
         std::vector<std::string> scripts;
         if (playing.contains(name)) {
             for (const auto& [script, count] : playing.at(name))
                 scripts.push_back(fmt::format("{} ({})", script, count));
         }
+        totalSeconds += figures.seconds;
         const int seconds = static_cast<int>(std::lround(figures.seconds));
         page += fmt::format("| `{}` | {} | {} | {}:{:02} | {} | {} | {} |\n", name,
                             UseOf(content / "Sound/Music" / (name + ".abc")), fmt::join(scripts, ", "), seconds / 60,
                             seconds % 60, Figure(figures.integrated), Figure(figures.loudestShortTerm),
                             Figure(figures.truePeak));
     }
+
+    page += fmt::format("\nIn all {:.0f} minutes of music, baked to {:.1f} MB.\n", totalSeconds / 60,
+                        static_cast<double>(totalBytes) / 1e6);
 
     page += "\n## Effect families\n\nThe level of an effect is its loudest moment (400 ms). A family is the effects "
             "whose names differ only in the number at the end.\n\n"
