@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 namespace veyla {
 namespace {
@@ -54,7 +55,8 @@ private:
     }
 };
 
-/// A minute of the chat: her lines typed over the music, the story's cues, an item, a change of trust and an answer.
+/// A minute of the chat: her lines typed over the music, the story's cues, an item, a change of trust, an answer, and
+/// the death that ends a chapter when the player unplugs her.
 constexpr std::string_view SCRIPT = R"(
 == E_0
 @do PlayMusic Commands unease CROSS_FADE 2
@@ -75,14 +77,23 @@ Did you hear that too?
 == Yes
 Then I am not imagining it.
 @do Bonding Commands 1
+@goto Unplugged
 == No
 Then it is only in here with me.
+@goto Unplugged
+== Unplugged
+@do StopMusic Commands FADE_OUT 2
+All right. See you on the other s
+@do PlaySoundWithPause Commands static_burst 1
+@do PlayMusic Commands death CROSS_FADE 2
+@do PlayKillScene Flow TransmissionLost TransmissionLost
 )";
 
 /// The sounds that carry the story: each must stand out of the music.
 bool IsStoryCue(const std::string& name) {
-    static const std::vector<std::string_view> CUES = {"knock",       "heartbeat", "thud",         "whisper",
-                                                       "trustChange", "new_item",  "key_selector", "tecla_enter"};
+    static const std::vector<std::string_view> CUES = {"knock",        "heartbeat",   "thud",
+                                                       "whisper",      "trustChange", "new_item",
+                                                       "key_selector", "tecla_enter", "static_burst"};
     return std::ranges::count(CUES, name) > 0 || (name.starts_with("key_") && name != "key_spacebar");
 }
 
@@ -106,7 +117,7 @@ protected:
 TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
     Script("Chapter1", SCRIPT);
     const MixRecorder& mix = Record();
-    Walk("enter\n play 60");
+    Walk("enter\n play 90");
 
     const LoudnessMeter meter(mix.samples, STEREO, RATE);
     const std::vector<double> moments = meter.Windows(LoudnessMeter::MOMENTARY_SECONDS, STEP_SECONDS);
@@ -120,7 +131,11 @@ TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
     const auto music = std::ranges::find(mix.cues, "unease", &MixRecorder::Cue::name);
     ASSERT_NE(music, mix.cues.end());
     const double chatFrom = music->at + MUSIC_SETTLES_SECONDS;
-    ASSERT_GT(mix.Now() - chatFrom, 50);
+    // The music fades out before the death, while her last line is typed.
+    const auto death = std::ranges::find(mix.cues | std::views::reverse, "static_burst", &MixRecorder::Cue::name);
+    ASSERT_NE(death, std::ranges::rend(mix.cues));
+    const double chatTo = death->at - MUSIC_SETTLES_SECONDS;
+    ASSERT_GT(chatTo - chatFrom, 30);
 
     // The bed: the moments of the chat that no effect touches.
     std::vector<double> bed;
@@ -130,7 +145,7 @@ TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
         const bool touched = std::ranges::any_of(mix.cues, [&](const MixRecorder::Cue& cue) {
             return cue.name != "unease" && cue.name != "void_ambience" && cue.at < to && cue.at + cue.seconds > from;
         });
-        if (from >= chatFrom && !touched)
+        if (from >= chatFrom && to <= chatTo && !touched)
             bed.push_back(moments[index]);
     }
     ASSERT_GT(bed.size() * STEP_SECONDS, 5) << "too little of the chat is without effects to hear the bed";
@@ -150,7 +165,8 @@ TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
     std::map<std::string, double> leastRise;
     for (const auto& [family, each] : rises)
         leastRise[family] = family == "key" ? Median(each) : std::ranges::min(each);
-    for (const std::string_view expected : {"knock", "key", "trustChange", "new_item", "heartbeat", "thud"})
+    for (const std::string_view expected :
+         {"knock", "key", "trustChange", "new_item", "heartbeat", "thud", "static_burst"})
         EXPECT_TRUE(leastRise.contains(std::string(expected))) << expected << " was not heard";
     for (const auto& [name, rise] : leastRise)
         EXPECT_GE(rise, 4) << name << " over the bed at " << bedLoudness << " LUFS";
