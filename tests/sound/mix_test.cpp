@@ -159,6 +159,8 @@ TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
             continue;
         const std::vector<double> heard =
             windowsOver(cue.at - LoudnessMeter::MOMENTARY_SECONDS + STEP_SECONDS, cue.at + cue.seconds);
+        if (heard.empty())
+            continue; // It started as the recording ended.
         const std::string family = cue.name.starts_with("key_") && cue.name != "key_selector" ? "key" : cue.name;
         rises[family].push_back(*std::ranges::max_element(heard) - bedLoudness);
     }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <regex>
-#include <set>
 
 namespace veyla::baker {
 
