@@ -55,11 +55,12 @@ TEST(BakedSound, TheMusicThatTheStoryNamesIsThereAndTheMoodsItUsesMostLastThreeM
 
     const Scratch scratch;
     for (const std::string& name : baked) {
-        const Measurement figures = Measure(name, DecodeOgg(scratch, BAKED / "Sound/Music" / (name + ".ogg"), 2));
-        EXPECT_NEAR(figures.integrated, -28.5, 0.5) << name;
-        EXPECT_LE(figures.truePeak, -1) << name;
+        // The peaks are the mix test's: music sits far under them.
+        const Wave wave = DecodeOgg(scratch, BAKED / "Sound/Music" / (name + ".ogg"), 2);
+        const LoudnessMeter meter(wave.samples, wave.channels, wave.rate);
+        EXPECT_NEAR(meter.Integrated(), -28.5, 0.5) << name;
         if (name == "unease" || name == "lamplight" || name == "tender") {
-            EXPECT_GE(figures.seconds, 180) << name;
+            EXPECT_GE(meter.Seconds(), 180) << name;
         }
     }
 }
