@@ -192,6 +192,27 @@ TEST_F(DamageTest, EveryFileDamagedInEveryWayResumesChapter3AndLosesNothingSilen
     }
 }
 
+TEST_F(DamageTest, ANewStoryForWantOfASoundBaselineWritesNoOldBaselineOver) {
+    const Files whole = PlayIntoChapter3();
+    Files damaged;
+    for (const char* name : {"1_BASELINE_SAVE.txt", "2_BASELINE_SAVE.txt"}) {
+        damaged[name] = "\xFF\xFE\n" + whole.at(name);
+        data.Write(name, damaged[name]);
+    }
+    data.Write("master_save.txt", "");
+
+    Resume();
+    // The new story passes the ends of chapters 1 and 2, each of which writes its baseline.
+    Walk("see \"This is chapter 3.\" 900");
+    EXPECT_TRUE(walk::Sees("beyond repair"));
+    Close();
+
+    for (const auto& [name, bytes] : damaged) {
+        EXPECT_TRUE(IsKept(name, bytes)) << name;
+    }
+    errors.Take();
+}
+
 TEST_F(DamageTest, AFailingSaveIsShownUntilASaveSucceedsAndNothingElseChanges) {
     Walk("enter\nsee \"This is chapter 3.\" 900");
     EXPECT_FALSE(walk::Sees(SAVING_FAILS_NOTICE));
