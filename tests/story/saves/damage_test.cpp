@@ -246,8 +246,12 @@ TEST_F(DamageTest, LostStoryVariablesComeBackFromTheNewestBaselineAndTheDamagedF
     const TempFolder saved;
     fs::copy(data.Path(), saved.Path(), fs::copy_options::recursive);
 
-    for (const std::optional<std::string>& damaged : {std::optional(damagedName), std::optional<std::string>()}) {
-        SCOPED_TRACE(damaged ? "a damaged name" : "no file");
+    // Cut short inside the name, whose last letter must not go with the cut.
+    const std::string cutInTheName = variables.substr(0, variables.find("Ann") + 2);
+    const std::vector<std::pair<const char*, std::optional<std::string>>> cases{
+        {"a damaged name", damagedName}, {"cut short in the name", cutInTheName}, {"no file", std::nullopt}};
+    for (const auto& [label, damaged] : cases) {
+        SCOPED_TRACE(label);
         fs::remove_all(data.Path());
         fs::copy(saved.Path(), data.Path(), fs::copy_options::recursive);
         fs::remove(data.PathOf("CURRENT_SAVE.txt"));
