@@ -51,6 +51,7 @@ protected:
         Script("Chapter3", R"(
             == E_0
             This is chapter 3.
+            @call NaturalRandomize('doors', 5)
             @option Door Open&Open it.
             == Door
             Behind the door.
@@ -140,6 +141,7 @@ const std::array<Damage, 7> DAMAGES{{
 TEST_F(DamageTest, EveryFileDamagedInEveryWayResumesChapter3AndLosesNothingSilently) {
     const Files whole = PlayIntoChapter3();
     ASSERT_EQ(whole.count("2_BASELINE_SCRIPT.txt"), 1U);
+    ASSERT_FALSE(whole.at("RANDOMIZATION.txt").empty());
     ASSERT_EQ(whole.count("save.journal"), 1U);
     const TempFolder saved;
     fs::copy(data.Path(), saved.Path(), fs::copy_options::recursive);
