@@ -35,9 +35,8 @@ std::optional<std::string> OptionsTermId(const story::StatSentence& question) {
 AnswerShares CreateDummyPercentages(int totalAnswers) {
     constexpr int WHOLE = 100;
     constexpr int KEPT_FOR_THE_OTHERS = 30;
-    // The first share is of the answer that the sentences speak of, usually the player's own: never 0%.
-    constexpr int LEAST_FIRST = 1;
-    const int first = Random::Range(LEAST_FIRST, WHOLE - KEPT_FOR_THE_OTHERS);
+    // From 0 to 69: the first answer never takes more than 70 less than the whole.
+    const int first = Random::Range(0, WHOLE - KEPT_FOR_THE_OTHERS);
     int second = 0;
     int third = 0;
     if (totalAnswers == 2) {
