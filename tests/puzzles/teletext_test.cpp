@@ -120,6 +120,7 @@ TEST_P(TeletextTest, TypedDigitsOpenTheirPageHalfASecondAfterTheThird) {
     OpenTelevision();
     EXPECT_EQ(Navigation().CurrentPage(), 100);
     EXPECT_EQ(Label(), "P100");
+    EXPECT_TRUE(Named("CurrentSection").Get<Text>()->IsPointSampled()) << "the set's letters are blocky";
     EXPECT_EQ(Digits(), "---");
 
     std::vector<std::string> lines;
