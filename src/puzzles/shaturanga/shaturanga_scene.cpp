@@ -50,8 +50,11 @@ constexpr Vec2 PIECE_SHADOW_SMALL_OFFSET{2, -1};
 constexpr Color SHADOW_TINT{0, 0, 0, 0.45f};
 constexpr Vec2 PIECE_COLLIDER{26, 30};
 constexpr Vec2 PIECE_COLLIDER_CENTRE{0, 4};
-constexpr Placement INSTRUCTION_PLACE{.position = {146, -84}, .size = {172, 36}};
+/// The lower half of the preview's window, which the picked piece leaves free.
+constexpr Placement INSTRUCTION_PLACE{.position = {146, -56}, .size = {172, 88}};
 constexpr float INSTRUCTION_SIZE = 7;
+/// In the canvas's units: where the board is drawn small, the words are not.
+constexpr float LEAST_INSTRUCTION_SIZE = 4.4f;
 constexpr Vec2 GAMEPAD_HINT_POSITION{222, 110};
 constexpr float ROOM_SCALE_WIDTH = 480;
 constexpr float ROOM_SCALE_HEIGHT = 270;
@@ -263,7 +266,9 @@ void BuildShaturangaScene(Object& scene) {
         ScalePuzzleShaturanga::Board().WithWholeScale().Scale() / static_cast<float>(StandardPixelScale());
     skin::AddLabel(canvas, "Instruction",
                    {.position = INSTRUCTION_PLACE.position * toCanvas, .size = INSTRUCTION_PLACE.size * toCanvas},
-                   "Shaturanga/[INSTRUCTION]", skin::BODY.Sized(INSTRUCTION_SIZE * toCanvas));
+                   "Shaturanga/[INSTRUCTION]",
+                   skin::BODY.Sized(std::max(INSTRUCTION_SIZE * toCanvas, LEAST_INSTRUCTION_SIZE))
+                       .Aligned(Alignment::LOWER_CENTRE));
     AddZoomBoard(canvas, holder, ZoomBoardKind::SHATURANGA);
 
     Object& controller = scene.AddChild("ControllerPuzzle09");
