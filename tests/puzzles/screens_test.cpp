@@ -134,6 +134,8 @@ TEST_P(ScreensTest, EveryScreenFitsAndCanBeRead) {
     Look("chat");
     Walk("tap @InventoryTab\nwait 1");
     Look("chat_inventory");
+    Walk("drag 640 680 640 280 0.5\nwait 1\ndrag 640 680 640 280 0.5\nwait 2");
+    Look("chat_inventory_end");
     Walk("tap @ChatTab\nwait 1\ntap @BondingButton\nwait 1");
     Look("chat_bonding");
     Walk("key Escape\nwait 1\nanswer \"Go\"");

@@ -159,8 +159,11 @@ void StatsViewController::Reveal() {
         float delay;
     };
     const Entrance entrances[] = {
-        {parts.chapterTitle, 1, 0},         {parts.statTitle, 1, 0.2f},
-        {parts.firstSentenceText, 1, 0.4f}, {parts.secondSentenceText, 0.3f, 0.5f},
+        {parts.chapterTitle, 1, 0},
+        {parts.statTitle, 1, 0.2f},
+        // The ending of the sentence is what it was all for: it comes in in full, not as a dim afterthought.
+        {parts.firstSentenceText, 1, 0.4f},
+        {parts.secondSentenceText, 1, 0.5f},
         {parts.statImage, 1, 0.6f},
     };
     for (const Entrance& entrance : entrances)
