@@ -63,6 +63,20 @@ Sprite Art(std::string_view name) {
     return Sprite(fmt::format("{}{}", ART, name));
 }
 
+/// The pieces on the top row and the frame reach beyond the lines that the board's scaler measures.
+constexpr float DRAWN_HEIGHT = 310;
+
+/// The largest whole scale at which all of the board is in sight.
+BoardFit WholeBoard() {
+    const BoardFit board = ScalePuzzleShaturanga::Board();
+    const Vec2 screen = Screen::Size();
+    const float measured = std::min(screen.x / board.size.x, screen.y / board.size.y);
+    const float whole = std::max(1.0f, std::floor(std::min(screen.x / board.size.x, screen.y / DRAWN_HEIGHT)));
+    return {board.size,
+            board.scalesUnder,
+            {{.height = Screen::Height(), .scalesDown = measured - whole - board.scalesUnder}}};
+}
+
 SpriteRenderer& AddSprite(Object& parent, std::string name, std::string_view sprite, int order, Vec2 position = {},
                           Color color = WHITE) {
     return parent.AddChild(std::move(name), {.position = position})
@@ -238,7 +252,7 @@ void BuildShaturangaScene(Object& scene) {
 
     // The board and everything beside it; the zoom board enlarges and pans this.
     Object& holder = scene.AddChild("Board", {.scale = Vec2(static_cast<float>(StandardPixelScale()))});
-    auto& scaler = holder.Add<ScalePuzzleShaturanga>();
+    auto& scaler = holder.Add<ScalePuzzleShaturanga>(WholeBoard());
     AddSprite(holder, "Panel", "room/plate", PREVIEW - 1, PANEL_POSITION);
 
     Object& tablero = holder.AddChild("Tablero", {.position = BOARD_CENTRE + TABLERO_FROM_CENTRE});
@@ -262,8 +276,7 @@ void BuildShaturangaScene(Object& scene) {
 
     // The canvas has the pixel scale, the board its own.
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    const float toCanvas =
-        ScalePuzzleShaturanga::Board().WithWholeScale().Scale() / static_cast<float>(StandardPixelScale());
+    const float toCanvas = WholeBoard().Scale() / static_cast<float>(StandardPixelScale());
     skin::AddLabel(canvas, "Instruction",
                    {.position = INSTRUCTION_PLACE.position * toCanvas, .size = INSTRUCTION_PLACE.size * toCanvas},
                    "Shaturanga/[INSTRUCTION]",
