@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/effects/sprite_shading.h"
 #include "framework/ui/skin.h"
+#include "puzzles/common/fitted_scale.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/lights/controller_puzzle_01.h"
 #include "puzzles/lights/dragger_controller.h"
@@ -15,6 +16,9 @@
 
 namespace veyla::puzzles {
 namespace {
+
+/// The scene is drawn for this many art pixels of height, which a short screen must show whole.
+constexpr int SCENE_LINES = 180;
 
 /// Back to front. The wall has a hole for the glass, and so hides the wings where they slide out of it.
 enum Order { GLASS, OUTLINE, BACK_WING, FRONT_WING, PIN, BODY, LIT_GLASS, WALL, LIT_WALL, FITTINGS, GLOW };
@@ -68,7 +72,7 @@ HalfParts BuildHalf(Object& holder, const std::string& side, float handleX) {
 } // namespace
 
 void BuildLightsScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK});
+    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
     Object& holder = AddPixelHolder(scene);
     AddPart(holder, "moth/glass", GLASS);
     AddPart(holder, "moth/body", BODY);
