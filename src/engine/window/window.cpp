@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/gpu/gl_texture.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
@@ -54,6 +55,24 @@ void StartVideo(bool offscreen) {
     Require(SDL_GL_LoadLibrary(nullptr) == 0, "load OpenGL ES 3.0");
 }
 
+/// Asks that a shown picture stay in the window's back buffer, so that the next needs only what changed drawn over it.
+/// Only an EGL surface can be asked, and a driver may refuse.
+void AskToKeepPicture() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    if (display != EGL_NO_DISPLAY) {
+        eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW), EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    }
+}
+
+/// Asked each time, since a surface can be made anew behind SDL's back, as a phone's is when the game comes back.
+bool KeepsPicture() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return display != EGL_NO_DISPLAY &&
+           eglQuerySurface(display, eglGetCurrentSurface(EGL_DRAW), EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 } // namespace
 
 PixelBox Letterbox(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight) {
@@ -101,6 +120,7 @@ void Window::Open() {
     // The main loop keeps its own time; waiting for the display as well would make it fall behind.
     SDL_GL_SetSwapInterval(0);
     glDisable(GL_DITHER);
+    AskToKeepPicture();
 }
 
 void Window::Close() {
@@ -112,22 +132,35 @@ void Window::Close() {
     }
 }
 
-void Window::Present(const RenderTarget& picture) {
-    PixelBox whole;
-    SDL_GL_GetDrawableSize(window, &whole.right, &whole.top);
-    const PixelBox box = Letterbox(picture.Width(), picture.Height(), whole.right, whole.top);
+void Window::Present(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole) {
+    PixelBox window;
+    SDL_GL_GetDrawableSize(this->window, &window.right, &window.top);
+    const PixelBox box = Letterbox(picture.Width(), picture.Height(), window.right, window.top);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, whole.right, whole.top);
+    glViewport(0, 0, window.right, window.top);
     glDisable(GL_SCISSOR_TEST);
-    if (box != whole) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     picture.BindForReading();
-    const GLenum filter = box.Width() % picture.Width() == 0 ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), box.left, box.bottom, box.right, box.top,
-                      GL_COLOR_BUFFER_BIT, filter);
-    SDL_GL_SwapWindow(window);
+    // A whole number of window pixels to a picture pixel, so that a part of the picture covers whole pixels of the
+    // window just as it does when all is copied.
+    const int scale = box.Width() / picture.Width();
+    const bool scalesWhole = box.Width() == scale * picture.Width() && box.Height() == scale * picture.Height();
+    if (whole || !scalesWhole || window != shownWindow || !KeepsPicture()) {
+        if (box != window) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        const GLenum filter = scalesWhole ? GL_NEAREST : GL_LINEAR;
+        glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), box.left, box.bottom, box.right, box.top,
+                          GL_COLOR_BUFFER_BIT, filter);
+        shownWindow = window;
+    } else {
+        for (const PixelBox& part : changes) {
+            glBlitFramebuffer(part.left, part.bottom, part.right, part.top, box.left + part.left * scale,
+                              box.bottom + part.bottom * scale, box.left + part.right * scale,
+                              box.bottom + part.top * scale, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    SDL_GL_SwapWindow(this->window);
 }
 
 } // namespace veyla

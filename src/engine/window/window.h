@@ -3,6 +3,7 @@
 #include "engine/render/pixel_box.h"
 
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -30,8 +31,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Shows the picture, letterboxed.
-    void Present(const RenderTarget& picture);
+    /// Shows the picture, letterboxed. Where the window keeps what it showed last, only `changes`, the parts of the
+    /// picture that differ from that, are copied, unless `whole` asks for all.
+    void Present(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole);
 
     SDL_Window* Native() const { return window; }
 
@@ -42,6 +44,8 @@ private:
     WindowSettings settings;
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    /// The size of the window when the whole picture was last copied; empty before.
+    PixelBox shownWindow;
 };
 
 } // namespace veyla
