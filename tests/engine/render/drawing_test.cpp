@@ -204,6 +204,12 @@ TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) 
     const std::array<Component*, 2> effects{&camera.Add<ShaderEffect>("Turn", false),
                                             &camera.Add<ShaderEffect>("Mirror")};
     Object& lamp = NewObject().Add<Light>(LightSettings{.range = 60, .intensity = 5}).GetObject();
+    // Still lights, which a moving one's light is added to, and one of them red, so that the sums show.
+    NewObject().Add<Light>(LightSettings{.range = 90, .intensity = 3});
+    NewObject()
+        .Add<Light>(LightSettings{.range = 40, .intensity = 1, .color = RED})
+        .GetObject()
+        .SetLocalPosition({40, 10});
     std::vector<SpriteRenderer*> sprites;
     for (int count = 0; count < 30; ++count) {
         Disturb(*sprites.emplace_back(&Show({.sprite = corners})));
