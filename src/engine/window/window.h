@@ -2,9 +2,11 @@
 
 #include "engine/render/pixel_box.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace veyla {
@@ -40,12 +42,18 @@ public:
 private:
     void Open();
     void Close();
+    /// Says whether it could show the picture as the window's own pixels.
+    bool ShowPixels(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole);
 
     WindowSettings settings;
     SDL_Window* window = nullptr;
     void* context = nullptr;
-    /// The size of the window when the whole picture was last copied; empty before.
+    /// The size of the window when the whole picture was last copied through GL; empty before.
     PixelBox shownWindow;
+    bool showsPixels = false;
+    /// The window's pixels as they were last shown, if they were.
+    SDL_Surface* shownSurface = nullptr;
+    std::vector<std::uint8_t> readPixels;
 };
 
 } // namespace veyla
