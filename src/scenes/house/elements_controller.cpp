@@ -128,7 +128,7 @@ void ElementsController::ConfigureElementsForSequenceID(std::string_view actionS
     if (row["opensCurtains"].Bool())
         drawnCurtains->SetEnabled(false);
     if (row.Has("skyDelay"))
-        ShowMoonAndSky(row["skyDelay"].Float());
+        ShowMoonAndSky(row["skyDelay"].Float(), row["skyEndsHerClip"].Bool());
     if (actionSequenceId == "RS_AtticToGreenhouse")
         SendFirefly(&FireflyRoutes::MoveToGreenhouseFromAttic);
     else if (actionSequenceId == "RS_WalkTunnel")
@@ -153,14 +153,20 @@ void ElementsController::ShowCompanions(bool withFirefly, bool withCat) {
             glow->DoFadeFirefly();
 }
 
-void ElementsController::ShowMoonAndSky(float delay) {
+void ElementsController::ShowMoonAndSky(float delay, bool endsHerClip) {
     OnPersistentElementsEvent({.eventID = InterludeElementEventID::MOON, .shouldEnableDisable = true});
     if (const Handle<SpriteRenderer> sky = Prop(ElementsID::SKY)) {
         sky->SetEnabled(true);
         sky->SetAlpha(0);
-        FadeTo(sky, 1, SKY_FADE_SECONDS).Delayed(delay);
+        const Tween fade = FadeTo(sky, 1, SKY_FADE_SECONDS).Delayed(delay);
+        if (endsHerClip)
+            fade.OnComplete({this, &ElementsController::ReportFullSky});
     }
     OnPersistentElementsEvent({.eventID = InterludeElementEventID::SKY, .shouldEnableDisable = true});
+}
+
+void ElementsController::ReportFullSky() {
+    TriggerEvent(InterludeAnimationEvent{.eventID = AnimationEventID::FINISHED});
 }
 
 void ElementsController::SendFirefly(void (FireflyRoutes::*route)()) {

@@ -84,7 +84,10 @@ private:
     void Apply(const Json& row);
     void ApplyStory();
     void ShowCompanions(bool withFirefly, bool withCat);
-    void ShowMoonAndSky(float delay);
+    /// The moon at once, and the stars over the sky's fade after `delay`. With `endsHerClip` the full sky reports the
+    /// end of her running clip, so that a scene can hold on the sky until it is out.
+    void ShowMoonAndSky(float delay, bool endsHerClip);
+    void ReportFullSky();
     void SendFirefly(void (FireflyRoutes::*route)());
 
     Props props;

@@ -59,6 +59,25 @@ TEST_F(CutScenesTest, TheCatComesOutOfTheBlackAndFourTapsSkipIt) {
     Walk("scene 6 2");
 }
 
+/// The cat that came has the key: it is played with, or slept on, in the dark, and heard from its frame.
+class KeyCutScenesTest : public CutScenesTest,
+                         public testing::WithParamInterface<std::tuple<const char*, int, const char*>> {};
+
+TEST_P(KeyCutScenesTest, PlaysInTheDarkWithItsSoundOnItsFrameAndGoesBackToTheChat) {
+    const auto [id, frame, sound] = GetParam();
+    Play(fmt::format("PlayCutScene Flow {}", id), Constants::CUT_SCENE_VIEW);
+    EXPECT_THAT(PictureOf("Halo").Name(), HasSubstr("black"));
+    const HeardSounds heard;
+    TimeUntil([&] { return heard.Count(sound) == 1; }, 3);
+    EXPECT_EQ(OnStage(id).Get<Flipbook>()->CurrentFrame(), frame);
+    Walk(fmt::format("see \"{}\" 20", AFTER));
+    EXPECT_EQ(heard.Count(sound), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter6, KeyCutScenesTest,
+                         testing::Values(std::tuple("CS_6_1_a", 15, "zidar_plays_key"),
+                                         std::tuple("CS_6_1_b", 1, "ruvore_purrs_key")));
+
 TEST_F(CutScenesTest, TheFullMoonShinesInACutScene) {
     options.now = std::chrono::sys_days(2024y / 1 / 25) + 12h;
     Play("PlayCutScene Flow CS_1_1", Constants::CUT_SCENE_VIEW);

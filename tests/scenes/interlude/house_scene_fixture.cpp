@@ -34,6 +34,11 @@ bool IsOnAFloor(Vec2 feet) {
 } // namespace
 
 void HouseSceneTest::Begin(const std::string& command) {
+    Start(command);
+    AwaitHouse();
+}
+
+void HouseSceneTest::Start(const std::string& command) {
     Close();
     for (const auto& save : std::filesystem::directory_iterator(data.Path()))
         if (save.path().filename() != "preferences.json")
@@ -41,7 +46,6 @@ void HouseSceneTest::Begin(const std::string& command) {
     Script("Chapter1", fmt::format("== E_0\n{}\n@do {}\n@do PlayScreenScene Flow\n{}\n@option E_0 Again&Again.", BEFORE,
                                    command, AFTER));
     Launch();
-    AwaitHouse();
 }
 
 void HouseSceneTest::BeginRoomScene(std::string_view file) {

@@ -19,6 +19,8 @@ protected:
     /// Starts a new game that runs the command, such as "PlayInterludeScene Flow INTERLUDE_4_5 0 3 0", and stops in
     /// the first frame of the house.
     void Begin(const std::string& command);
+    /// The same without waiting: no frame has run.
+    void Start(const std::string& command);
     /// The same for a room scene of the test's own, given as the text of its file.
     void BeginRoomScene(std::string_view file);
     /// The same for an interlude. `states` are those of its machine, whose first is entered at once.

@@ -122,6 +122,13 @@ TEST_F(Lights, AFaultyMonitorFlickersInAnyConfigurationWhileTheTubeIsSteady) {
     EXPECT_THAT(IntensitiesOf(Lamp(COMPUTER), 2), testing::IsSupersetOf({0.3f, 3.5f}));
 }
 
+TEST_F(Lights, WhenTheLineGoesDeadOnlyTheMoonLightsTheMainRoom) {
+    Configure(HouseId::HOUSE_CHAPTER_1);
+    Cue(LightsEventID::COMPUTER_DISCONNECT);
+    Wait(1);
+    EXPECT_THAT(Burning(), ElementsAre(MAIN_ROOM_2));
+}
+
 TEST_F(Lights, TheMonitorFlashesNowAndThenAndIsMostlySteady) {
     Configure(HouseId::HOUSE_CHAPTER_1);
     const std::set<float> seen = IntensitiesOf(Lamp(COMPUTER), 20);

@@ -1,7 +1,12 @@
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "scenes/creature_fixture.h"
 #include "scenes/house/dunes_flush_controller.h"
+#include "scenes/house/elements_controller.h"
+#include "scenes/story_facts.h"
+#include "walk/sight.h"
 
 namespace veyla::scenes {
 namespace {
@@ -18,6 +23,27 @@ protected:
         return std::ranges::any_of(World::FindComponents<AudioSource>(), [&](const AudioSource* source) {
             return source->IsPlaying() && source->Loops() && source->Clip()->name.ends_with(soundId);
         });
+    }
+
+    /// The colours of the peacock's arch on the screen, an art pixel apart, left of where she stands when the wall
+    /// falls.
+    static std::vector<std::array<std::uint8_t, 4>> ArchSeen() {
+        constexpr Rect ARCH{{340, -150}, {398, -66}};
+        const Texture picture = Renderer::Screenshot();
+        const Rect view = Camera::Main()->WorldBounds();
+        const auto toWorld = Veyla().Parent()->ToWorld();
+        std::vector<std::array<std::uint8_t, 4>> seen;
+        for (float y = ARCH.min.y; y < ARCH.max.y; ++y) {
+            for (float x = ARCH.min.x; x < ARCH.max.x; ++x) {
+                const Vec2 at = toWorld.Point({x + 0.5f, y + 0.5f});
+                const auto column = static_cast<int>(at.x - view.min.x);
+                const auto row = static_cast<int>(view.max.y - at.y);
+                std::array<std::uint8_t, 4> pixel{};
+                std::copy_n(picture.Pixels().data() + 4 * (row * picture.Width() + column), 4, pixel.begin());
+                seen.push_back(pixel);
+            }
+        }
+        return seen;
     }
 };
 
@@ -53,6 +79,54 @@ TEST_F(SetPiecesTest, TheWallScaresTheCatAndStaysOpen) {
     TimeUntil([&] { return Find("Cat").LocalPosition().x < seat - 50; }, 5);
     Walk("see \"Between.\"\nscene 12");
     EXPECT_THAT(PictureOf(Piece("CrumblingWall")), HasSubstr("crumbled"));
+}
+
+TEST_F(SetPiecesTest, TheWallIsFoundAsItFellAfterARestart) {
+    Script("Chapter1", R"(== E_0
+        Wait here.
+        @do PlayScriptedRoomScene Flow RS_WallCrumbles
+        @do PlayScreenScene Flow
+        It fell.
+        @option Check Look again&Look again.
+        == Check
+        @do PlayScriptedRoomScene Flow RS_WallCheck
+        @do PlayScreenScene Flow
+        Still fallen.)");
+    Walk("enter\nscene 12");
+    TimeUntil([] { return IsTrueInStory("$wallCrumbled"); }, 20);
+    const auto fallen = ArchSeen();
+    Walk("see \"Look again\" 60");
+    Relaunch();
+    Walk("enter\nanswer \"Look again\"\nscene 12");
+    EXPECT_THAT(PictureOf(Piece("CrumblingWall")), HasSubstr("crumbled"));
+    EXPECT_FALSE(ElementsController::instance->Prop(ElementsID::PEACOCK)->IsEnabled());
+
+    const auto found = ArchSeen();
+    const auto differs = [](const auto& one, const auto& other) {
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            if (std::abs(one[channel] - other[channel]) > 24)
+                return true;
+        return false;
+    };
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < fallen.size(); ++i)
+        changed += differs(fallen[i], found[i]) ? 1 : 0;
+    EXPECT_LT(changed, fallen.size() / 50) << "art pixels of the arch that changed";
+    Walk("see \"Still fallen\" 60");
+}
+
+TEST_F(SetPiecesTest, SheStaysOnTheRoofUntilEveryStarIsOut) {
+    for (const char* id : {"RS_RoofMoonContemplating", "RS_RooftopPersecutionAndMoonContemplation"}) {
+        SCOPED_TRACE(id);
+        BeginAfter("", id);
+        float skyWhileShown = 0;
+        Watch(60, [&] {
+            if (walk::IsFadedIn())
+                skyWhileShown = ElementsController::instance->Prop(ElementsID::SKY)->Alpha();
+            return false;
+        });
+        EXPECT_EQ(skyWhileShown, 1);
+    }
 }
 
 TEST_F(SetPiecesTest, TheSandDrainsWhenSheFlushesAndIsGoneWhenSheLeaves) {
