@@ -28,7 +28,7 @@ EngineSettings SetUp(const Options& options) {
     settings.dataFolder = options.dataDir;
     settings.systemLanguage = options.systemLanguage;
     // A game on a virtual clock is not played in real time.
-    settings.audioOutput = options.now ? AudioOutput::NONE : AudioOutput::SPEAKERS;
+    settings.audioOutput = options.now ? options.virtualAudio : AudioOutput::SPEAKERS;
     return settings;
 }
 

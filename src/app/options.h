@@ -42,6 +42,8 @@ struct Options {
 
     /// Where the virtual clock starts; absent for the real one. Only the walk player has this option.
     std::optional<UtcTime> now;
+    /// The sound of a game on the virtual clock: none, or a loopback device from which a test takes the mix.
+    AudioOutput virtualAudio = AudioOutput::NONE;
     /// The walk to play, or "-" for standard input.
     std::string walkFile;
 };

@@ -10,6 +10,7 @@
 #include "chat/controls/fast_forward_button.h"
 #include "chat/controls/inactivity_controller.h"
 #include "chat/controls/rest_while_waiting.h"
+#include "chat/controls/save_notice.h"
 #include "chat/controls/timer_toggle_button.h"
 #include "chat/controls/warning_chat_controller.h"
 #include "chat/conversation/dialogue_ui_controller.h"
@@ -83,6 +84,7 @@ void BuildPlaySession(Object& scene, const ChatSceneSettings& settings) {
         .screen = canvas, .scrollRect = list, .dialogueUI = dialogueUI, .nameInput = input.name.GetObject()});
     BuildCharacterView(cabinet.regions.view);
     BuildGauges(cabinet.regions);
+    BuildSaveNotice(cabinet.regions.notices);
     BuildInventory(cabinet.regions);
 
     GenericButtonScript& power = skin::AddButton(cabinet.keys, "PowerButton", POWER,

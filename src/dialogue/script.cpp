@@ -21,6 +21,11 @@ Node CompileNode(const Script& script, const Json& source) {
     for (const Json& statement : source["body"].Items()) {
         if (!statement.IsString())
             throw ScriptError(script.Locate(title, compiler.Statement() + 1) + "a statement must be a string");
+        // Compiling costs some hundred bytes a character, so a line of many megabytes would take all memory.
+        if (statement.String().size() > Script::MAX_STATEMENT_BYTES)
+            throw ScriptError(fmt::format("{}a statement of {} bytes is longer than the {} that any story needs",
+                                          script.Locate(title, compiler.Statement() + 1), statement.String().size(),
+                                          Script::MAX_STATEMENT_BYTES));
         try {
             compiler.Add(statement.String());
         } catch (const ScriptError& error) {

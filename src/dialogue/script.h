@@ -43,6 +43,9 @@ struct Node {
 
 /// A compiled dialogue script. The language is described in docs/writing-the-story.md.
 struct Script {
+    /// Far more than the longest line of the story, which is some hundred bytes.
+    static constexpr std::size_t MAX_STATEMENT_BYTES = 16384;
+
     /// Reads a JSON list of nodes. A malformed script is refused whole: the `ScriptError` names the script, the node
     /// and the statement.
     static Script Parse(std::string name, std::string_view json);

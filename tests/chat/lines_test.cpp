@@ -202,6 +202,38 @@ TEST_F(ConversationTest, SlipsSpareShortLinesAndTheFiveAfterOne) {
     EXPECT_EQ(PercentMisspellingPerChapter("Comeback"), 0);
 }
 
+/// The chances come from their table, a row to a chapter. A row that names no chapter, or gives no chance from 0 to
+/// 1, is reported with the file and its line, and that chapter keeps the game's own chance.
+TEST_F(ConversationTest, SlipChancesComeFromTheirTableAndABadRowKeepsTheChapterOwnChance) {
+    Launch();
+    EXPECT_EQ(PercentMisspellingPerChapter("Chapter4"), 0) << "the shipped table keeps Tuesday's chapter plain";
+    const float ownChanceOfChapter2 = PercentMisspellingPerChapter("Chapter2");
+    EXPECT_GT(ownChanceOfChapter2, 0);
+    Close();
+
+    content.Write(MISSPELLING_TABLE, R"({
+        // A comment, as in any hand-kept file.
+        "Chapter1": 0.5,
+        "Chapter2": 1.5,
+        "Chapter3": "often",
+        "Chapter4": 1,
+        "Chapter25": 0.2,
+        "Comeback": 0.2
+    })");
+    Launch();
+    struct Case {
+        const char* script;
+        float chance;
+    };
+    for (const Case& each : {Case{"Chapter1", 0.5f}, Case{"Chapter2", ownChanceOfChapter2}, Case{"Chapter3", 0.05f},
+                             Case{"Chapter4", 1}, Case{"Chapter24", 0.01f}, Case{"Chapter25", 0}, Case{"Comeback", 0}})
+        EXPECT_FLOAT_EQ(PercentMisspellingPerChapter(each.script), each.chance) << each.script;
+    EXPECT_EQ(errors.Take("Misspelling.json:4: the chance for Chapter2 must be a number from 0 to 1"), 1U);
+    EXPECT_EQ(errors.Take("Misspelling.json:5: the chance for Chapter3 must be a number from 0 to 1"), 1U);
+    EXPECT_EQ(errors.Take("Misspelling.json:7: \"Chapter25\" is no chapter"), 1U);
+    EXPECT_EQ(errors.Take("Misspelling.json:8: \"Comeback\" is no chapter"), 1U);
+}
+
 TEST_P(EitherHands, ALongTranscriptOpensAtItsEndAndScrollsBackWithFewCells) {
     BeginAtAChoice();
     Close();

@@ -142,12 +142,13 @@ TEST_F(AgeCheckTest, AMinorGetsAnHourAtTheWeekendAndIsStoppedInTheStory) {
     EXPECT_THAT(VertifyManager::Instance().GetTime(), testing::AllOf(testing::Ge(3600), testing::Le(3610)));
 }
 
-TEST_F(AgeCheckTest, OnlyTheServicesExactAnswersMakeAHoliday) {
+TEST_F(AgeCheckTest, OnlyTheServicesAnswersOfAHolidayMakeOne) {
     AsVerifiedMinor();
     HttpTestServer service;
     options.holidayServer = service.Url();
-    const std::tuple<const char*, int, bool> cases[] = {
-        {"1", 200, true}, {"2", 200, true}, {"0", 200, false}, {"1\n", 200, false}, {"1", 500, false}};
+    const std::tuple<const char*, int, bool> cases[] = {{"1", 200, true},   {"2", 200, true},     {"0", 200, false},
+                                                        {"1\n", 200, true}, {"2\r\n", 200, true}, {"10", 200, false},
+                                                        {"1", 500, false}};
     for (const auto& [answer, status, holiday] : cases) {
         service.Answer("/jiari/", answer, status);
         Relaunch();

@@ -63,8 +63,9 @@ TEST_F(RelationTest, RandomArraysGiveEachIndexOnceAndNeverTwiceRunning) {
 
 TEST_F(RelationTest, DamagedRandomArraysAreSkipped) {
     Boot();
-    Arrays().Load("good-3-1-2,0,1,\r\n\nshort-3-0-1,0,\nindex-2-2-1,0,\nrange-2-0-1,7,\nhuge-2000000000-0-0,\nx-y\n");
-    EXPECT_EQ(errors.Take("5 damaged lines"), 1u);
+    EXPECT_EQ(Arrays().Load(
+                  "good-3-1-2,0,1,\r\n\nshort-3-0-1,0,\nindex-2-2-1,0,\nrange-2-0-1,7,\nhuge-2000000000-0-0,\nx-y\n"),
+              5);
     Draw("DONT_SAVEpacing", 4);
     EXPECT_EQ(Arrays().Serialize(), "good-3-1-2,0,1,\n\n");
     EXPECT_EQ(Draw("good", 3), 1);

@@ -1,5 +1,6 @@
 #include "baker/art/preview.h"
 #include "baker/bake.h"
+#include "baker/sound/table.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -8,18 +9,23 @@ using namespace veyla::baker;
 
 namespace {
 
-int BakeFolder(const fs::path& content, const fs::path& baked) {
+int BakeFolder(const fs::path& content, const fs::path& baked, const std::string& table) {
     const BakeReport report = Bake(content, baked);
     if (!report.baked.empty())
         fmt::print("Sources baked: {}\n", report.baked.size());
     for (const std::string& error : report.errors)
         fmt::print(stderr, "error: {}\n", error);
-    return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!report.errors.empty())
+        return EXIT_FAILURE;
+    if (!table.empty())
+        WriteFile(table, SoundTable(content, baked));
+    return EXIT_SUCCESS;
 }
 
 int Run(int argc, char** argv) {
     std::string from;
     std::string to;
+    std::string table;
     bool preview = false;
     PreviewSettings settings;
 
@@ -32,10 +38,12 @@ int Run(int argc, char** argv) {
     app.add_option("--zoom", settings.zoom, "Screen pixels to an art pixel")
         ->check(CLI::Range(1, 32))
         ->needs(previewing);
+    app.add_option("--sound-table", table, "Then write the measured figures of the baked sound to this Markdown file")
+        ->excludes(previewing);
     CLI11_PARSE(app, argc, argv);
 
     if (!preview)
-        return BakeFolder(from, to);
+        return BakeFolder(from, to, table);
     WritePreview(from, to, settings);
     return EXIT_SUCCESS;
 }

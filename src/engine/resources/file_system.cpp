@@ -43,15 +43,31 @@ private:
     static constexpr mode_t READ_WRITE = 0666;
 };
 
+/// A pipe, a device or a folder in the place of a file is an error, and not a wait.
+std::error_code CheckRegular(const OpenFile& file) {
+    struct stat status {};
+    if (fstat(file.descriptor, &status) != 0) {
+        return LastError();
+    }
+    if (S_ISREG(status.st_mode)) {
+        return {};
+    }
+    return std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+}
+
 class DiskFileSystem : public FileSystem {
 public:
     /// A limit on the size of files should fail the write, as a full disk does, and not end the process.
     DiskFileSystem() { std::signal(SIGXFSZ, SIG_IGN); }
 
     std::error_code Read(const std::string& path, std::string& bytes) override {
-        const OpenFile file(path, O_RDONLY);
+        // Without O_NONBLOCK, opening a pipe waits for a writer, for ever.
+        const OpenFile file(path, O_RDONLY | O_NONBLOCK);
         if (!file.IsOpen()) {
             return LastError();
+        }
+        if (const std::error_code error = CheckRegular(file)) {
+            return error;
         }
         bytes.clear();
         std::array<char, READ_BLOCK> block;
@@ -73,6 +89,11 @@ public:
         return static_cast<std::size_t>(status.st_size);
     }
 
+    bool Exists(const std::string& path) override {
+        struct stat status {};
+        return lstat(path.c_str(), &status) == 0;
+    }
+
     std::vector<std::string> List(const std::string& folder) override {
         std::vector<std::string> names;
         std::error_code error;
@@ -86,9 +107,12 @@ public:
     }
 
     std::error_code Write(const std::string& path, std::size_t keep, std::string_view bytes) override {
-        const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+        const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
         if (!file.IsOpen()) {
             return LastError();
+        }
+        if (const std::error_code error = CheckRegular(file)) {
+            return error;
         }
         const auto kept = static_cast<off_t>(keep);
         if (lseek(file.descriptor, 0, SEEK_END) > kept && ftruncate(file.descriptor, kept) != 0) {
@@ -159,7 +183,7 @@ std::error_code FileSystem::ReplaceDurably(const std::string& path, std::string_
 
 std::optional<std::string> FileSystem::SetAside(const std::string& path) {
     std::string target = path + ".damaged";
-    for (int number = 2; Size(target); ++number) {
+    for (int number = 2; Exists(target); ++number) {
         target = path + ".damaged" + std::to_string(number);
     }
     return Rename(path, target) ? std::nullopt : std::optional(target);

@@ -19,10 +19,12 @@ public:
 
     virtual ~FileSystem() = default;
 
-    /// A missing file gives `std::errc::no_such_file_or_directory`.
+    /// A missing file gives `std::errc::no_such_file_or_directory`, and anything but a regular file an error, at once.
     virtual std::error_code Read(const std::string& path, std::string& bytes) = 0;
-    /// Nothing when there is no such file.
+    /// Nothing when there is no such file, or when what is there is no regular file.
     virtual std::optional<std::size_t> Size(const std::string& path) = 0;
+    /// Whether anything at all is there: a file, a folder, a pipe or a broken link.
+    virtual bool Exists(const std::string& path) { return Size(path).has_value(); }
     /// The names of the files directly in the folder, sorted.
     virtual std::vector<std::string> List(const std::string& folder) = 0;
 

@@ -91,7 +91,7 @@ std::string RandomizationController::Serialize() const {
     return text + std::string(unsaved, '\n');
 }
 
-void RandomizationController::Load(std::string_view text) {
+int RandomizationController::Load(std::string_view text) {
     std::erase_if(naturalArraysDictionary, [](const auto& entry) { return IsSaved(entry.first); });
     changed = false;
     int damaged = 0;
@@ -102,8 +102,7 @@ void RandomizationController::Load(std::string_view text) {
         else if (!Trim(line).empty())
             ++damaged;
     }
-    if (damaged > 0)
-        Log::Error("RANDOMIZATION.txt: skipped {} damaged lines", damaged);
+    return damaged;
 }
 
 bool RandomizationController::TakeChanged() {

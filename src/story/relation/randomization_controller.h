@@ -36,8 +36,8 @@ public:
 
     /// The text of RANDOMIZATION.txt.
     std::string Serialize() const;
-    /// Replaces the saved arrays by those of the text. Damaged lines are logged and skipped.
-    void Load(std::string_view text);
+    /// Replaces the saved arrays by those of the text. Damaged lines are skipped, and counted in the answer.
+    int Load(std::string_view text);
     /// Whether a saved array has changed since the last call.
     bool TakeChanged();
     void Clear();

@@ -8,6 +8,7 @@
 #include "story/saves/files/text_formats.h"
 #include "story/saves/persistence_wrapper.h"
 #include "story/saves/player_prefs_utils.h"
+#include "story/saves/save_notices.h"
 
 namespace veyla::story {
 
@@ -31,8 +32,13 @@ std::optional<Baseline> ReadBaseline(int chapterNumber) {
     if (!variables || !transcript) {
         return std::nullopt;
     }
+    const ParsedFile<NamedValue> parsed = ParseVariables(*variables);
+    if (parsed.damagedLines > 0 || ParseTranscript(*transcript).damagedLines > 0) {
+        Log::Warning("The baseline of chapter {} is damaged", chapterNumber);
+        return std::nullopt;
+    }
     Baseline baseline{.variables = std::move(*variables), .transcript = std::move(*transcript)};
-    for (const auto& [name, value] : ParseVariables(baseline.variables).entries) {
+    for (const auto& [name, value] : parsed.entries) {
         if (name == Variables::CHAPTER_FILE) {
             baseline.nextChapter = value.stringValue.value_or("");
         } else if (name == Variables::CHAPTER_START_NODE) {
@@ -64,6 +70,66 @@ void CopyBaselineDataToCurrent(const Baseline& baseline, int chapterNumber) {
 }
 
 } // namespace
+
+bool PersistentDataController::RebuildLostPosition() {
+    if (SecurePlayerPrefs::HasKey(PlayerPrefsKeys::CHAPTER_KEY)) {
+        return false;
+    }
+    int newest = 0;
+    for (const std::string& name : Folder().List()) {
+        if (save_files::IsBaseline(name)) {
+            newest = std::max(newest, Utils::GetNumberOnString(name));
+        }
+    }
+    // The variables alone are no story: the first session writes them before it stores a chapter.
+    const bool hasStory = newest > 0 || Folder().Size(save_files::TRANSCRIPT).value_or(0) > 0 ||
+                          (Folder().Exists(save_files::TRANSCRIPT) && !Folder().Size(save_files::TRANSCRIPT));
+    if (!hasStory) {
+        return false;
+    }
+    std::optional<Baseline> baseline;
+    int chapterNumber = newest;
+    for (; chapterNumber > 0 && !baseline; --chapterNumber) {
+        baseline = ReadBaseline(chapterNumber);
+    }
+    ++chapterNumber;
+
+    // What the story held after its last sound baseline has no position to go on from, but it stays, aside.
+    std::vector<std::string> names{save_files::VARIABLES, save_files::TRANSCRIPT};
+    if (!baseline) {
+        names.emplace_back(save_files::RANDOMIZATION);
+    }
+    for (const std::string& name : names) {
+        if (Folder().Exists(name)) {
+            const std::optional<std::string> kept = Folder().SetAside(name);
+            Log::Error("{} has no position to go on from; {}", name, kept ? "it is kept as " + *kept : "it stays");
+        }
+    }
+    // The baselines after the one the story goes on from, or all of them when none is sound, would be written over
+    // by the chapters' ends to come.
+    for (int later = baseline ? chapterNumber + 1 : 1; later <= newest; ++later) {
+        for (const std::string& name : {save_files::BaselineVariables(later), save_files::BaselineTranscript(later)}) {
+            if (Folder().Exists(name)) {
+                Folder().SetAside(name);
+            }
+        }
+    }
+    if (baseline) {
+        Log::Error("The story's position was lost; it goes on from the end of chapter {}", chapterNumber);
+        Folder().Replace(save_files::VARIABLES, baseline->variables);
+        Folder().Replace(save_files::TRANSCRIPT, baseline->transcript);
+        PlayerPrefsUtils::StoreSaveFileCount(chapterNumber);
+        StoreChapter(baseline->nextChapter);
+        StoreNode(baseline->nextChapter, baseline->nextNode);
+        ResetStep();
+        SaveNotices::ReportLoss(SaveNotices::POSITION_REBUILT);
+    } else {
+        Log::Error("The story's position was lost, and no chapter's end is left to go on from; a new story begins");
+        PlayerPrefsUtils::StoreChapter(PlayerPrefsKeys::STRING_KEY_NOT_SET);
+        SaveNotices::ReportLoss(SaveNotices::STORY_LOST);
+    }
+    return PersistenceWrapper::instance->CommitSavePoint();
+}
 
 void PersistentDataController::FlagChapterEnded(std::string_view nextChapter, std::string_view nextNode) {
     if (session == Session::DISCARDED) {

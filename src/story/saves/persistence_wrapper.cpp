@@ -9,12 +9,15 @@
 #include "story/saves/backends/generic_persistence.h"
 #include "story/saves/backends/xbox_persistence.h"
 #include "story/saves/files/save_file_names.h"
+#include "story/saves/persistent_data_controller.h"
 #include "story/saves/player_prefs_utils.h"
+#include "story/saves/save_notices.h"
 
 namespace veyla::story {
 
 void PersistenceWrapper::OnCreate() {
     GetObject().KeepAcrossScenes();
+    SaveNotices::Clear();
     // Private to the game, because the local back-ends take every text file out of it.
     const std::string cacheFolder = settings.dataFolder + "/cache";
     folder.emplace(*settings.disk, settings.platform == Platform::XBOX ? cacheFolder : settings.dataFolder);
@@ -67,6 +70,8 @@ bool PersistenceWrapper::OnRetrievedSavedData(const std::optional<SaveData>& rec
         return false;
     }
     saveData = record;
+    SetAsideWhatIsNoFile();
+    PersistentDataController::RebuildLostPosition();
     Log::Info("OnRetrievedSavedData: chapterName: {}, nodeName: {}, totalAway: {}, totalStayed: {}",
               PlayerPrefsUtils::RetrieveChapter(), PlayerPrefsUtils::RetrieveNode(),
               Utils::TotalSecondsToFormattedTime(PlayerPrefsUtils::RetrieveTotalTimeAway()),
@@ -79,6 +84,22 @@ bool PersistenceWrapper::OnRetrievedSavedData(const std::optional<SaveData>& rec
     TrophiesPort::Get().RefreshTrophyDataFromPlayerPrefs();
     isDataLoaded = true;
     return true;
+}
+
+void PersistenceWrapper::SetAsideWhatIsNoFile() {
+    std::vector<std::string> names{save_files::EXCLUDING_BASELINES.begin(), save_files::EXCLUDING_BASELINES.end()};
+    // One more than there are: the next chapter's end writes it.
+    for (int chapter = 1; chapter <= PlayerPrefsUtils::RetrieveSaveFileCount() + 1; ++chapter) {
+        names.push_back(save_files::BaselineVariables(chapter));
+        names.push_back(save_files::BaselineTranscript(chapter));
+    }
+    for (const std::string& name : names) {
+        if (folder->Exists(name) && !folder->Size(name)) {
+            const std::optional<std::string> kept = folder->SetAside(name);
+            Log::Error("{} is no file that can be read; {}", name, kept ? "it is kept as " + *kept : "it stays");
+            SaveNotices::ReportLoss(SaveNotices::PART_LOST);
+        }
+    }
 }
 
 void PersistenceWrapper::PersistSaveGame(bool fullSave, bool enqueueOperation, OnSaveDataCallback callback) {
@@ -104,7 +125,11 @@ void PersistenceWrapper::PerformSave(bool fullSave, const OnSaveDataCallback& ca
     const std::string rest = isLocal ? "" : DescribeTheRest();
     const SaveData files = isLocal ? MissingFiles(fullSave) : GetFilesToSave(fullSave || rest != restHandedOver);
 
-    const auto onSaveData = [this, callback, rest](bool success, const std::string& message) {
+    const auto onSaveData = [this, callback, rest, isLocal](bool success, const std::string& message) {
+        // The notice speaks of this device's storage; a console's hand-over fails for other reasons, offline above all.
+        if (isLocal) {
+            SaveNotices::SetSavingFails(!success);
+        }
         if (success) {
             restHandedOver = rest;
         } else {
@@ -132,7 +157,12 @@ void PersistenceWrapper::SaveToNewCloudSlot() {
 }
 
 bool PersistenceWrapper::CommitSavePoint() {
-    return saveData && current->CommitSavePoint(*saveData);
+    if (!saveData) {
+        return false;
+    }
+    const bool isSaved = current->CommitSavePoint(*saveData);
+    SaveNotices::SetSavingFails(!isSaved);
+    return isSaved;
 }
 
 bool PersistenceWrapper::CommitOrUndo(const std::function<void()>& change) {

@@ -70,6 +70,9 @@ private:
     Routine PerformSaveLater(bool fullSave, OnSaveDataCallback callback);
     OnRecordCallback AnswerTo(OnRetrieveSavedDataCallback callback);
     bool OnRetrievedSavedData(const std::optional<SaveData>& record);
+    /// Moves a folder, a pipe or an unreadable entry out of the place of a save file, which a save would fail to
+    /// replace.
+    void SetAsideWhatIsNoFile();
 
     PersistenceSettings settings;
     std::optional<SaveFolder> folder;

@@ -106,7 +106,7 @@ void PersistentDataController::DecideComeback(FlowVariableStorage& variables) {
     if (forced != StartMenuItemID::NO_TIME_AWAY) {
         category = Comeback::Forced(forced);
     } else if (lastSessionEnd) {
-        timeSinceLastSession = SecondsBetween(*lastSessionEnd, time.GetSecureNow());
+        timeSinceLastSession = time.SecondsAwaySince(*lastSessionEnd);
         QueueEvent(TimeSinceLastsessionEvent{.timeSinceLastSession = timeSinceLastSession});
         PlayerPrefsUtils::CountAbsence(timeSinceLastSession);
         category = Comeback::Categorize(timeSinceLastSession, Comeback::GetTrustModifier(variables), time.timingValues);
@@ -129,8 +129,13 @@ void PersistentDataController::StoreSessionTimes() {
     if (session == Session::OPEN_ON_DEATH) {
         return;
     }
-    // The next absence is taken off the interlude's time, so the two must date from the same moment.
-    PlayerPrefsUtils::StoreLastSessionEndDate(NowAsDateCode());
+    // The next absence is taken off the interlude's time, so the two must date from the same moment. A clock that
+    // is behind now must not make the next absence longer than it is.
+    const UtcTime now = TimeController::instance->GetSecureNow();
+    const std::optional<UtcTime> storedEnd = FromDateCode(PlayerPrefsUtils::RetrieveLastSessionEndDate());
+    if (!storedEnd || *storedEnd <= now) {
+        PlayerPrefsUtils::StoreLastSessionEndDate(ToDateCode(now));
+    }
     if (const std::optional<int> remaining = InterludePort::Get().RemainingSeconds();
         remaining && RetrieveIsInterlude()) {
         StoreInterludeRemainingTime(*remaining);

@@ -98,6 +98,11 @@ public:
     void ClearPersistentDataFromChapter(int chapterNumber, OnClearPersistentData callback);
     void ClearPersistentDataFromCurrentChapter(OnClearPersistentData callback);
 
+    /// For a record that was lost while the files of a story remain: goes on from the end of the newest chapter whose
+    /// baseline is sound, or else begins anew, with the files that held the story set aside either way. False when
+    /// nothing was lost, or the change could not be saved.
+    static bool RebuildLostPosition();
+
 private:
     enum class Session {
         CLOSED,

@@ -8,6 +8,7 @@
 #include "story/saves/files/text_formats.h"
 #include "story/saves/persistence_wrapper.h"
 #include "story/saves/player_prefs_utils.h"
+#include "story/saves/save_notices.h"
 
 namespace veyla::story {
 
@@ -17,28 +18,78 @@ SaveFolder& Folder() {
     return PersistenceWrapper::instance->Folder();
 }
 
-/// A file that is there but cannot be read is moved away, or the next save would replace it.
+/// A file that is there but cannot be read, a folder or a pipe too, is moved away, or the next save would replace it.
 std::optional<std::string> ReadOrSetAside(const std::string& name) {
     std::optional<std::string> text = Folder().Read(name);
-    if (!text && Folder().Size(name)) {
-        Folder().SetAside(name);
+    if (!text && Folder().Exists(name)) {
+        const std::optional<std::string> kept = Folder().SetAside(name);
+        Log::Error("Could not read {}; {}", name, kept ? "it is kept as " + *kept : "nor move it away");
+        SaveNotices::ReportLoss(SaveNotices::PART_LOST);
     }
     return text;
 }
 
-template <typename Entry>
-std::vector<Entry> KeepSoundLines(const std::string& name, ParsedFile<Entry> file) {
-    if (file.damagedLines > 0) {
-        Log::Error("Could not read {} of the lines in {}", file.damagedLines, name);
+/// Moves a file that has damaged lines away, whole, before the sound lines are written back in its place.
+void KeepDamagedCopy(const std::string& name, int damagedLines) {
+    const std::optional<std::string> kept = Folder().SetAside(name);
+    Log::Error("Could not read {} of the lines in {}; {}", damagedLines, name,
+               kept ? "it is kept as " + *kept : "it could not be moved away");
+    SaveNotices::ReportLoss(SaveNotices::PART_LOST);
+}
+
+/// The story's variables as the newest sound baseline has them.
+VariableMap NewestBaselineVariables() {
+    for (int chapter = PlayerPrefsUtils::RetrieveSaveFileCount(); chapter > 0; --chapter) {
+        const std::optional<std::string> text = Folder().Read(save_files::BaselineVariables(chapter));
+        const ParsedFile<NamedValue> file = ParseVariables(text.value_or(""));
+        if (text && file.damagedLines == 0 && !file.entries.empty()) {
+            Log::Info("Taking the lost variables from {}", save_files::BaselineVariables(chapter));
+            return {file.entries.begin(), file.entries.end()};
+        }
     }
-    return std::move(file.entries);
+    return {};
+}
+
+bool IsGameInProgress() {
+    return PlayerPrefsUtils::RetrieveChapter() != PlayerPrefsKeys::STRING_KEY_NOT_SET;
 }
 
 VariableMap LoadVariables(const std::string& name) {
+    std::optional<std::string> text = ReadOrSetAside(name);
+    const bool wasCutShort = Folder().TakeCutShort(name);
+    const bool isLeftOfACut = wasCutShort && !text.value_or("").empty();
+    // A file cut short inside a line would give that line's variable a value cut short too.
+    if (text && wasCutShort && !text->ends_with('\n')) {
+        text->erase(text->find_last_of('\n') + 1);
+    }
+    ParsedFile<NamedValue> file = ParseVariables(text.value_or(""));
     VariableMap variables;
-    for (NamedValue& entry : KeepSoundLines(name, ParseVariables(ReadOrSetAside(name).value_or("")))) {
+    for (NamedValue& entry : file.entries) {
         variables[entry.first] = std::move(entry.second);
     }
+    const bool isLost = file.damagedLines > 0 || wasCutShort ||
+                        (name == save_files::VARIABLES && IsGameInProgress() && file.entries.empty() &&
+                         PlayerPrefsUtils::RetrieveSaveFileCount() > 0);
+    if (!isLost) {
+        return variables;
+    }
+    if (file.damagedLines > 0) {
+        KeepDamagedCopy(name, file.damagedLines);
+    } else if (isLeftOfACut) {
+        if (const std::optional<std::string> kept = Folder().SetAside(name)) {
+            Log::Info("{}, cut short, is kept as {}", name, *kept);
+        }
+    } else if (!wasCutShort) {
+        Log::Error("{} holds no variables, though a story is under way", name);
+        SaveNotices::ReportLoss(SaveNotices::PART_LOST);
+    }
+    if (name == save_files::VARIABLES) {
+        for (auto& [variable, value] : NewestBaselineVariables()) {
+            variables.try_emplace(variable, std::move(value));
+        }
+    }
+    // In the place of the one set aside, so that a start that changes nothing does not find it missing.
+    Folder().Replace(name, FormatVariables(variables));
     return variables;
 }
 
@@ -177,8 +228,14 @@ VariableMap PersistentDataController::LoadGlobalVariablesFromPersistentData() {
 }
 
 void PersistentDataController::LoadNaturalArrays() {
-    if (RandomizationController::instance) {
-        RandomizationController::instance->Load(ReadOrSetAside(save_files::RANDOMIZATION).value_or(""));
+    if (!RandomizationController::instance) {
+        return;
+    }
+    RandomizationController& arrays = *RandomizationController::instance;
+    if (const int damagedLines = arrays.Load(ReadOrSetAside(save_files::RANDOMIZATION).value_or(""));
+        damagedLines > 0) {
+        KeepDamagedCopy(save_files::RANDOMIZATION, damagedLines);
+        Folder().Replace(save_files::RANDOMIZATION, arrays.Serialize());
     }
 }
 
@@ -188,7 +245,13 @@ std::optional<std::vector<Sentence>> PersistentDataController::LoadScriptFromPer
     if (!text) {
         return std::nullopt;
     }
-    return KeepSoundLines(save_files::TRANSCRIPT, ParseTranscript(*text));
+    ParsedFile<Sentence> file = ParseTranscript(*text);
+    if (file.damagedLines > 0) {
+        // The transcript is only ever appended to, so its damaged lines stay in it as they are.
+        Log::Error("Could not read {} of the lines in {}", file.damagedLines, save_files::TRANSCRIPT);
+        SaveNotices::ReportLoss(SaveNotices::PART_LOST);
+    }
+    return std::move(file.entries);
 }
 
 } // namespace veyla::story

@@ -59,6 +59,7 @@ void TimingValues::ReadFrom(std::string_view xml) {
         Log::Warning("The server's timing data is not XML");
         return;
     }
+    TimingValues read = *this;
     for (const Xml& element : root->children) {
         const Category* category = FindCategory(&Category::thresholdName, element.name);
         if (category == nullptr) {
@@ -67,10 +68,29 @@ void TimingValues::ReadFrom(std::string_view xml) {
         const int seconds = ParseInteger(element.text).value_or(0);
         if (seconds <= 0) {
             Log::Warning("The server's {} is no positive integer", element.name);
-            return;
+            break;
         }
-        this->*category->threshold = static_cast<float>(seconds);
+        read.*category->threshold = static_cast<float>(seconds);
     }
+    if (read.IsSound()) {
+        *this = read;
+    } else {
+        Log::Warning("The server's thresholds do not rise from category to category between {} s and {} s; the "
+                     "built-in ones hold",
+                     MIN_THRESHOLD_SECONDS, MAX_THRESHOLD_SECONDS);
+    }
+}
+
+bool TimingValues::IsSound() const {
+    float below = MIN_THRESHOLD_SECONDS - 1;
+    for (const Category& category : CATEGORIES) {
+        const float threshold = this->*category.threshold;
+        if (threshold <= below || threshold > MAX_THRESHOLD_SECONDS) {
+            return false;
+        }
+        below = threshold;
+    }
+    return true;
 }
 
 bool Comeback::IsExcessive(std::string_view category) {

@@ -19,9 +19,14 @@ struct TimingValues {
     float EXCESSIVE_TIME_3_SINCE_LAST_PLAYED_SECONDS = 2419200;
     // NOLINTEND(readability-identifier-naming)
 
+    /// No absence shorter than a minute or longer than a year is a category's beginning.
+    static constexpr float MIN_THRESHOLD_SECONDS = 60;
+    static constexpr float MAX_THRESHOLD_SECONDS = 366 * 86400;
+
     /// Takes the thresholds from the server's XML file. One that is no positive integer ends the reading, and those
-    /// before it stay.
+    /// before it stay. A set that then does not rise from category to category within the bounds is not taken.
     void ReadFrom(std::string_view xml);
+    bool IsSound() const;
 };
 
 /// How an absence is judged. Scripts see the category as the text of $TimeComeback.

@@ -63,6 +63,9 @@ void TimeController::OnCreate() {
 }
 
 void TimeController::OnUpdate() {
+    if (query.valid() && query.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        AdoptNetworkTime(query.get());
+    }
     if (stayed.Advance(Clock::Delta())) {
         totalStayed = AddSeconds(totalStayed, 1);
         AnnounceStayed();
@@ -80,22 +83,47 @@ void TimeController::OnPauseChanged(bool isPaused) {
     }
 }
 
-UtcTime TimeController::GetSecureNow() {
-    if (query.valid()) {
-        const std::optional<UtcTime> found = query.get();
-        if (!found) {
-            Log::Warning("No time from {}; going by the device's clock", server.address);
-        }
-        initialInternetTime = found.value_or(initialInternetTime);
+void TimeController::AdoptNetworkTime(const std::optional<UtcTime>& found) {
+    if (!found) {
+        Log::Warning("No time from {}; going by the device's clock", server.address);
+        return;
     }
+    // A device may be years off, but so may a server: when the two disagree, the network's time must not go back
+    // before the last session's end, which a sound clock once gave.
+    const auto disagreement =
+        *found > initialInternetTime ? *found - initialInternetTime : initialInternetTime - *found;
+    const std::optional<UtcTime> sessionEnd = FromDateCode(PlayerPrefsUtils::RetrieveLastSessionEndDate());
+    if (disagreement > MAX_CLOCK_DISAGREEMENT && sessionEnd && *found < *sessionEnd) {
+        Log::Warning("The time from {} is {} h off the device's, and before the last session's end; going by the "
+                     "device's clock",
+                     server.address, std::chrono::duration_cast<std::chrono::hours>(disagreement).count());
+        return;
+    }
+    initialInternetTime = *found;
+    // The clocks of the time away go by it from now on. An absence already judged stays as it was.
+    InitializeTimeAway();
+}
+
+UtcTime TimeController::GetSecureNow() const {
     const std::chrono::duration<double> elapsed(Clock::RealTime() - gameStartupTimeOffset);
     return initialInternetTime + std::chrono::round<std::chrono::microseconds>(elapsed);
+}
+
+int TimeController::SecondsAwaySince(UtcTime sessionEnd) const {
+    const UtcTime now = GetSecureNow();
+    const std::optional<UtcTime> gameStart = InitializeStartGameDate();
+    if (now < sessionEnd || (gameStart && sessionEnd < *gameStart - END_BEFORE_START_TOLERANCE)) {
+        Log::Warning("The last session ends after now or long before the game began, which cannot be right; it "
+                     "counts as no absence");
+        return 0;
+    }
+    return SecondsBetween(sessionEnd, now);
 }
 
 int TimeController::InitializeTimeAway() {
     const std::optional<UtcTime> sessionEnd = FromDateCode(PlayerPrefsUtils::RetrieveLastSessionEndDate());
     const bool hasBeenAway = sessionEnd && InitializeStartGameDate();
-    currentAway = hasBeenAway ? SecondsBetween(*sessionEnd, GetSecureNow()) : 0;
+    currentAway = hasBeenAway ? SecondsAwaySince(*sessionEnd) : 0;
     away.isOn = hasBeenAway && !PlayerPrefsUtils::RetrieveFlagIsPlaying();
     totalAway = PlayerPrefsUtils::TotalTimeAwayWith(currentAway);
     return currentAway;

@@ -34,9 +34,21 @@ class TimeController : public Singleton<TimeController> {
 public:
     explicit TimeController(TimeServer server = {}) : server(std::move(server)) {}
 
+    /// A network's time further than this from the device's is believed only if it is not before the last session.
+    static constexpr std::chrono::hours MAX_CLOCK_DISAGREEMENT{24};
+
     /// The network's time at launch, or else the device's, plus the real time since: changing the device's date
-    /// does not move it. The query runs behind the splash screen; should it still be out, this waits for it.
-    UtcTime GetSecureNow();
+    /// does not move it. The query runs beside the frames, which never wait for it; until it answers, this is the
+    /// device's time, and once it has, the network's.
+    UtcTime GetSecureNow() const;
+    /// A session cannot end before the game began. The debug menu's time buttons move it back a little all the same.
+    static constexpr std::chrono::days END_BEFORE_START_TOLERANCE{31};
+
+    /// The whole seconds from a session's end to now; 0 for an absence that cannot be right (one that ends before
+    /// it begins, or begins long before the game did), which is logged.
+    int SecondsAwaySince(UtcTime sessionEnd) const;
+    /// Whether the time server's answer has come, believed or not.
+    bool HasAskedTheNetwork() const { return !query.valid(); }
 
     /// Measures the seconds since the last session ended, and counts on from there unless a session is running.
     int InitializeTimeAway();
@@ -77,6 +89,7 @@ private:
     void OnUpdate() override;
     void OnUserDataRetrievedEvent(const UserDataRetrievedEvent&) { InitializeTimeAway(); }
     void OnPauseChanged(bool isPaused);
+    void AdoptNetworkTime(const std::optional<UtcTime>& found);
     /// Tells the clocks the time stayed as it is now.
     void AnnounceStayed();
 

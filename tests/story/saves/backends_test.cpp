@@ -112,22 +112,15 @@ TEST_F(XboxTest, AJapaneseTranscriptTravelsAsAsciiToAnotherConsole) {
     EXPECT_FALSE(File("cache/7_BASELINE_SAVE.txt"));
 }
 
-TEST_F(XboxTest, AFailedOrUndecodableReadLosesNothingHereOrThere) {
+TEST_F(XboxTest, AFailedReadLosesNothingHereOrThere) {
     PlayAndHandOver();
     Run(PersistenceWrapper::HAND_OVER_DELAY_SECONDS);
     const Image cache = Close();
     const IConnectedStorage::Blobs whole = storage->blobs;
-    const std::array<std::function<void()>, 4> faults{
-        [this] { storage->failsOpen = true; },
-        [this] { storage->failsRead = true; },
-        [this] { storage->blobs["master_save.txt"] = "[]"; },
-        [this] { storage->blobs["CURRENT_SCRIPT.txt"] = '"' + std::string(XboxPersistence::BUFFER_SIZE, 'x') + '"'; },
-    };
-    for (const auto& fault : faults) {
+    for (bool* fault : {&storage->failsOpen, &storage->failsRead}) {
         storage->failsOpen = storage->failsRead = false;
-        storage->blobs = whole;
         storage->submissions.clear();
-        fault();
+        *fault = true;
 
         LaunchAndRetrieve(cache);
         EXPECT_FALSE(Wrapper().IsDataLoaded());
@@ -138,8 +131,47 @@ TEST_F(XboxTest, AFailedOrUndecodableReadLosesNothingHereOrThere) {
 
         EXPECT_EQ(Close(), cache);
         EXPECT_TRUE(storage->submissions.empty());
+        EXPECT_EQ(storage->blobs, whole);
     }
-    EXPECT_EQ(errors.Take("Error deserialiazing saved"), 2U);
+}
+
+TEST_F(XboxTest, AnUndecodableBlobIsLostAloneKeptAsideAndTheNewPlayIsSaved) {
+    PlayAndHandOver();
+    Run(PersistenceWrapper::HAND_OVER_DELAY_SECONDS);
+    const Image cache = Close();
+    const IConnectedStorage::Blobs whole = storage->blobs;
+    const std::string tooLong = '"' + std::string(XboxPersistence::BUFFER_SIZE, 'x') + '"';
+    struct Damage {
+        std::string blob;
+        std::string bytes;
+        std::string chapterAfter;
+    };
+    const std::vector<Damage> damages{{"CURRENT_SAVE.txt", "\"$bonding=Number,3", "Chapter3"},
+                                      {"CURRENT_SCRIPT.txt", tooLong, "Chapter3"},
+                                      {"GLOBAL_SAVE.txt", "{", "Chapter3"},
+                                      // Without its record, the story goes on from where the second chapter ended.
+                                      {"master_save.txt", "[]", "Chapter3"}};
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.blob);
+        storage->blobs = whole;
+        storage->blobs[damage.blob] = damage.bytes;
+
+        LaunchAndRetrieve(cache);
+        ASSERT_TRUE(Wrapper().IsDataLoaded());
+        StartSession();
+        EXPECT_EQ(Prefs::RetrieveChapter(), damage.chapterAfter);
+        Say("Played on");
+        EXPECT_EQ(HandOver(), true);
+
+        EXPECT_EQ(storage->blobs[damage.blob + ".damaged"], damage.bytes.substr(0, XboxPersistence::BUFFER_SIZE));
+        if (damage.blob == "master_save.txt") {
+            EXPECT_EQ(storage->blobs["CURRENT_SCRIPT.txt.damaged"], whole.at("CURRENT_SCRIPT.txt"));
+        }
+        EXPECT_THAT(storage->blobs["CURRENT_SCRIPT.txt"], testing::HasSubstr("Played on###id"));
+        EXPECT_EQ(errors.Take("Error deserializing saved"), 1U);
+        errors.Take("position");
+        errors.Take("holds no variables");
+    }
 }
 
 TEST_F(XboxTest, EveryFailedHandOverAndRestartIsAnswered) {

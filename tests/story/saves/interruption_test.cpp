@@ -2,6 +2,7 @@
 #include "framework/scene_change/scene_events.h"
 #include "story/relation/randomization_controller.h"
 #include "story/saves/backends/generic_persistence.h"
+#include "story/saves/files/text_formats.h"
 #include "story/saves/saves_fixture.h"
 #include "support/temp_folder.h"
 
@@ -143,6 +144,10 @@ TEST_F(InterruptionTest, WhatIsChangedByHandAfterAKillIsNotWrittenOver) {
     Launch(image);
     EXPECT_EQ(errors.Take("master_save.txt"), 1U);
     EXPECT_EQ(File("master_save.txt.damaged"), "noise");
+    // Without its record, the story goes on from the newest chapter's end, and the files of the one after stay aside.
+    EXPECT_EQ(errors.Take("position"), 3U);
+    EXPECT_EQ(Prefs::RetrieveChapter(), "Chapter3");
+    EXPECT_THAT(*File("CURRENT_SCRIPT.txt.damaged"), testing::EndsWith("Mine###id\n"));
 }
 
 TEST_F(InterruptionTest, ADiskThatFillsAtAnyOperationIsReportedAndTheNextSaveHasEverything) {
@@ -229,6 +234,46 @@ TEST_F(InterruptionTest, TheStoryResumedFromAnyKillSaysEachLineOnce) {
         ASSERT_EQ(Prefs::RetrieveSaveFileCount(), 1);
         ASSERT_EQ(TextOf(Variables::TRUST_HISTORY), "0,1");
     }
+}
+
+TEST_F(InterruptionTest, DamageInsideTheJournalRollsNothingBackAndTheJournalIsKept) {
+    PlayIntoChapter3();
+    Saves().SaveSentence("After the baseline###id");
+    Saves().DoSaveGameAndStoryState("Chapter3", "Door", 0, true, false);
+    Image image = disk->Now();
+    const SaveState whole = Recover(image);
+    std::string& journal = image.at(PathOf(SaveFolder::JOURNAL));
+    ASSERT_GT(journal.size(), 1000U);
+    const std::string undamaged = journal;
+    journal[journal.size() / 2] ^= 1;
+
+    EXPECT_EQ(Recover(image), whole);
+    EXPECT_EQ(errors.Take("save.journal"), 1U);
+    EXPECT_FALSE(errors.Saw("never finished"));
+    Launch(image);
+    EXPECT_EQ(errors.Take("save.journal"), 1U);
+    EXPECT_EQ(File("save.journal.damaged")->size(), undamaged.size());
+    EXPECT_THAT(*File("CURRENT_SCRIPT.txt"), testing::EndsWith("After the baseline###id\n"));
+}
+
+TEST_F(InterruptionTest, WhileOneFileCannotBeWrittenTheJournalStaysWithinItsBound) {
+    Launch();
+    StartStory();
+    disk->unwritable.insert(PathOf("CURRENT_SCRIPT.txt"));
+    constexpr int LINES = 3000;
+    std::size_t largest = 0;
+    for (int line = 0; line < LINES; ++line) {
+        Say(fmt::format("Line {}", line));
+        largest = std::max(largest, File(SaveFolder::JOURNAL).value_or("").size());
+    }
+    EXPECT_LT(largest, std::size_t{640} << 10);
+    EXPECT_GT(errors.Take("Could not finish saving"), 0U);
+
+    disk->unwritable.clear();
+    Say("Written at last");
+    const std::string transcript = *File("CURRENT_SCRIPT.txt");
+    EXPECT_THAT(transcript, testing::HasSubstr(fmt::format("Line {}###id\nWritten at last###id\n", LINES - 1)));
+    EXPECT_EQ(ParseTranscript(transcript).entries.size(), LINES + 2U);
 }
 
 } // namespace

@@ -173,7 +173,9 @@ TEST_F(SessionTest, ARestartWithoutASoundBaselineFailsAndTouchesNothing) {
     missing.erase(PathOf("1_BASELINE_SCRIPT.txt"));
     Image emptied = whole;
     emptied[PathOf("1_BASELINE_SAVE.txt")].clear();
-    for (const Image& image : {missing, emptied}) {
+    Image damaged = whole;
+    damaged[PathOf("1_BASELINE_SCRIPT.txt")].insert(0, "\xFF\xFE\n");
+    for (const Image& image : {missing, emptied, damaged}) {
         Launch(image);
         EXPECT_FALSE(Restart(1));
         EXPECT_EQ(errors.Take("1_BASELINE"), 1U);
@@ -208,8 +210,12 @@ TEST_F(SessionTest, AnyDamagedFileIsNamedInTheLogAndTheOthersStillLoad) {
             Saves().DoSaveGame(true, false);
 
             EXPECT_GT(errors.Take(name), 0U);
-            EXPECT_EQ(Prefs::RetrieveChapter(), name == "master_save.txt" ? "Unset" : "Chapter1");
-            EXPECT_TRUE(name == "CURRENT_SCRIPT.txt" || chat->loaded.size() == 1);
+            // No chapter has ended, so without its record the story begins anew, beside the old files.
+            const bool isRecord = name == "master_save.txt";
+            EXPECT_EQ(errors.Take("position"), isRecord ? 4U : 0U);
+            EXPECT_EQ(Prefs::RetrieveChapter(), isRecord ? "Unset" : "Chapter1");
+            EXPECT_TRUE(name == "CURRENT_SCRIPT.txt" || chat->loaded.size() == (isRecord ? 0U : 1U));
+            EXPECT_TRUE(!isRecord || File("CURRENT_SCRIPT.txt.damaged") == whole.at(PathOf("CURRENT_SCRIPT.txt")));
             EXPECT_EQ(ParseTranscript(*File("CURRENT_SCRIPT.txt")).entries.back().text, "Afterwards");
             if (name == "master_save.txt" && !damaged.value_or("").empty()) {
                 EXPECT_EQ(File("master_save.txt.damaged"), damaged);

@@ -88,6 +88,9 @@ std::error_code SimulatedDisk::Write(const std::string& path, std::size_t keep, 
     if (const std::error_code error = onOperation()) {
         return error;
     }
+    if (unwritable.contains(path)) {
+        return std::make_error_code(std::errc::io_error);
+    }
     File& file = *names.try_emplace(path, std::make_shared<File>()).first->second;
     file.bytes.resize(std::min(keep, file.bytes.size()));
     file.bytes += bytes.substr(0, bytes.size() / 2);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace veyla::story {
 
@@ -34,6 +35,8 @@ public:
 
     /// Called before every change and sync, and in the middle of every write. An error makes that operation fail.
     std::function<std::error_code()> onOperation = [] { return std::error_code(); };
+    /// Writes to these fail, as to a bad sector.
+    std::set<std::string> unwritable;
     /// The bytes read and written so far.
     std::size_t traffic = 0;
 

@@ -126,6 +126,15 @@ protected:
         StartStory();
         return Close();
     }
+
+    /// Runs frames until the time server's answer has come, as the splash screen and the menu do.
+    void WaitForTheNetwork() {
+        for (int frame = 0; frame < 2000 && !Time().HasAskedTheNetwork(); ++frame) {
+            engine->Step();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(Time().HasAskedTheNetwork());
+    }
 };
 
 TEST_F(TimeTest, AnAbsenceSetsTheCategoryItsBudgetAndItsPenalty) {
@@ -177,9 +186,68 @@ TEST_F(TimeTest, TheNetworksTimeHoldsOverTheDevicesUnlessItIsUnsound) {
 
     for (const char* category : {"EXCESSIVE_3", "NO_TIME"}) {
         Launch(left, 10);
+        WaitForTheNetwork();
         StartSession();
         EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), category);
     }
+}
+
+TEST_F(TimeTest, ASilentTimeServerHoldsNothingUpAndALateAnswerIsTakenForWhatFollows) {
+    const Image left = LeaveAtTrustZero();
+    const SntpServer silent(std::vector<Packet>{Packet{}});
+    settings.timeServer = {.address = silent.Address(), .timeout = 1500ms};
+    Launch(left, 60);
+    StartSession();
+    // Had the session waited for the answer, all three tries would have timed out by now.
+    EXPECT_LT(silent.requests, 3U);
+    EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
+    EXPECT_EQ(Saves().GetTimeAwaySinceLastSession(), 60);
+
+    const SntpServer late({SntpServer::Reply(NEW_YEAR_2031_SINCE_1900)});
+    settings.timeServer = {.address = late.Address()};
+    Launch(left, 60);
+    StartSession();
+    EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
+    WaitForTheNetwork();
+    EXPECT_GT(Time().GetSecureNow(), NEW_YEAR_2031);
+}
+
+TEST_F(TimeTest, AClockThatWasOnceWrongMakesNoLaterAbsenceLonger) {
+    constexpr int ELEVEN_YEARS = 11 * 365 * 86400;
+    constexpr std::uint32_t NEW_YEAR_2019_SINCE_1900 = 3755289600;
+    const SntpServer behind({SntpServer::Reply(NEW_YEAR_2019_SINCE_1900)});
+    struct Case {
+        const char* name;
+        int deviceSeconds;
+        std::string timeServer;
+    };
+    const std::vector<Case> cases{{"a device eleven years behind", -ELEVEN_YEARS, ""},
+                                  {"a time server's answer eleven years behind", 600, behind.Address()}};
+    for (const Case& wrong : cases) {
+        SCOPED_TRACE(wrong.name);
+        const Image left = LeaveAtTrustZero();
+        settings.timeServer.address = wrong.timeServer;
+        Launch(left, wrong.deviceSeconds);
+        if (!wrong.timeServer.empty()) {
+            WaitForTheNetwork();
+        }
+        StartSession();
+        Run(300);
+        const Image afterTheWrongOne = Close();
+
+        settings.timeServer.address.clear();
+        Launch(afterTheWrongOne, 1200);
+        StartSession();
+        EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
+        EXPECT_LT(Prefs::RetrieveTotalTimeAway(), 1800);
+    }
+
+    // A save that a wrong clock left with its last session ending before the game began.
+    Launch(LeaveAtTrustZero(), 1200);
+    Prefs::StoreLastSessionEndDate(ToDateCode(FIRST_LAUNCH - std::chrono::seconds(ELEVEN_YEARS)));
+    StartSession();
+    EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
+    EXPECT_EQ(Prefs::RetrieveTotalTimeAway(), 0);
 }
 
 TEST_F(TimeTest, TheServersThresholdsHoldUpToTheFirstBadOne) {
@@ -190,9 +258,21 @@ TEST_F(TimeTest, TheServersThresholdsHoldUpToTheFirstBadOne) {
             head, medium, "TIME_SINCE_LAST_PLAYED_SECONDS");
     };
     const std::string_view head = "<?xml version=\"1.0\"?>";
+    std::string allOnes = "<initialNode>";
+    for (const char* name :
+         {"SHORT_", "MEDIUM_", "LONG_", "EXCESSIVE_TIME_1_", "EXCESSIVE_TIME_2_", "EXCESSIVE_TIME_3_"}) {
+        allOnes += fmt::format("<{0}TIME_SINCE_LAST_PLAYED_SECONDS>1</{0}TIME_SINCE_LAST_PLAYED_SECONDS>", name);
+    }
     const std::vector<std::pair<std::string, std::string>> cases{
-        {file(head, " 700 "), "LONG"}, {file(head, "soon"), "SHORT"}, {file(head, "0"), "SHORT"},
-        {file("", "700"), "NO_TIME"},  {file(head, "<"), "NO_TIME"},
+        {file(head, " 700 "), "LONG"},
+        {file(head, "soon"), "SHORT"},
+        {file(head, "0"), "SHORT"},
+        {file("", "700"), "NO_TIME"},
+        {file(head, "<"), "NO_TIME"},
+        // Sets that do not rise, or do not stay within a minute and a year, leave the built-in ones.
+        {file(head, "500"), "NO_TIME"},
+        {file(head, "40000000"), "NO_TIME"},
+        {fmt::format("{}{}</initialNode>", head, allOnes), "NO_TIME"},
     };
     const Image left = LeaveAtTrustZero();
     HttpTestServer server;

@@ -12,9 +12,8 @@ namespace veyla::baker {
 namespace {
 
 constexpr int RATE = 44100;
-constexpr double LOUDNESS_DECIBELS = -22;
-/// About the time over which the ear adds up a short sound.
-constexpr double LOUDNESS_SECONDS = 0.1;
+/// Of an effect's loudest moment.
+constexpr double LOUDNESS_LUFS = -22;
 constexpr double MAX_SECONDS = 120;
 
 using Words = std::vector<std::string>;
@@ -65,9 +64,11 @@ public:
             return;
         if (settings.options.contains("loop"))
             wave.BlendLoop(CheckedSeconds(ParseNumber(settings.Get("loop"))));
-        else
+        else {
+            wave.FadeStart();
             wave.TrimEnd();
-        wave.Normalise(LOUDNESS_DECIBELS + ParseNumber(settings.Get("level")), LOUDNESS_SECONDS);
+        }
+        wave.Normalise(LOUDNESS_LUFS + ParseNumber(settings.Get("level")), Measure::LOUDEST_MOMENT);
         workspace.Write(path, EncodeOgg(scratch, wave));
     }
 

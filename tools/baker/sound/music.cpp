@@ -9,10 +9,8 @@ namespace veyla::baker {
 
 namespace {
 
-constexpr int RATE = 32000;
-constexpr double LOUDNESS_DECIBELS = -25;
-constexpr double LOUDNESS_SECONDS = 3;
-constexpr const char* SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr double LOUDNESS_LUFS = -28.5;
+constexpr const char* SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 /// abc2midi plays on after most slips, such as a bar of the wrong length, which would put the voices out of step.
 std::string ToMidi(const Scratch& scratch, const std::string& score) {
@@ -32,10 +30,10 @@ Wave Perform(const Scratch& scratch) {
     std::vector<std::string> command =
         Split(fmt::format("fluidsynth -niq -r {} -T raw -O float -C 0 -o synth.lock-memory=0 -o synth.reverb.level=0.8 "
                           "-o synth.reverb.room-size=0.8 -o synth.reverb.damp=0.4 -o synth.reverb.width=1 -F",
-                          RATE));
+                          MUSIC_RATE));
     command.insert(command.end(), {scratch.PathOf("score.f32"), SOUND_FONT, scratch.PathOf("score.mid")});
     scratch.Run(command);
-    Wave wave{RATE, 2, {}};
+    Wave wave{MUSIC_RATE, 2, {}};
     wave.Assign(scratch.Read("score.f32"));
     return wave;
 }
@@ -47,7 +45,7 @@ void BakeMusic(Workspace& workspace, const std::string& source) {
     const double seconds = SecondsOfMidi(ToMidi(scratch, workspace.Read(source)));
     Wave wave = Perform(scratch);
     wave.WrapLoop(seconds);
-    wave.Normalise(LOUDNESS_DECIBELS, LOUDNESS_SECONDS);
+    wave.Normalise(LOUDNESS_LUFS, Measure::WHOLE);
     workspace.Write(StemOf(source) + ".ogg", EncodeOgg(scratch, wave));
 }
 

@@ -1,6 +1,7 @@
 #include "baker/sound/wave.h"
 
 #include "baker/error.h"
+#include "baker/sound/loudness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +11,12 @@ namespace veyla::baker {
 
 namespace {
 
-constexpr double PEAK_LIMIT = 0.85;
+constexpr double TRUE_PEAK_LIMIT = -1.5;
 /// sox clips between effects, so it is given sound that peaks at this level.
 constexpr double HEADROOM = 0.25;
-constexpr double BASS_HERTZ = 100;
 constexpr double INAUDIBLE_DECIBELS = -60;
 constexpr double END_FADE_SECONDS = 0.005;
+constexpr double START_FADE_SECONDS = 0.0015;
 
 using Command = std::vector<std::string>;
 
@@ -54,21 +55,6 @@ double Wave::Peak() const {
     return peak;
 }
 
-double Wave::Loudness(double seconds) const {
-    const double follow = 2 * std::numbers::pi * BASS_HERTZ / rate;
-    const size_t window = SamplesIn(seconds);
-    std::vector<double> bass(channels);
-    std::vector<double> energyBefore(samples.size() + 1);
-    double loudest = 0;
-    for (size_t index = 0; index < samples.size(); ++index) {
-        double& low = bass[index % channels];
-        low += follow * (samples[index] - low);
-        energyBefore[index + 1] = energyBefore[index] + (samples[index] - low) * (samples[index] - low);
-        loudest = std::max(loudest, energyBefore[index + 1] - energyBefore[index + 1 - std::min(window, index + 1)]);
-    }
-    return std::sqrt(loudest / static_cast<double>(window));
-}
-
 void Wave::Assign(std::string_view bytes) {
     samples.resize(bytes.size() / sizeof(float));
     bytes.copy(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(float));
@@ -86,10 +72,19 @@ void Wave::Add(const Wave& other, double atSeconds, double gain) {
         samples[start + index] += other.samples[index] * static_cast<float>(gain);
 }
 
-void Wave::Normalise(double decibels, double seconds) {
+void Wave::Normalise(double lufs, Measure measure) {
     if (Peak() == 0)
         Fail("it is silent");
-    Scale(std::min(GainOf(decibels) / Loudness(seconds), PEAK_LIMIT / Peak()));
+    const LoudnessMeter meter(samples, channels, rate);
+    const double loudness =
+        measure == Measure::WHOLE ? meter.Integrated() : meter.Max(LoudnessMeter::MOMENTARY_SECONDS);
+    Scale(GainOf(std::min(lufs - loudness, TRUE_PEAK_LIMIT - meter.TruePeak())));
+}
+
+void Wave::FadeStart() {
+    const size_t fade = std::min(samples.size(), SamplesIn(START_FADE_SECONDS));
+    for (size_t index = 0; index < fade; ++index)
+        samples[index] *= static_cast<float>(index / channels) / static_cast<float>(fade / channels);
 }
 
 void Wave::TrimEnd() {

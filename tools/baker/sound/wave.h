@@ -6,6 +6,8 @@ namespace veyla::baker {
 
 double GainOf(double decibels);
 
+enum class Measure { LOUDEST_MOMENT, WHOLE };
+
 /// Interleaved samples, where 1 is full scale.
 struct Wave {
     int rate = 0;
@@ -15,16 +17,17 @@ struct Wave {
     /// The number of samples in that time, in whole frames.
     size_t SamplesIn(double seconds) const;
     double Peak() const;
-    /// The level of the loudest stretch of that length, as a root mean square. Deep bass counts for less, as it does
-    /// for the ear.
-    double Loudness(double seconds) const;
+    double Seconds() const { return static_cast<double>(samples.size()) / channels / rate; }
 
     /// Takes over raw 32-bit float samples.
     void Assign(std::string_view bytes);
     void Scale(double gain);
     void Add(const Wave& other, double atSeconds, double gain);
-    /// Scales towards a loudness in decibels, as far as the peak allows.
-    void Normalise(double decibels, double seconds);
+    /// Scales towards a loudness in LUFS, as far as a true peak of -1.5 dBTP allows: that of the loudest moment
+    /// (400 ms) for a short sound, or that of the whole for music.
+    void Normalise(double lufs, Measure measure);
+    /// Fades in the first moment, so that it starts without a click.
+    void FadeStart();
     /// Drops the inaudible end and fades the last moment, so that it stops without a click.
     void TrimEnd();
     /// Makes a seamless loop of a steady sound by blending its end into its start.

@@ -75,7 +75,9 @@ Routine IsHolidayByDate(LocalTime date, bool* holiday) {
     const Http::Form form{{"d", fmt::format("{:04}{:02}{:02}", date.year, date.month, date.day)}};
     HttpRequest request = Http::Post(Device::Settings().holidayServer, "/jiari/", form, HOLIDAY_TIMEOUT_SECONDS);
     co_await request.Finish();
-    *holiday = request.Succeeded() && (request.Text() == "1" || request.Text() == "2");
+    // The service ends its answer with a line break, or not.
+    const std::string_view answer = Trim(request.Text());
+    *holiday = request.Succeeded() && (answer == "1" || answer == "2");
 }
 
 } // namespace veyla::platform::IDCardVertifyUtils

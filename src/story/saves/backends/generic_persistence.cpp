@@ -4,6 +4,7 @@
 #include "framework/utilities/analytics_controller.h"
 #include "story/saves/files/packing.h"
 #include "story/saves/files/save_file_names.h"
+#include "story/saves/save_notices.h"
 
 namespace veyla::story {
 
@@ -56,10 +57,12 @@ bool EndsAsAWhole(const std::string& name, const SaveFolder& folder) {
     return text.ends_with("\n\n") || text.ends_with("\r\n\r\n");
 }
 
-void ReportShrunkenFiles(const RecordFile& file, const SaveFolder& folder) {
+void ReportShrunkenFiles(const RecordFile& file, SaveFolder& folder) {
     for (const auto& [name, savedSize] : file.fileSizes) {
         if (const std::size_t size = folder.Size(name).value_or(0); size < savedSize && !EndsAsAWhole(name, folder)) {
             Log::Error("Could not read all of {}: {} of its {} bytes are left", name, size, savedSize);
+            folder.NoteCutShort(name);
+            SaveNotices::ReportLoss(SaveNotices::PART_LOST);
         }
     }
 }
@@ -114,7 +117,8 @@ void GenericPersistence::DeprecateOldTempFolder() {
 }
 
 std::optional<SaveData> GenericPersistence::ReadRecord() {
-    if (folder.Size(save_files::RECORD).value_or(0) == 0) {
+    const bool isOdd = folder.Exists(save_files::RECORD) && !folder.Size(save_files::RECORD);
+    if (folder.Size(save_files::RECORD).value_or(0) == 0 && !isOdd) {
         if (folder.Size(save_files::TRANSCRIPT).value_or(0) > 0) {
             Log::Error("Could not read {}: it is missing or empty, so the story's position is lost",
                        save_files::RECORD);
@@ -126,7 +130,7 @@ std::optional<SaveData> GenericPersistence::ReadRecord() {
         return std::move(file->record);
     }
 
-    AnalyticsController::ReportError("Error deserialiazing saved game: the record is damaged", "");
+    AnalyticsController::ReportError("Error deserializing saved game: the record is damaged", "");
     const std::optional<std::string> setAside = folder.SetAside(save_files::RECORD);
     if (!setAside) {
         Log::Error("Could not read {} nor move it away; nothing will be saved", save_files::RECORD);

@@ -4,6 +4,7 @@
 #include "engine/resources/json.h"
 #include "framework/utilities/analytics_controller.h"
 #include "story/saves/files/save_file_names.h"
+#include "story/saves/save_notices.h"
 
 namespace veyla::story {
 
@@ -25,9 +26,14 @@ std::string SerializeSaveData(const SaveData& record) {
 }
 
 void ReportUndecodable(std::string_view kind, const std::string& name, const std::string& problem) {
-    const std::string message = fmt::format("Error deserialiazing saved {}: {}: {}", kind, name, problem);
+    const std::string message = fmt::format("Error deserializing saved {}: {}: {}", kind, name, problem);
     Log::Error("{}", message);
     AnalyticsController::ReportError(message, "");
+}
+
+bool IsRecord(const std::string& bytes) {
+    std::string problem;
+    return Json::Parse(bytes, &problem).value_or(Json())[RECORD_FIELD].IsObject();
 }
 
 std::optional<SaveData> DeserializeSaveData(const std::string& bytes) {
@@ -130,28 +136,69 @@ void XboxPersistence::ReadFiles(const Retrieval& retrieval) {
     std::vector<std::string> names = retrieval.names;
     names.emplace_back(save_files::RECORD);
     const auto onRead = [this, retrieval](const std::optional<Blobs>& blobs) {
-        retrieval.callback(blobs ? Restore(retrieval, *blobs) : std::nullopt);
+        if (!blobs) {
+            return retrieval.callback(std::nullopt);
+        }
+        // Without a record, the story can go on only from a baseline, which the cache must then hold too.
+        const auto record = blobs->find(save_files::RECORD);
+        const bool isRecordLost = record == blobs->end() || !IsRecord(record->second);
+        const auto transcript = blobs->find(save_files::TRANSCRIPT);
+        const bool hasStory = transcript != blobs->end() && transcript->second.size() > 2;
+        if (retrieval.replacesCache && isRecordLost && hasStory) {
+            ReadBaselines(retrieval, *blobs, 1);
+        } else {
+            retrieval.callback(Restore(retrieval, *blobs));
+        }
+    };
+    storage->Read(std::move(names), BUFFER_SIZE, {this, onRead});
+}
+
+void XboxPersistence::ReadBaselines(const Retrieval& retrieval, Blobs blobs, int chapter) {
+    // One chapter at a time, so that no more than two buffers are asked for at once.
+    std::vector<std::string> names{save_files::BaselineVariables(chapter), save_files::BaselineTranscript(chapter)};
+    const auto onRead = [this, retrieval, blobs = std::move(blobs),
+                         chapter](const std::optional<Blobs>& found) mutable {
+        if (!found || found->empty()) {
+            return retrieval.callback(Restore(retrieval, blobs));
+        }
+        blobs.insert(found->begin(), found->end());
+        ReadBaselines(retrieval, std::move(blobs), chapter + 1);
     };
     storage->Read(std::move(names), BUFFER_SIZE, {this, onRead});
 }
 
 std::optional<SaveData> XboxPersistence::Restore(const Retrieval& retrieval, const Blobs& blobs) {
-    std::optional<SaveData> record = SaveData();
+    SaveData record;
     SaveData files;
+    // A blob that cannot be decoded is lost alone, and kept in the storage under another name.
+    Blobs aside;
     for (const auto& [name, bytes] : blobs) {
         if (bytes.empty()) {
             continue;
         }
         if (name == save_files::RECORD) {
-            record = DeserializeSaveData(bytes);
+            if (std::optional<SaveData> decoded = DeserializeSaveData(bytes)) {
+                record = std::move(*decoded);
+            } else {
+                aside[name] = bytes;
+            }
         } else if (std::optional<std::string> text = DeserializeString(name, bytes)) {
             files.saveStrings[name] = std::move(*text);
         } else {
-            return std::nullopt;
+            aside[name] = bytes;
         }
     }
-    if (!record) {
-        return std::nullopt;
+    if (aside.contains(save_files::RECORD)) {
+        // Without the record the story starts again from what is left, and what it had must not be written over.
+        for (const char* name : {save_files::VARIABLES, save_files::TRANSCRIPT, save_files::RANDOMIZATION}) {
+            if (const auto found = blobs.find(name); found != blobs.end() && !found->second.empty()) {
+                aside.try_emplace(name, found->second);
+            }
+        }
+    }
+    if (!aside.empty()) {
+        KeepAside(aside);
+        SaveNotices::ReportLoss(SaveNotices::PART_LOST);
     }
 
     for (const std::string& name : folder.List()) {
@@ -165,6 +212,19 @@ std::optional<SaveData> XboxPersistence::Restore(const Retrieval& retrieval, con
     // Should the cache be full, the folder still reads as restored, and the next save writes it.
     folder.Commit();
     return record;
+}
+
+void XboxPersistence::KeepAside(const Blobs& damaged) {
+    Blobs copies;
+    for (const auto& [name, bytes] : damaged) {
+        copies[name + SET_ASIDE_SUFFIX] = bytes;
+    }
+    const auto onSubmitted = [](bool success) {
+        if (!success) {
+            Log::Error("Could not keep the damaged blobs aside in the connected storage");
+        }
+    };
+    storage->Submit(std::move(copies), {this, onSubmitted});
 }
 
 } // namespace veyla::story

@@ -14,6 +14,8 @@ class XboxPersistence : public IPersistencePlatform, public Tracked {
 public:
     static constexpr const char* CONTAINER_NAME = "SaveGame_00";
     static constexpr std::size_t BUFFER_SIZE = 1048576;
+    /// What the name of a blob that could not be decoded is kept under.
+    static constexpr const char* SET_ASIDE_SUFFIX = ".damaged";
 
     XboxPersistence(SaveFolder& folder, std::shared_ptr<IConnectedStorage> storage);
 
@@ -39,8 +41,11 @@ private:
     void Submit(Blobs blobs, const OnSaveDataCallback& callback);
     void RetrieveFiles(const Retrieval& retrieval);
     void ReadFiles(const Retrieval& retrieval);
+    /// Adds the baselines from that chapter's on to what was read, and then restores it all.
+    void ReadBaselines(const Retrieval& retrieval, Blobs blobs, int chapter);
     /// Decodes every blob and only then touches the cache.
     std::optional<SaveData> Restore(const Retrieval& retrieval, const Blobs& blobs);
+    void KeepAside(const Blobs& damaged);
 
     SaveFolder& folder;
     std::shared_ptr<IConnectedStorage> storage;

@@ -6,8 +6,9 @@ namespace veyla::story {
 
 namespace {
 
+/// The save files, and the copies of damaged ones that the console's storage keeps aside.
 bool IsPlainFileName(std::string_view name) {
-    return name.ends_with(".txt") && name.find('/') == std::string_view::npos;
+    return (name.ends_with(".txt") || name.ends_with(".txt.damaged")) && name.find('/') == std::string_view::npos;
 }
 
 std::optional<FileEdits> UnpackEntry(std::string_view& journal) {
@@ -54,6 +55,24 @@ std::string PackJournalEntry(const FileEdits& edits) {
         entry.Bytes(edit.bytes);
     }
     return entry.Seal();
+}
+
+bool IsUnfinishedEntry(std::string_view rest) {
+    // A block begins with its checksum and its length, four bytes each.
+    constexpr std::size_t HEADER_BYTES = 8;
+    if (rest.size() < HEADER_BYTES) {
+        return true;
+    }
+    std::string_view header = rest.substr(4, 4);
+    std::size_t length = 0;
+    for (std::size_t index = 0; index < header.size(); ++index) {
+        length |= std::size_t{static_cast<std::uint8_t>(header[index])} << (8 * index);
+    }
+    if (length >= rest.size() - HEADER_BYTES) {
+        return true;
+    }
+    const std::string_view after = rest.substr(HEADER_BYTES + length);
+    return after.find_first_not_of('\0') == std::string_view::npos;
 }
 
 std::size_t UnpackJournal(std::string_view journal, FileEdits& edits) {

@@ -26,7 +26,11 @@ void Merge(FileEdits& edits, const FileEdits& later);
 /// One entry of the journal.
 std::string PackJournalEntry(const FileEdits& edits);
 /// Merges the whole entries at the start of a journal into `edits` and gives their length in bytes. What follows
-/// them is a save that was interrupted before it counted.
+/// them is a save that was interrupted before it counted, or damage.
 std::size_t UnpackJournal(std::string_view journal, FileEdits& edits);
+/// Whether what follows the whole entries can be an entry that an interruption cut short: it runs to the end of the
+/// journal, with at most zeros after it. An entry that is whole in length but fails its checksum, with more after it,
+/// was damaged after it was written.
+bool IsUnfinishedEntry(std::string_view rest);
 
 } // namespace veyla::story

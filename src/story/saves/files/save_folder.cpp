@@ -107,6 +107,10 @@ std::error_code SaveFolder::Commit() {
     if (const std::error_code late = Apply()) {
         RemoveDrafts(unapplied);
         Log::Error("Could not finish saving to {}, but the journal has it: {}", path, late.message());
+        // While a file cannot be written, the journal holds all that it lacks, once.
+        if (journalLength > MAX_JOURNAL_BYTES) {
+            CompactJournal();
+        }
     } else if (journalLength > MAX_JOURNAL_BYTES) {
         Checkpoint();
     }
@@ -161,6 +165,9 @@ std::optional<FileEdit> SaveFolder::PendingEdit(const std::string& name) const {
 void SaveFolder::Recover() {
     const std::optional<std::string> journal = Read(JOURNAL);
     if (!journal) {
+        if (Exists(JOURNAL)) {
+            SetAsideJournal("it cannot be read");
+        }
         return;
     }
     journalLength = UnpackJournal(*journal, unapplied);
@@ -170,6 +177,12 @@ void SaveFolder::Recover() {
             unsynced.insert(name);
         }
         unapplied.clear();
+    } else if (!rest.empty() && !rest.starts_with(APPLIED_IN_BOOT) && !IsUnfinishedEntry(rest)) {
+        // Replaying the entries before the damage would take back whatever the files have of those after it.
+        unapplied.clear();
+        journalLength = 0;
+        SetAsideJournal("it is damaged");
+        return;
     } else if (!rest.empty() && !rest.starts_with(APPLIED_IN_BOOT)) {
         Log::Warning("{} ends in a save that was never finished; going on from the one before", PathOf(JOURNAL));
     }
@@ -180,6 +193,35 @@ void SaveFolder::Recover() {
     }
     Commit();
     Checkpoint();
+}
+
+void SaveFolder::SetAsideJournal(std::string_view problem) {
+    const std::optional<std::string> kept = SetAside(JOURNAL);
+    Log::Error("Could not replay {}: {}. The files are left as they are{}", PathOf(JOURNAL), problem,
+               kept ? ", and the journal is kept as " + *kept : "");
+    wasJournalDamaged = true;
+}
+
+void SaveFolder::CompactJournal() {
+    std::string journal;
+    if (disk.Read(PathOf(JOURNAL), journal)) {
+        return;
+    }
+    FileEdits all;
+    UnpackJournal(journal, all);
+    const std::string entry = PackJournalEntry(all);
+    if (const std::error_code error = disk.ReplaceDurably(PathOf(JOURNAL), entry)) {
+        Log::Error("Could not make {} smaller: {}", PathOf(JOURNAL), error.message());
+        return;
+    }
+    journalLength = entry.size();
+}
+
+bool SaveFolder::Exists(const std::string& name) const {
+    if (const std::optional<FileEdit> edit = PendingEdit(name); edit && !edit->Appends()) {
+        return !edit->removes;
+    }
+    return disk.Exists(PathOf(name));
 }
 
 std::error_code SaveFolder::WriteDrafts(const FileEdits& edits) {

@@ -33,8 +33,15 @@ public:
 
     /// Nothing when the file is missing, or unreadable, which is logged.
     std::optional<std::string> Read(const std::string& name) const;
-    /// Nothing when the file is missing.
+    /// Nothing when the file is missing, or is no regular file.
     std::optional<std::size_t> Size(const std::string& name) const;
+    /// Whether anything is there, a folder or a pipe too.
+    bool Exists(const std::string& name) const;
+    /// The journal was damaged and set aside when the folder was opened, and nothing of it was replayed.
+    bool WasJournalDamaged() const { return wasJournalDamaged; }
+    /// For a file that is shorter than the record says it was, until whoever reads it takes the note.
+    void NoteCutShort(const std::string& name) { cutShort.insert(name); }
+    bool TakeCutShort(const std::string& name) { return cutShort.erase(name) > 0; }
     std::vector<std::string> List() const;
 
     /// Does nothing when the file holds that text already.
@@ -64,6 +71,9 @@ private:
     std::optional<FileEdit> PendingEdit(const std::string& name) const;
 
     void Recover();
+    void SetAsideJournal(std::string_view problem);
+    /// Rewrites the journal as one entry that does all that its entries do.
+    void CompactJournal();
     std::error_code WriteDrafts(const FileEdits& edits);
     void RemoveDrafts(const FileEdits& edits);
     std::error_code AppendToJournal(const FileEdits& edits);
@@ -80,6 +90,8 @@ private:
     /// Written since the last checkpoint.
     std::set<std::string> unsynced;
     std::size_t journalLength = 0;
+    bool wasJournalDamaged = false;
+    std::set<std::string> cutShort;
     /// The last text given to `Replace`, which spares reading a file to see that it is unchanged.
     std::map<std::string, std::string> knownTexts;
 };

@@ -1,0 +1,196 @@
+#include "baker/sound/loudness.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "framework/constants.h"
+#include "support/game_test.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <ranges>
+
+namespace veyla {
+namespace {
+
+using baker::LoudnessMeter;
+
+constexpr int RATE = Mixer::LOOPBACK_RATE;
+constexpr int STEREO = 2;
+constexpr double STEP_SECONDS = 0.1;
+constexpr double MUSIC_SETTLES_SECONDS = 5;
+
+/// Takes the engine's own mix a frame at a time, and notes when each sound started and which scene was shown.
+class MixRecorder : public Component {
+public:
+    struct Cue {
+        std::string name;
+        double at = 0;
+        double seconds = 0;
+    };
+
+    std::vector<float> samples;
+    std::vector<Cue> cues;
+    /// The scene shown from each time on.
+    std::vector<std::pair<double, int>> scenes;
+
+    double Now() const { return static_cast<double>(samples.size()) / STEREO / RATE; }
+
+private:
+    void OnCreate() override {
+        Audio::Started().Connect(this, [this](const AudioSource& source) {
+            const std::string& name = source.Clip()->name;
+            cues.push_back({name.substr(name.rfind('/') + 1), Now(), source.Clip()->length / source.Pitch()});
+        });
+    }
+
+    void OnUpdate() override {
+        if (scenes.empty() || scenes.back().second != Scenes::ActiveIndex())
+            scenes.emplace_back(Now(), Scenes::ActiveIndex());
+        const std::vector<float> mixed = Audio::Output()->Render(static_cast<int>(Clock::FRAME_SECONDS * RATE));
+        samples.insert(samples.end(), mixed.begin(), mixed.end());
+    }
+};
+
+/// A minute of the chat: her lines typed over the music, the story's cues, an item, a change of trust, an answer, and
+/// the death that ends a chapter when the player unplugs her.
+constexpr std::string_view SCRIPT = R"(
+== E_0
+@do PlayMusic Commands unease CROSS_FADE 2
+Hello? Is anyone reading this?
+The lamp in the hall went out an hour ago, and I have been counting the doors since.
+@do PlaySoundWithPause Commands knock 1.5
+Something is knocking on the floor. From underneath.
+@do TrustLevel Commands 1
+You stayed. Thank you for that.
+@do PauseGiveItem Inventory 0
+I found this by the stairs. I am keeping it close.
+@do PlaySoundWithPause Commands heartbeat 2
+@do PlaySoundWithPause Commands thud 2
+@do PlaySoundWithPause Commands whisper 2
+Did you hear that too?
+@option Yes Yes&Yes, I heard it.
+@option No No&No, nothing.
+== Yes
+Then I am not imagining it.
+@do Bonding Commands 1
+@goto Unplugged
+== No
+Then it is only in here with me.
+@goto Unplugged
+== Unplugged
+@do StopMusic Commands FADE_OUT 2
+All right. See you on the other s
+@do PlaySoundWithPause Commands static_burst 1
+@do PlayMusic Commands death CROSS_FADE 2
+@do PlayKillScene Flow TransmissionLost TransmissionLost
+)";
+
+/// The sounds that carry the story: each must stand out of the music.
+bool IsStoryCue(const std::string& name) {
+    static const std::vector<std::string_view> CUES = {"knock",        "heartbeat",   "thud",
+                                                       "whisper",      "trustChange", "new_item",
+                                                       "key_selector", "tecla_enter", "static_burst"};
+    return std::ranges::count(CUES, name) > 0 || (name.starts_with("key_") && name != "key_spacebar");
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return LoudnessMeter::SILENCE;
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
+
+class TheMix : public GameTest {
+protected:
+    TheMix() { options.virtualAudio = AudioOutput::LOOPBACK; }
+
+    MixRecorder& Record() {
+        Launch();
+        return World::KeptRoot().AddChild("Mix recorder").Add<MixRecorder>();
+    }
+};
+
+TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
+    Script("Chapter1", SCRIPT);
+    const MixRecorder& mix = Record();
+    Walk("enter\n play 90");
+
+    const LoudnessMeter meter(mix.samples, STEREO, RATE);
+    const std::vector<double> moments = meter.Windows(LoudnessMeter::MOMENTARY_SECONDS, STEP_SECONDS);
+    const auto windowsOver = [&](double from, double to) {
+        const auto first = static_cast<size_t>(std::max(0.0, from / STEP_SECONDS));
+        const auto last = std::min(moments.size(), static_cast<size_t>(std::max(0.0, to / STEP_SECONDS)) + 1);
+        return std::vector<double>(moments.begin() + static_cast<std::ptrdiff_t>(std::min(first, last)),
+                                   moments.begin() + static_cast<std::ptrdiff_t>(last));
+    };
+
+    const auto music = std::ranges::find(mix.cues, "unease", &MixRecorder::Cue::name);
+    ASSERT_NE(music, mix.cues.end());
+    const double chatFrom = music->at + MUSIC_SETTLES_SECONDS;
+    // The music fades out before the death, while her last line is typed.
+    const auto death = std::ranges::find(mix.cues | std::views::reverse, "static_burst", &MixRecorder::Cue::name);
+    ASSERT_NE(death, std::ranges::rend(mix.cues));
+    const double chatTo = death->at - MUSIC_SETTLES_SECONDS;
+    ASSERT_GT(chatTo - chatFrom, 30);
+
+    // The bed: the moments of the chat that no effect touches.
+    std::vector<double> bed;
+    for (size_t index = 0; index < moments.size(); ++index) {
+        const double from = static_cast<double>(index) * STEP_SECONDS;
+        const double to = from + LoudnessMeter::MOMENTARY_SECONDS;
+        const bool touched = std::ranges::any_of(mix.cues, [&](const MixRecorder::Cue& cue) {
+            return cue.name != "unease" && cue.name != "void_ambience" && cue.at < to && cue.at + cue.seconds > from;
+        });
+        if (from >= chatFrom && to <= chatTo && !touched)
+            bed.push_back(moments[index]);
+    }
+    ASSERT_GT(bed.size() * STEP_SECONDS, 5) << "too little of the chat is without effects to hear the bed";
+    const double bedLoudness = Median(bed);
+    EXPECT_NEAR(bedLoudness, -28, 1.5) << "the chat's music bed";
+
+    // A typed line is one cue of many keys.
+    std::map<std::string, std::vector<double>> rises;
+    for (const MixRecorder::Cue& cue : mix.cues) {
+        if (cue.at < chatFrom || !IsStoryCue(cue.name))
+            continue;
+        const std::vector<double> heard =
+            windowsOver(cue.at - LoudnessMeter::MOMENTARY_SECONDS + STEP_SECONDS, cue.at + cue.seconds);
+        if (heard.empty())
+            continue; // It started as the recording ended.
+        const std::string family = cue.name.starts_with("key_") && cue.name != "key_selector" ? "key" : cue.name;
+        rises[family].push_back(*std::ranges::max_element(heard) - bedLoudness);
+    }
+    std::map<std::string, double> leastRise;
+    for (const auto& [family, each] : rises)
+        leastRise[family] = family == "key" ? Median(each) : std::ranges::min(each);
+    for (const std::string_view expected :
+         {"knock", "key", "trustChange", "new_item", "heartbeat", "thud", "static_burst"})
+        EXPECT_TRUE(leastRise.contains(std::string(expected))) << expected << " was not heard";
+    for (const auto& [name, rise] : leastRise)
+        EXPECT_GE(rise, 4) << name << " over the bed at " << bedLoudness << " LUFS";
+
+    // The form, the start menu, the intro and the loading view, before the chat's music.
+    std::vector<double> before;
+    for (const auto& [from, scene] : mix.scenes) {
+        if (scene == Constants::MENU_VIEW && from < music->at)
+            before = windowsOver(from + 1, music->at);
+    }
+    ASSERT_GT(before.size() * STEP_SECONDS, 3) << "the start menu was not heard";
+    EXPECT_LE(bedLoudness - Median(before), 6) << "the menu's ambience at " << Median(before) << " LUFS";
+
+    EXPECT_LE(meter.TruePeak(), -1);
+
+    std::string figures = fmt::format("bed {:.1f} LUFS, menu {:.1f} LUFS, true peak {:.1f} dBTP; rises:", bedLoudness,
+                                      Median(before), meter.TruePeak());
+    for (const auto& [name, rise] : leastRise)
+        figures += fmt::format(" {} {:.1f}", name, rise);
+    RecordProperty("figures", figures);
+    std::printf("%s\n", figures.c_str());
+}
+
+} // namespace
+} // namespace veyla
