@@ -205,6 +205,7 @@ TEST_F(OpeningTest, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOw
         Walk(R"(
             enter
             play 12000 "Ask after me in the morning"
+            play 5
             scene 12 120
         )");
         Relaunch(NIGHT_AWAY);
