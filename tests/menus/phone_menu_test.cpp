@@ -25,7 +25,7 @@ double MeanLevel() {
 TEST_F(PhoneMenuTest, OfflineAPlayerLeavesSeesTheAwayClockRunAndComesBack) {
     Walk("offline\nscene 2\nsee \"START\" 0\nabsent \"CLEAR DATA\"");
     PlayAndClose();
-    Walk("offline\nscene 2\nsee \"CONTINUE\" 0\nsee \"CLEAR DATA\" 0\ntap \"STATS\"\nsee \"0 / 44\" 2");
+    Walk("offline\nscene 2\nsee \"CONTINUE\" 0\nsee \"CLEAR DATA\" 0\ntap \"LEDGER\"\nsee \"0 / 44\" 2");
     const int away = story::TimeController::instance->GetTotalAway();
     EXPECT_GE(away, 60);
     Walk(fmt::format("see \"000h : 01m : {:02}s\" 4", away - 60 + 3));

@@ -194,7 +194,7 @@ TEST_F(OpeningTest, AfterHerNightTheNextChapterBeginsWithHerMorning) {
 TEST_F(OpeningTest, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOwnChapters) {
     constexpr int PLAYERS = 5;
     constexpr int LAST_CHAPTER = 4;
-    constexpr int MEASURED_CHAPTERS[] = {3, 4};
+    constexpr int MEASURED_CHAPTERS[] = {1, 2, 3, 4};
     constexpr double MOST_SHARED = 0.5;
     const app::Options fresh = options;
     std::vector<ChapterLines> transcripts;
@@ -205,7 +205,7 @@ TEST_F(OpeningTest, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOw
         Walk(R"(
             enter
             play 12000 "Ask after me in the morning"
-            play 5
+            tap "CONTINUE"
             scene 12 120
         )");
         Relaunch(NIGHT_AWAY);
