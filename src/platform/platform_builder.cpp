@@ -7,6 +7,7 @@
 #include "platform/china/age/age_panels.h"
 #include "platform/china/sdk/sdk_callback.h"
 #include "platform/china/sdk/sdk_manager.h"
+#include "platform/device/service_notice.h"
 #include "platform/device/stand_ins.h"
 #include "platform/ios/ios_platform.h"
 #include "platform/notice.h"
@@ -80,6 +81,7 @@ Object& AddIntermission(Object& parent) {
 
 void AddDevice(Object& scene, const PlatformSettings& settings) {
     Object& device = scene.AddChild("Device");
+    BuildServiceNotice(device);
     auto& activity = device.Add<StandInActivity>(AddIntermission(device));
     auto& gameService = device.Add<StandInGameService>();
     device.Add<Device>(settings, activity, gameService, device.Add<StandInConsole>());

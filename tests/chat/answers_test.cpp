@@ -2,6 +2,7 @@
 #include "chat/conversation_fixture.h"
 #include "chat/ports.h"
 #include "engine/core/world.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/text.h"
@@ -135,6 +136,23 @@ INSTANTIATE_TEST_SUITE_P(Chat, AnswerRows,
                          [](const auto& row) {
                              return fmt::format("{}On{}x{}", row.param.answers, row.param.width, row.param.height);
                          });
+
+// A key shows its text's own characters: full-width marks stay full-width.
+TEST_F(ConversationTest, AKeyShowsItsOwnCharacters) {
+    options.systemLanguage = "zh";
+    Begin("== E_0\n在吗\n@option E_0 你是谁？&你是谁？\n@option E_0 什么！&什么！");
+    Walk("see \"你是谁？\" 60");
+    std::vector<std::string> labels;
+    for (const Text* text : World::FindComponents<Text>()) {
+        if (!text->GetObject().IsActive() || !text->GetObject().GetAbove<InputButtonScript>())
+            continue;
+        labels.push_back(text->GetText());
+        // The mark takes a whole cell, as the ideograph before it does.
+        const int mark = static_cast<int>(unicode::ToUtf16(text->GetText()).size()) - 1;
+        EXPECT_NEAR(text->CharacterWidth(mark), text->CharacterWidth(mark - 1), 0.5f) << text->GetText();
+    }
+    EXPECT_THAT(labels, testing::UnorderedElementsAre("你是谁？", "什么！"));
+}
 
 TEST_F(ConversationTest, AKeyReleasedOutsideItselfDoesNothing) {
     BeginAtAChoice();

@@ -72,6 +72,14 @@ TEST_F(ConversationTest, ATapOnTheKeysUnderThePopupLeavesItOpen) {
     EXPECT_FALSE(InventoryTabPort::Get().IsDescriptionShown());
 }
 
+TEST_F(ConversationTest, TheBackKeyClosesThePopupBeforeItAsksToHangUp) {
+    Begin("== E_0\nTake this\n@do PauseGiveItem Inventory 4\nKeep it\n@option E_0 Again");
+    SecondsUntil([] { return InventoryTabPort::Get().IsDescriptionShown(); });
+    Walk("see \"Red mitten\" 1\nkey Escape\nwait 0.5\nabsent \"Hang up?\"\nsee \"Keep it\" 6");
+    EXPECT_FALSE(InventoryTabPort::Get().IsDescriptionShown());
+    Walk("key Escape\nsee \"Hang up?\" 1");
+}
+
 TEST_P(EitherHands, TheGridListsTheNewestFirstAndOpensAnObject) {
     BeginAtAChoice();
     GiveSilently({4, 9, 2, 9});

@@ -4,6 +4,7 @@
 #include "support/heard_sounds.h"
 #include "walk/conversation.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace veyla::chat {
@@ -123,6 +124,50 @@ TEST_F(ConversationTest, AResumedStoryCatchesUpSilentlyAndGreetsAfterTheAnswer) 
     expected.insert(expected.end(), 30, "More");
     expected.insert(expected.end(), {"Last", ">>The door?", "You're back, Ann", "Still locked"});
     EXPECT_EQ(Chat(), expected);
+}
+
+// The player's line carries the id of her last line, whether she wrote it just now or it was caught up on after a
+// relaunch.
+TEST_F(ConversationTest, TheAnswerIsStoredWithTheIdOfHerLastLineOnEveryRoad) {
+    std::string chapter = "== E_0\nOne\n";
+    for (int line = 0; line < 30; ++line)
+        chapter += "More\n";
+    chapter += "Last\n@option Door Door&The door?\n== Door\nStill\n@option Door Wait";
+    // Left during her lines, or at the question itself, when nothing is left to catch up on.
+    for (const char* leftAt : {"", "One", "DOOR"}) {
+        SCOPED_TRACE(leftAt);
+        Close();
+        const TempFolder fresh;
+        fresh.Write("preferences.json", R"({"verified": "true"})");
+        options.dataDir = fresh.Path();
+        Begin(chapter);
+        if (*leftAt) {
+            Walk(fmt::format("see \"{}\" 600", leftAt));
+            Relaunch(3600);
+            Walk("scene 2\nenter\nsee \"Last\" 1");
+        }
+        Walk("answer \"Door\"\nsee \"Still\"\nwait 11");
+        const std::string transcript = fresh.Read("CURRENT_SCRIPT.txt").value_or("");
+        EXPECT_NE(transcript.find(">>The door?###Last\n"), std::string::npos) << transcript;
+        Close();
+    }
+}
+
+// A name that begins with a transcript mark is still hers after a reload, as it was written.
+TEST_F(ConversationTest, HerLineThatBeginsWithAMarkReadsTheSameAfterAReload) {
+    Begin("== E_0\n@do PlayInputName Flow\n$PlayerName is here.\n@option E_0 Hi&Hi.");
+    Walk("name \">>Bob\"\nsee \">>Bob is here.\"\nwait 11");
+    const auto hers = [] {
+        std::vector<std::pair<std::string, int>> lines;
+        for (const story::Sentence& sentence : UserInterfaceController::instance->sentenceList)
+            lines.emplace_back(sentence.text, sentence.owner);
+        return lines;
+    };
+    const std::pair<std::string, int> line{">>Bob is here.", story::Sentence::K_CHARACTER_SENTENCE};
+    EXPECT_THAT(hers(), testing::Contains(line));
+    Relaunch();
+    Walk("scene 2\nenter\nsee \"Bob is here.\" 5");
+    EXPECT_THAT(hers(), testing::Contains(line));
 }
 
 } // namespace

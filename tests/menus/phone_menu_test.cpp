@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/effects/screen_effects.h"
 #include "menu_test.h"
@@ -105,9 +106,13 @@ TEST_F(PhoneMenuTest, BrightnessChangesThePictureAndLasts) {
     Relaunch();
     Walk("scene 2\ntap \"SETTINGS\"\nsee \"70%\"\nwait 2");
     EXPECT_GT(MeanLevel(), plain + 5);
-    Walk("drag @BrightnessSlider 5 400 0.2\nabsent \"70%\"");
+    Walk("drag @BrightnessSlider 5 400 0.2\nabsent \"70%\"\nsee \"0%\" 0");
     EXPECT_FLOAT_EQ(Prefs::RetrieveBrightness(), 0.5f);
     EXPECT_LT(MeanLevel(), plain - 5);
+    const Image& fill = *World::Find("BrightnessSlider")->Find("Fill")->Get<Image>();
+    EXPECT_FALSE(fill.IsEnabled()) << "an empty bar at 0%";
+    Walk("tap @Lighter\nsee \"10%\" 0");
+    EXPECT_TRUE(fill.IsEnabled());
 }
 
 TEST_F(PhoneMenuTest, TheBrightnessReadoutIsAsWideAsItsNumber) {

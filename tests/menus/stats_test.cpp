@@ -70,15 +70,22 @@ TEST_F(StatsTest, AnUnreadableReplyGivesInventedShares) {
     Walk("pad Action1\nsee \"Afterwards.\"");
 }
 
-TEST(InventedShares, AddUpToTheWholeAndNeverGiveTheStatedAnswerNone) {
+TEST(InventedShares, AddUpToTheWholeAndTheFirstRunsFromNoneToSixtyNine) {
+    double least = 100;
+    double most = 0;
     for (std::uint64_t seed = 0; seed < 500; ++seed) {
         const Random random(seed);
-        for (const int answers : {2, 3}) {
+        for (const int answers : {1, 2, 3}) {
             const AnswerShares shares = CreateDummyPercentages(answers);
-            EXPECT_GE(shares[0], 1) << seed;
-            EXPECT_EQ(shares[0] + shares[1] + shares[2], 100) << seed;
+            least = std::min(least, shares[0]);
+            most = std::max(most, shares[0]);
+            if (answers > 1) {
+                EXPECT_EQ(shares[0] + shares[1] + shares[2], 100) << seed;
+            }
         }
     }
+    EXPECT_EQ(least, 0);
+    EXPECT_EQ(most, 69);
 }
 
 TEST_F(StatsTest, AnOverdueReplyGivesInventedShares) {

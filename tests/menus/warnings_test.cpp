@@ -1,9 +1,12 @@
 #include "menu_test.h"
 
 #include "engine/ui/image.h"
+#include "framework/scaling/canvas_scalers.h"
 #include "menus/settings/game_settings.h"
 #include "menus/warnings/warning_exit.h"
 #include "puzzles/lights/controller_puzzle_01.h"
+
+#include <map>
 
 namespace veyla::menus {
 namespace {
@@ -141,6 +144,31 @@ TEST_F(WarningsTest, ASecondQuitSoonAfterTheFirstSavesToo) {
     Walk("scene 2\ntap \"CONTINUE\"\nscene 3\ntap 600 300\nenter\ntap @PowerButton\ntap \"Save and quit\"");
     ASSERT_LT(Clock::Time() - firstQuit, 10);
     ExpectSavedAndQuit();
+}
+
+// Of screens of the same pixels, one that is smaller in inches has room for fewer buttons of a finger's size: the menu
+// shrinks so that its own fit, and the exit dialog's grow to stay large enough for a finger.
+TEST_F(WarningsTest, TheMenuAndTheExitDialogFollowTheScreensSizeInInches) {
+    const auto heightOf = [](const Object& object) { return RectTransformExtension::GetScreenRect(object).Size().y; };
+    std::map<float, std::pair<float, float>> heights;
+    for (const float dpi : {264.0f, 440.0f, 560.0f}) {
+        Close();
+        const TempFolder fresh;
+        fresh.Write("preferences.json", R"({"verified": "true"})");
+        options.dataDir = fresh.Path();
+        options.width = 1920;
+        options.height = 1080;
+        options.dpi = dpi;
+        Walk("scene 2");
+        const float menu = heightOf(*World::Find("ContinueButton"));
+        PlayToPuzzle();
+        Walk("tap @OpenExit\nsee \"Leave for now?\"\nwait 1");
+        heights[dpi] = {menu, heightOf(*WarningExit::instance->GetObject().Find("Holder/Frame"))};
+        Close();
+    }
+    EXPECT_LT(heights[440].first, heights[264].first * 0.95f);
+    EXPECT_EQ(heights[440].second, heights[264].second) << "room for ten of its buttons at 440 dpi";
+    EXPECT_GT(heights[560].second, heights[264].second * 1.2f);
 }
 
 } // namespace

@@ -81,9 +81,10 @@ TEST_F(AgeCheckTest, TheFormIsInTheSystemsLanguageFromItsFirstMoment) {
 }
 
 TEST_F(AgeCheckTest, BadEntriesGetTheirTipAndStoreNothing) {
-    const std::array<const char*, 3> cases[] = {{"Ann Lee", ADULT, "姓名不合法,请检查！"},
-                                                {"Ann Lee", "12345", "身份证号码不合法,请检查！"},
-                                                {"Ann", "000000199013010007", "身份证号码不合法,请检查！"}};
+    const std::array<const char*, 3> cases[] = {
+        {"Ann Lee", ADULT, "姓名不合法,请检查！"},   {"", ADULT, "姓名不合法,请检查！"},
+        {"  ", ADULT, "姓名不合法,请检查！"},        {"Ann Lee", "12345", "姓名和身份证号码不合法,请检查！"},
+        {"", "", "姓名和身份证号码不合法,请检查！"}, {"Ann", "000000199013010007", "身份证号码不合法,请检查！"}};
     for (const auto& [name, id, tip] : cases) {
         Relaunch();
         FillIn(name, id);
@@ -100,11 +101,10 @@ TEST_F(AgeCheckTest, ARefusedEntryGetsTheCaretBack) {
         key Tab
         type "00000019900101000"
         key Return
-        type "X"
-        key Return
-        see "check the name" 1
+        see "check the name and the ID" 1
         key Backspace
         key Return
+        type "X"
         key Return
         see "Checking" 1
     )");

@@ -9,6 +9,7 @@
 #include "platform/platforms_wrapper.h"
 #include "support/game_test.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace veyla::platform {
@@ -133,6 +134,47 @@ TEST_F(FrontTest, TheEditionsPanelsOpenFromTheMenuAndShieldIt) {
     EXPECT_FALSE(World::Find("BtnSetting"));
     ClientEvents().DispatchClientEvent(ClientEventType::ShowSettingBtn);
     EXPECT_TRUE(World::Find("BtnSetting"));
+}
+
+// Each button's own road: what the player presses, and what closes it again.
+TEST_F(FrontTest, AServiceThatThisDeviceLacksSaysSo) {
+    struct Road {
+        const char* press;
+        const char* after;
+    };
+    const Road roads[] = {
+        {"tap \"Sign in\"", ""},
+        {"tap @StatsButton\nwait 1\ntap \"Achievements\"", "key Escape"},
+        {"tap @StatsButton\nwait 1\ntap \"Leaderboards\"", "key Escape"},
+        {"tap @StatsButton\nwait 1\ntap \"Send my time\"", "key Escape"},
+        {"tap @BtnSetting\ntap \"Rate the game\"\ntap @ScoreButton", "key Escape\nkey Escape"},
+        {"tap @BtnSetting\ntap \"More games\"", "key Escape"},
+        {"tap \"Privacy policy\"\ntap \"Read on the web\"", "key Escape"},
+    };
+    Walk("scene 2");
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.press);
+        Walk(fmt::format("absent \"not available\"\n{}\nsee \"not available on this device\" 1\n"
+                         "gone \"not available\" 4\n{}\nwait 1",
+                         road.press, road.after));
+    }
+}
+
+TEST_F(FrontTest, ACoinVideoShowsTheCoinsThatItGave) {
+    Walk(R"(
+        scene 2
+        tap @BtnSetting
+        tap "Coins"
+        see "Watch a video to get 100" 1
+        tap @Btn_GetReward
+        see "You got 100 coins. You have 100 now." 4
+        tap @Btn_GetReward
+        see "You have 200 now." 4
+        key Escape
+        tap "Coins"
+        see "Watch a video to get 100" 1
+    )");
+    EXPECT_EQ(Preferences::GetInt("Gold"), 200);
 }
 
 } // namespace

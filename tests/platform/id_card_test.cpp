@@ -6,9 +6,9 @@ namespace veyla::platform::IDCardVertifyUtils {
 namespace {
 
 TEST(IdCardTest, ANameIsOneWordOfAnyScript) {
-    for (const char* name : {"", "Ann", "王小明", "Йоханна_2"})
+    for (const char* name : {"Ann", "王小明", "Йоханна_2"})
         EXPECT_TRUE(CheckName(name)) << name;
-    for (const char* name : {"Ann Lee", "阿依·古丽", "Ann\n", "O'Neil"})
+    for (const char* name : {"", " ", "Ann Lee", "阿依·古丽", "Ann\n", "O'Neil"})
         EXPECT_FALSE(CheckName(name)) << name;
 }
 

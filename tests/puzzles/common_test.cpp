@@ -37,13 +37,14 @@ protected:
 
 TEST_P(HintsTest, OneVideoOpensThePictures) {
     Open("puzzle_01");
+    Walk("see \"after 1 video\" 0\nsee \"after 2 videos\" 0");
     for (const char* result : {"0", "1"}) {
         AskForHints();
         EXPECT_EQ(WindowAlpha(), 0);
         Sdk().videoResult = result;
         WatchVideo();
     }
-    Walk(R"(see "X2" 0)");
+    Walk("see \"X2\" 0\nabsent \"after 1 video\"\nsee \"after 2 videos\" 0");
     AskForHints();
     EXPECT_EQ(WindowAlpha(), 1);
     EXPECT_THAT(Sdk().received[platform::U8SDK::SendAndroid::UmCustomEvent], ElementsAre("rewardvideo01"));

@@ -38,6 +38,8 @@ TEST(CompassRules, AGamepadStepWrapsAtBothEndsAndStaysWithinAFullTurn) {
     step = rules::SteppedBy(step.degrees, step.step, 11.25f);
     EXPECT_EQ(step.step, 1);
     EXPECT_EQ(step.degrees, 11.25f);
+    EXPECT_EQ(rules::SteppedBy(360, 32, 11.25f).step, 1) << "carried round to north";
+    EXPECT_EQ(rules::SteppedBy(360, 32, -11.25f).step, 31);
     step = rules::SteppedBy(0, 0, -11.25f);
     EXPECT_EQ(step.step, 31);
     // Never a negative angle, which the check would take for another bearing.
@@ -233,6 +235,24 @@ TEST_F(PuzzleTest, AnInnerRingCarriedRoundToNorthCountsAsNorth) {
     EXPECT_EQ(CompassController::instance->coronaInteriorRotation, 0);
     Walk("pad Action1\nwait 0.2");
     EXPECT_THAT(PuzzleCompassController::instance->Confirmations().InnerSteps(), ElementsAre(0));
+}
+
+// The inner ring remembers the step that the base carried it to, so the next press of its own is not lost.
+TEST_F(PuzzleTest, EveryTriggerPressTurnsTheInnerRingOneStepAfterTheBaseCarriedIt) {
+    Open("puzzle_13");
+    std::vector<float> steps;
+    std::vector<std::string> pictures;
+    for (const char* control :
+         {"RightTrigger", "LeftBumper", "RightTrigger", "RightTrigger", "LeftBumper", "LeftBumper", "LeftTrigger"}) {
+        Walk(fmt::format("pad {}\nwait 0.2", control));
+        steps.push_back(CompassController::instance->coronaInteriorRotation);
+        pictures.push_back(Named("CoronaInterior").Get<SpriteRenderer>()->GetSprite().Name());
+    }
+    EXPECT_THAT(steps, ElementsAre(31, 0, 31, 30, 31, 0, 1));
+    EXPECT_THAT(pictures, ElementsAre("puzzles/compass/dial/inner_01", "puzzles/compass/dial/inner_00",
+                                      "puzzles/compass/dial/inner_01", "puzzles/compass/dial/inner_02",
+                                      "puzzles/compass/dial/inner_01", "puzzles/compass/dial/inner_00",
+                                      "puzzles/compass/dial/inner_31"));
 }
 
 TEST_F(PuzzleTest, TheCompassKeepsAHundredPixelsFromTheEdgesButTheStickTakesItFurther) {

@@ -80,6 +80,11 @@ TEST_P(LightsTest, AHalfShowsWhileHeldAndFadesIfLetGoAmiss) {
 
     Do("release\nwait 0.6", "stick right 0 0\nwait 0.6");
     EXPECT_EQ(Alpha("front_right"), 0);
+    EXPECT_EQ(Alpha("back_right"), 0);
+    // What is to be lined up stays in sight: the pin rides on the faded wing.
+    const Object& pin = Named("pin_right");
+    EXPECT_EQ(pin.Get<SpriteRenderer>()->Alpha(), 1);
+    EXPECT_EQ(pin.WorldPosition(), Named("back_right").WorldPosition());
     EXPECT_FALSE(ControllerPuzzle01::instance->Half(Stick::RIGHT).IsLocked());
     EXPECT_EQ(interactions.times.size(), 1);
 }

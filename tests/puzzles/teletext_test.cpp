@@ -120,6 +120,7 @@ TEST_P(TeletextTest, TypedDigitsOpenTheirPageHalfASecondAfterTheThird) {
     OpenTelevision();
     EXPECT_EQ(Navigation().CurrentPage(), 100);
     EXPECT_EQ(Label(), "P100");
+    EXPECT_TRUE(Named("CurrentSection").Get<Text>()->IsPointSampled()) << "the set's letters are blocky";
     EXPECT_EQ(Digits(), "---");
 
     std::vector<std::string> lines;
@@ -193,6 +194,39 @@ TEST_P(TeletextTest, ARightAnswerOpensTheNextRiddleOnceAndAWrongOneLocksThemAll)
     Walk("wait 0.6");
     EXPECT_EQ(Navigation().CurrentPage(), 100);
     Visit(101);
+}
+
+TEST_P(TeletextTest, DigitsTypedDuringAJumpWaitForItToLand) {
+    OpenTelevision();
+    for (const auto& [right, landing] : std::vector<std::pair<bool, int>>{{true, 444}, {false, 999}}) {
+        SCOPED_TRACE(landing);
+        Visit(landing == 444 ? 105 : 100);
+        if (landing == 999)
+            Visit(105);
+        Answer(right);
+        Press("Key2");
+        EXPECT_EQ(Digits(), "---");
+        Walk("wait 0.6");
+        EXPECT_EQ(Navigation().CurrentPage(), landing);
+        EXPECT_EQ(Digits(), "---");
+    }
+}
+
+// A quick hand may press again before the jump; the win must still come, counted once.
+TEST_P(TeletextTest, PressesAfterTheLastRightAnswerChangeNothing) {
+    OpenTelevision();
+    Solve(3);
+    Visit(727);
+    const BUTTON_COLOR correct = Riddle()->ColorCorrect();
+    const auto wrong = static_cast<BUTTON_COLOR>((static_cast<int>(correct) + 1) % COLOR_COUNT);
+    for (const BUTTON_COLOR color : {correct, correct, wrong})
+        Press(walk::ColorButtonName(color));
+    Walk("wait 0.1");
+    EXPECT_EQ(Puzzle().TotalRiddlesCompleted(), 4);
+    EXPECT_EQ(sounds->Count("puzzle_tv_fail"), 0);
+    Player().Require([] { return Navigation().CurrentPage() == 1; }, 5, "the hourglass has not come");
+    Walk(R"(see "Solved" 20)");
+    EXPECT_EQ(reports->times.size(), 1);
 }
 
 TEST_P(TeletextTest, TheIndexShowsTheSolvedTheNextAndTheLockedRiddles) {

@@ -13,6 +13,8 @@
 #include "story/saves/persistent_data_controller.h"
 #include "story/saves/player_prefs_utils.h"
 
+#include <algorithm>
+
 namespace veyla::chat {
 namespace {
 
@@ -59,8 +61,13 @@ void UserInterfaceController::AllowBrowsing() {
     InventoryTabPort::Get().MakeInventoryButtonInteractable();
 }
 
+// A game resumed at a question has nothing to catch up on: the answer takes the id of her last line in the transcript.
 void UserInterfaceController::LoadTranscript(const std::vector<Sentence>& transcript) {
     sentenceList = transcript;
+    const auto hers = std::ranges::find_if(transcript.rbegin(), transcript.rend(), [](const Sentence& sentence) {
+        return sentence.owner != Sentence::K_PLAYER_SENTENCE && sentence.owner != Sentence::K_CHAPTER_TITLE;
+    });
+    currentSentenceID = hers == transcript.rend() ? std::string() : hers->sentenceID;
     RefillChat();
 }
 

@@ -14,24 +14,28 @@ constexpr int GAP = 1;
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
     const auto [found, isNew] = entries.try_emplace(key);
     if (isNew)
-        found->second = Store(key.face->Rasterise(key.glyph, key.pixelsPerEm, key.shift));
+        found->second = Store(key.face->Rasterise(key.glyph, key.pixelsPerEm, key.shift), key.sampling);
     return found->second;
 }
 
 void GlyphAtlas::Trim() {
-    if (pages.size() > MAX_PAGES) {
+    std::size_t pages = 0;
+    for (const auto& [sampling, shelf] : shelves)
+        pages += shelf.pages.size();
+    if (pages > MAX_PAGES) {
         entries.clear();
-        pages.clear();
+        shelves.clear();
     }
 }
 
-GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
+GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap, Texture::Filter sampling) {
     if (bitmap.coverage.empty() || std::max(bitmap.width, bitmap.height) > PAGE_SIZE)
         return {};
+    auto& [pages, row] = shelves[sampling];
     if (row.width + bitmap.width > PAGE_SIZE)
         row = {.y = row.y + row.height};
     if (pages.empty() || row.y + bitmap.height > PAGE_SIZE) {
-        pages.emplace_back(PAGE_SIZE, PAGE_SIZE, Texture::Format::ALPHA, Texture::Filter::SMOOTH);
+        pages.emplace_back(PAGE_SIZE, PAGE_SIZE, Texture::Format::ALPHA, sampling);
         row = {};
     }
     const PixelRect region{row.width, row.y, bitmap.width, bitmap.height};

@@ -22,10 +22,11 @@ public:
         float pixelsPerEm = 0.0f;
         /// The pen's fraction of a pixel.
         float shift = 0.0f;
+        Texture::Filter sampling = Texture::Filter::SMOOTH;
 
         bool operator<(const Key& other) const {
-            return std::tie(glyph, face, pixelsPerEm, shift) <
-                   std::tie(other.glyph, other.face, other.pixelsPerEm, other.shift);
+            return std::tie(glyph, face, pixelsPerEm, shift, sampling) <
+                   std::tie(other.glyph, other.face, other.pixelsPerEm, other.shift, other.sampling);
         }
     };
 
@@ -43,12 +44,17 @@ public:
     void Trim();
 
 private:
-    Entry Store(const GlyphBitmap& bitmap);
+    /// The pages of one way of sampling.
+    struct Shelf {
+        std::deque<Texture> pages;
+        /// The part of the last page's last row that is taken.
+        PixelRect row;
+    };
+
+    Entry Store(const GlyphBitmap& bitmap, Texture::Filter sampling);
 
     std::map<Key, Entry> entries;
-    std::deque<Texture> pages;
-    /// The part of the last page's last row that is taken.
-    PixelRect row;
+    std::map<Texture::Filter, Shelf> shelves;
 };
 
 } // namespace veyla

@@ -39,7 +39,7 @@ void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Tex
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const float x = Quantised(glyph.pen.x * pixelsPerUnit, SHIFTS_PER_PIXEL);
         const Vec2 pen(std::floor(x), std::round(glyph.pen.y * pixelsPerUnit));
-        const GlyphAtlas::Entry& entry = atlas.Find({layout.face, glyph.id, pixelsPerEm, x - pen.x});
+        const GlyphAtlas::Entry& entry = atlas.Find({layout.face, glyph.id, pixelsPerEm, x - pen.x, pass.sampling});
         if (!entry.page)
             continue;
         const Vec2 corner = origin + (pen + offset + entry.corner) / pixelsPerUnit;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/text/text_layout.h"
 
 namespace veyla {
@@ -13,6 +14,8 @@ struct TextPass {
     Vec2 offset{0, 0};
     /// Whether colour tags replace the hue of `color`. Their alpha multiplies it in any case.
     bool takesTagColors = false;
+    /// How the glyphs' texture is sampled where they are drawn scaled or turned.
+    Texture::Filter sampling = Texture::Filter::SMOOTH;
 };
 
 /// Adds the glyphs, rasterised for the list's transform, with the layout's box hanging from `topLeft`. Baselines lie on

@@ -100,12 +100,14 @@ void Text::Draw(DrawList& list, Color tint) const {
     if (text.empty() || tint.a <= 0)
         return;
     const TextLayout& laidOut = LaidOut();
-    PaintText(list, laidOut, TopLeft(), {.color = shadow.WithAlpha(shadow.a * tint.a), .offset = shadowOffset});
+    const Texture::Filter sampling = pointSampling ? Texture::Filter::NEAREST : Texture::Filter::SMOOTH;
+    PaintText(list, laidOut, TopLeft(),
+              {.color = shadow.WithAlpha(shadow.a * tint.a), .offset = shadowOffset, .sampling = sampling});
     // The passes of an outline overlap, so each must fade faster than the letters for the whole to keep pace.
     const Color rim = outline.WithAlpha(outline.a * tint.a * tint.a);
     for (const Vec2 direction : AROUND)
-        PaintText(list, laidOut, TopLeft(), {.color = rim, .offset = direction * outlineWidth});
-    PaintText(list, laidOut, TopLeft(), {.color = tint, .takesTagColors = true});
+        PaintText(list, laidOut, TopLeft(), {.color = rim, .offset = direction * outlineWidth, .sampling = sampling});
+    PaintText(list, laidOut, TopLeft(), {.color = tint, .takesTagColors = true, .sampling = sampling});
 }
 
 void Text::ForgetShape() {

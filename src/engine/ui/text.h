@@ -64,6 +64,9 @@ public:
     void SetWrap(bool value) { Restyle(style.wrap, value); }
     void SetColorTags(bool value);
     void SetShadow(Color newShadow) { shadow = newShadow; }
+    /// Samples its glyphs without smoothing where they are drawn scaled or turned.
+    void SetPointSampling(bool value) { pointSampling = value; }
+    bool IsPointSampled() const { return pointSampling; }
     void SetOutline(Color newOutline) { outline = newOutline; }
 
     /// At least 1, even for an empty text.
@@ -107,6 +110,7 @@ private:
     Vec2 shadowOffset;
     Color outline;
     float outlineWidth;
+    bool pointSampling = false;
 
     mutable std::unique_ptr<ShapedText> shaped;
     mutable std::unique_ptr<TextLayout> layout;

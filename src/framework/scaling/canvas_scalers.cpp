@@ -26,6 +26,8 @@ struct PhysicalScale {
     Vec2 reducedInches;
     /// With room for no more normal buttons than this, one above the other, the reduced size is used.
     float buttonLimit;
+    /// A canvas of pixel art that fills the screen can only be shrunk: grown, it would no longer fit.
+    bool fillsScreen;
 
     float Step() const {
         if (Screen::Height() < MIDDLE_STEP_HEIGHT)
@@ -44,8 +46,13 @@ struct PhysicalScale {
     }
 
     /// Sets the scale on the canvas of `scaler`, and says why in the log.
-    void ScaleCanvas(const Component& scaler) const {
-        const float scale = Chosen();
+    void ScaleCanvas(const Component& scaler, PhysicalBase base) const {
+        float scale = Chosen();
+        if (base == PhysicalBase::PIXELS) {
+            const auto* canvas = scaler.GetObject().Get<Canvas>();
+            const float share = scale / Step();
+            scale = (canvas ? canvas->ScaleFactor() : 1) * (fillsScreen ? std::min(1.0f, share) : share);
+        }
         Log::Debug("{}: {} dpi, room for {:.1f} buttons, scale {}", scaler.GetObject().Name(), Screen::Dpi(),
                    Screen::Size().y / (normalInchesH * Screen::Dpi()), scale);
         ScaleCanvasOf(scaler, scale);
@@ -56,12 +63,14 @@ constexpr PhysicalScale MENU{.middleStep = 1.5f,
                              .buttonUnits = {180, 70},
                              .normalInchesH = 0.36f,
                              .reducedInches = {0.56f, 0.252f},
-                             .buttonLimit = 7};
+                             .buttonLimit = 7,
+                             .fillsScreen = true};
 constexpr PhysicalScale EXIT{.middleStep = 1.25f,
                              .buttonUnits = {96, 56},
                              .normalInchesH = 0.24f,
                              .reducedInches = {0.28f, 0.168f},
-                             .buttonLimit = 10};
+                             .buttonLimit = 10,
+                             .fillsScreen = false};
 
 } // namespace
 
@@ -77,12 +86,16 @@ float MenuCanvasScalator::CanvasScale() {
     return MENU.Chosen();
 }
 
+float MenuCanvasScalator::StepScale() {
+    return MENU.Step();
+}
+
 float MenuCanvasScalator::GetScale(float inchesW, float inchesH) {
     return MENU.ForInches({inchesW, inchesH});
 }
 
 void MenuCanvasScalator::OnCreate() {
-    MENU.ScaleCanvas(*this);
+    MENU.ScaleCanvas(*this, base);
 }
 
 float ExitCanvasScalator::CanvasScale() {
@@ -98,7 +111,7 @@ float ExitCanvasScalator::GetScale(float inchesW, float inchesH) {
 }
 
 void ExitCanvasScalator::OnStart() {
-    EXIT.ScaleCanvas(*this);
+    EXIT.ScaleCanvas(*this, base);
 }
 
 void FlexibleElement::OnCreate() {

@@ -28,22 +28,39 @@ private:
     BoardFit fit;
 };
 
+/// What the scale of a physical-size scaler applies to.
+enum class PhysicalBase {
+    /// The canvas's own units: the scale is set as it is.
+    UNITS,
+    /// A canvas of pixel art, already at its pixel scale: that is multiplied by the physical scale's share of the
+    /// step. The menu, which fills the screen at its pixel scale, is only ever shrunk.
+    PIXELS,
+};
+
 /// When created, scales the menu's canvas in steps of the screen's height or, on a screen that is short in inches, by
 /// the physical size of a button.
 class MenuCanvasScalator : public Component {
 public:
+    explicit MenuCanvasScalator(PhysicalBase base = PhysicalBase::UNITS) : base(base) {}
+
     /// The scale that it sets on this screen.
     static float CanvasScale();
+    /// The step for the screen's height alone.
+    static float StepScale();
     /// The scale at which a button of 180 by 70 units is no larger than this.
     static float GetScale(float inchesW, float inchesH);
 
 private:
     void OnCreate() override;
+
+    PhysicalBase base;
 };
 
 /// The same for the exit dialog's canvas, when it starts.
 class ExitCanvasScalator : public Component {
 public:
+    explicit ExitCanvasScalator(PhysicalBase base = PhysicalBase::UNITS) : base(base) {}
+
     static float CanvasScale();
     /// The step for the screen's height alone.
     static float GetScale();
@@ -52,6 +69,8 @@ public:
 
 private:
     void OnStart() override;
+
+    PhysicalBase base;
 };
 
 /// In fractions of the screen, from its top left corner.

@@ -6,10 +6,10 @@
 
 namespace veyla {
 
-Camera& AddPixelCamera(Object& scene, const CameraSettings& settings) {
+Camera& AddPixelCamera(Object& scene, const CameraSettings& settings, const PixelScaleSettings& scale) {
     Object& object = scene.AddChild("Main Camera");
     auto& camera = object.Add<Camera>(settings);
-    object.Add<PerfectPixel>();
+    object.Add<PerfectPixel>(scale);
     Audio::SetListener(object);
     return camera;
 }

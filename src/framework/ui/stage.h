@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "framework/scaling/perfect_pixel.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ enum class CanvasOrder {
 };
 
 /// The main camera, with PerfectPixel, as the listener for sounds. Add it first; screen effects go on its object.
-Camera& AddPixelCamera(Object& scene, const CameraSettings& settings = {});
+Camera& AddPixelCamera(Object& scene, const CameraSettings& settings = {}, const PixelScaleSettings& scale = {});
 
 /// An object at the pixel scale, for sprites to hang under.
 Object& AddPixelHolder(Object& parent, std::string name = "Holder");

@@ -32,6 +32,11 @@ void RenderSorter::OnStart() {
         drawable->sortingLayer = layer;
 }
 
+void SetFontFilteringToPoint::OnStart() {
+    if (auto* text = GetObject().Get<Text>())
+        text->SetPointSampling(true);
+}
+
 void PlayAnimation::OnStart() {
     if (animationID == "None")
         GetObject().SetActive(false);

@@ -58,6 +58,13 @@ private:
     SortingLayer layer;
 };
 
+/// When it starts, has the text on its object sample its font without smoothing, so that its letters stay as blocky
+/// as the pixels around them when they are drawn scaled.
+class SetFontFilteringToPoint : public Component {
+private:
+    void OnStart() override;
+};
+
 /// When it starts, plays a state of the animator on its object, or deactivates the object for "None".
 class PlayAnimation : public Component {
 public:

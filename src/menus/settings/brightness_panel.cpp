@@ -69,6 +69,8 @@ void BrightnessMenuController::OnBrightnessSliderChange() const {
     const float share = parts.brightnessSlider->NormalizedValue();
     Object& bar = parts.fillImage->GetObject();
     bar.SetSize({BRIGHT_SLIDE_WIDTH * std::max(share, LEAST_BAR_SHARE) + BAR_EXTRA_WIDTH, bar.Size().y});
+    // At 0% the bar is empty: its least width would read as a little light.
+    parts.fillImage->SetEnabled(share > 0);
     parts.brightnessText->SetText(fmt::format("{}%", RoundToInt(share * 100)));
 }
 

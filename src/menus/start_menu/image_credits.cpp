@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/resources/content.h"
 #include "framework/audio/general_audio_holder.h"
+#include "framework/ui/localized_text.h"
 #include "framework/ui/skin.h"
 #include "framework/utilities/small_components.h"
 #include "menus/common/menu_style.h"
@@ -36,6 +37,9 @@ Text& AddLine(const CanvasGroup& page, Vec2 position, Vec2 size, std::string ter
     return skin::AddLabel(page.GetObject(), "Line", {.position = position, .size = size}, std::move(term), look);
 }
 
+/// Where the publisher's name goes in its line.
+constexpr std::string_view PUBLISHER_NAME = "NAME";
+
 CanvasGroup& AddTeamPage(Object& frame, const Json& credits) {
     constexpr float X = 54;
     constexpr float WIDTH = 104;
@@ -45,6 +49,11 @@ CanvasGroup& AddTeamPage(Object& frame, const Json& credits) {
         .SetText(credits.Require("team").String());
     AddLine(page, {X, -7}, {WIDTH, 16}, "Credits/[ROLES]", skin::BODY.Colored(palette::PAPER));
     AddLine(page, {X, -26}, {WIDTH, 16}, "Credits/[DEDICATION]", skin::BODY.Colored(palette::MIST));
+    // The mark on the splash is the publisher's, and says so here.
+    std::string published = Localize("Credits/[PUBLISHED_BY]");
+    if (const std::size_t at = published.find(PUBLISHER_NAME); at != std::string::npos)
+        published.replace(at, PUBLISHER_NAME.size(), credits.Require("publisher").String());
+    AddLine(page, {X, -44}, {WIDTH, 10}, {}, skin::CAPTION.Sized(5).Colored(palette::BRASS)).SetText(published);
     return page;
 }
 

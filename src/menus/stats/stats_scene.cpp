@@ -54,7 +54,7 @@ void BuildStatsScene(Object& scene) {
         .statTitle =
             skin::AddLabel(frame, "Title", {.position = {0, 48}, .size = {232, 16}}, {}, skin::TITLE.Sized(10)),
         .firstSentenceText = AddSentence(frame, "FirstSentence", 10, skin::BODY.Sized(7)),
-        .secondSentenceText = AddSentence(frame, "SecondSentence", 24, skin::HEADING.Colored(WHITE)),
+        .secondSentenceText = AddSentence(frame, "SecondSentence", 24, skin::HEADING.Colored(palette::LAMP)),
         .loadingImage = AddLoadingImage(frame),
         .feedbackOptions = {AddRow(frame, 0), AddRow(frame, 1), AddRow(frame, 2)},
         .lineSeparator = skin::AddPicture(frame, "Rule", {.position = {0.5f, 36.5f}}, skin::DIVIDER).GetObject(),

@@ -35,9 +35,8 @@ std::optional<std::string> OptionsTermId(const story::StatSentence& question) {
 AnswerShares CreateDummyPercentages(int totalAnswers) {
     constexpr int WHOLE = 100;
     constexpr int KEPT_FOR_THE_OTHERS = 30;
-    // The first share is of the answer that the sentences speak of, usually the player's own: never 0%.
-    constexpr int LEAST_FIRST = 1;
-    const int first = Random::Range(LEAST_FIRST, WHOLE - KEPT_FOR_THE_OTHERS);
+    // From 0 to 69: the first answer never takes more than 70 less than the whole.
+    const int first = Random::Range(0, WHOLE - KEPT_FOR_THE_OTHERS);
     int second = 0;
     int third = 0;
     if (totalAnswers == 2) {
@@ -160,8 +159,11 @@ void StatsViewController::Reveal() {
         float delay;
     };
     const Entrance entrances[] = {
-        {parts.chapterTitle, 1, 0},         {parts.statTitle, 1, 0.2f},
-        {parts.firstSentenceText, 1, 0.4f}, {parts.secondSentenceText, 0.3f, 0.5f},
+        {parts.chapterTitle, 1, 0},
+        {parts.statTitle, 1, 0.2f},
+        // The ending of the sentence is what it was all for: it comes in in full, not as a dim afterthought.
+        {parts.firstSentenceText, 1, 0.4f},
+        {parts.secondSentenceText, 1, 0.5f},
         {parts.statImage, 1, 0.6f},
     };
     for (const Entrance& entrance : entrances)

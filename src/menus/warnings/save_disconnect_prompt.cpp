@@ -38,8 +38,17 @@ SaveDisconnectPrompt::SaveDisconnectPrompt(Handle<Object> promptParent, Handle<G
     Connect(this);
 }
 
+// The back key closes the topmost popup first, in the order in which the pad's answers do.
 void SaveDisconnectPrompt::OnUpdate() {
-    if (Input::KeyPressed(Key::ESCAPE) && IsChatScene())
+    if (!Input::KeyPressed(Key::ESCAPE) || !IsChatScene())
+        return;
+    chat::InventoryTabPort& inventory = chat::InventoryTabPort::Get();
+    chat::BondingPanelPort& bonding = chat::BondingPanelPort::Get();
+    if (inventory.IsDescriptionShown())
+        inventory.HideDescription();
+    else if (bonding.IsBondingShown())
+        bonding.HideBonding();
+    else
         SaveDisconnectButtonPressed();
 }
 

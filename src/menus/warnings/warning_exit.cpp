@@ -159,6 +159,7 @@ WarningExit& BuildExitCanvas(Object& scene) {
     using skin::ButtonStyle;
     Object& exitCanvas = scene.AddChild(EXIT_CANVAS_NAME);
     Object& root = AddPixelCanvas(exitCanvas, "WarningExit", CanvasOrder::DIALOG).GetObject();
+    root.Add<ExitCanvasScalator>(PhysicalBase::PIXELS);
 
     Object& corner = AddCorner(exitCanvas);
     GenericButtonScript& open = AddOpenButton(corner);

@@ -1,6 +1,7 @@
 #include "platform/achievements/leaderboards.h"
 
 #include "engine/core/log.h"
+#include "platform/device/service_notice.h"
 #include "platform/ios/ios_platform.h"
 
 namespace veyla::platform {
@@ -25,6 +26,8 @@ void LeaderboardsWrapper::Init() {
 void LeaderboardsWrapper::UpdateAchievement(Leaderboard leaderboard, int score) {
     if (current)
         current->UpdateLeaderboard(leaderboard, score);
+    else
+        ServiceNotice::SayUnavailable();
 }
 
 } // namespace veyla::platform

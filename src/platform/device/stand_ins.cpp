@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/json.h"
 #include "platform/device/device.h"
+#include "platform/device/service_notice.h"
 
 #include <stdexcept>
 
@@ -45,6 +46,8 @@ std::vector<ServiceAchievement> ListOf(const std::set<std::string>& achieved) {
 
 // The messages arrive after all of this frame's starts, by which time their receiver exists.
 void StandInActivity::OnStart() {
+    // A phone opens its browser or its store; this device has neither.
+    Application::UrlOpened().Connect(this, [](const std::string&) { ServiceNotice::SayUnavailable(); });
     if (IsIos())
         IOSSDKManager::Instance().called.Connect(this, &StandInActivity::OnIosCall);
     else
@@ -63,6 +66,8 @@ void StandInActivity::Call(std::string_view method, int type, const std::string&
         ReportLogin();
     else if (request == U8SDK::SendAndroid::ShowRewardedVideo)
         playing = Start(PlayVideo());
+    else if (request == U8SDK::SendAndroid::OpenMoreGame)
+        ServiceNotice::SayUnavailable();
 }
 
 bool StandInActivity::CallFlag(std::string_view method) {
@@ -100,6 +105,8 @@ Routine StandInActivity::PlayVideo() {
 void StandInGameService::Authenticate(Callback<bool> answer) {
     authenticated = account.has_value();
     Log::Info("Game service: login {}", authenticated ? "succeeded" : "failed");
+    if (!authenticated)
+        ServiceNotice::SayUnavailable();
     AnswerLater(answer, authenticated);
 }
 
@@ -120,10 +127,12 @@ void StandInGameService::ReportScore(std::int64_t score, const std::string& lead
 
 void StandInGameService::ShowAchievements() {
     Log::Info("Game service: the achievements overlay");
+    ServiceNotice::SayUnavailable();
 }
 
 void StandInGameService::ShowLeaderboards() {
     Log::Info("Game service: the leaderboards overlay");
+    ServiceNotice::SayUnavailable();
 }
 
 void StandInConsole::RequestSignIn(bool, std::uint64_t) {

@@ -12,12 +12,16 @@
 #include "puzzles/blocks/blocks_levels.h"
 #include "puzzles/blocks/interactive_block.h"
 #include "puzzles/blocks/puzzle_blocks_controller.h"
+#include "puzzles/common/fitted_scale.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 
 #include <fmt/core.h>
 
 namespace veyla::puzzles {
 namespace {
+
+/// The scene is drawn for this many art pixels of height, which a short screen must show whole.
+constexpr int SCENE_LINES = 180;
 
 /// Back to front.
 enum Order { ROOM, TRUNK, FLOOR, EXIT, BLOCKS, RIM, TAG, TAG_TEXT };
@@ -68,7 +72,7 @@ BlocksParts::Levels BuildLevel(Object& box, int number, std::span<const BlockLay
 } // namespace
 
 void BuildBlocksScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK});
+    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
     Object& room = AddPixelHolder(scene, "Room");
     SpriteRenderer& attic = AddSprite(room, "Attic", "room/attic1", ROOM);
     AddSprite(room, "Tag", "room/tag", TAG, TAG_POSITION);
@@ -98,7 +102,7 @@ void BuildBlocksScene(Object& scene) {
 
     Object& controller = scene.AddChild("PuzzleBlocksController");
     // Rays start inside the focused block, which the search passes over, so that a block right beside it is found.
-    controller.Add<LookForCollider2D>(ColliderSearch{.startRaycastOffcast = static_cast<float>(StandardPixelScale())});
+    controller.Add<LookForCollider2D>(ColliderSearch{.startRaycastOffcast = static_cast<float>(PerfectPixel::Scale())});
     controller.Add<PuzzleBlocksController>(std::move(parts));
 }
 

@@ -12,6 +12,7 @@
 #include "framework/ui/palette.h"
 #include "framework/ui/stage.h"
 #include "puzzles/bookcase/controller_puzzle_2.h"
+#include "puzzles/common/fitted_scale.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/common/instruction_label.h"
 
@@ -20,6 +21,9 @@
 
 namespace veyla::puzzles {
 namespace {
+
+/// The scene is drawn for this many art pixels of height, which a short screen must show whole.
+constexpr int SCENE_LINES = 180;
 
 using Puzzle2::SHELF_COUNT;
 
@@ -115,8 +119,8 @@ void BuildBookcaseScene(Object& scene) {
 
 void BuildBookcaseVariant(Object& scene, int index) {
     const Variant& variant = VARIANTS[index];
-    AddPixelCamera(scene, {.background = palette::INK});
-    Object& holder = scene.AddChild("Holder", {.scale = Vec2(static_cast<float>(StandardPixelScale()))});
+    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
+    Object& holder = scene.AddChild("Holder", {.scale = Vec2(static_cast<float>(PerfectPixel::Scale()))});
     // The art is drawn for the pixel scale, which the scaler keeps whole.
     holder.Add<ImageScalatorUnder>(std::vector<OverrideScalesUnder>{}, 0);
 
@@ -163,7 +167,7 @@ void BuildBookcaseVariant(Object& scene, int index) {
     Object& controller = scene.AddChild("ControllerPuzzle2");
     controller.Add<LookForCollider2D>(
         ColliderSearch{.layersMask = LayerMask::Hittable().Without(World::LayerNamed(FLOOR_LAYER)),
-                       .startRaycastOffcast = SEARCH_OFFSET * static_cast<float>(StandardPixelScale()),
+                       .startRaycastOffcast = SEARCH_OFFSET * static_cast<float>(PerfectPixel::Scale()),
                        .raycastAngleRange = SEARCH_DEGREES});
     controller.Add<ControllerPuzzle2>(parts);
     controller.Add<Carrousel>(parts.min, parts.max);

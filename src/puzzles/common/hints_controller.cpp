@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "framework/input/input_controller.h"
+#include "framework/ui/localized_text.h"
 #include "framework/ui/skin.h"
 #include "menus/warnings/warning_exit.h"
 #include "platform/china/sdk/sdk_manager.h"
@@ -22,11 +23,15 @@ struct PanelKey {
     /// One that no puzzle plays with.
     ControlType control;
     const char* sound = BUTTON_SOUND;
+    /// Says, while the key is locked, how many videos open it.
+    const char* lockedTerm = nullptr;
 };
 
 constexpr PanelKey ADS_KEY{"AdsButton", "Hints/[VIDEO]", "video", ControlType::Action4};
-constexpr PanelKey HINTS_KEY{"HintsButton", "Hints/[HINTS]", "hint", ControlType::LeftStickButton};
-constexpr PanelKey BYPASS_KEY{"BypassPuzzleButton", "Hints/[BYPASS]", "right", ControlType::RightStickButton, ""};
+constexpr PanelKey HINTS_KEY{"HintsButton", "Hints/[HINTS]",       "hint", ControlType::LeftStickButton,
+                             BUTTON_SOUND,  "Hints/[HINTS_LOCKED]"};
+constexpr PanelKey BYPASS_KEY{"BypassPuzzleButton",   "Hints/[BYPASS]", "right", ControlType::RightStickButton, "",
+                              "Hints/[BYPASS_LOCKED]"};
 constexpr ControlType CLOSE_CONTROL = ControlType::Action2;
 
 constexpr Vec2 KEY_SIZE{46, 18};
@@ -40,7 +45,11 @@ constexpr Vec2 PICTURE_SIZE{186, 110};
 
 void SetUsable(GenericButtonScript& button, bool usable) {
     button.SetInteractable(usable);
-    button.GetText()->SetColor(usable ? ACTIVE_COLOR_TEXT : palette::ENGRAVING);
+    Text& label = *button.GetText();
+    label.SetColor(usable ? ACTIVE_COLOR_TEXT : palette::ENGRAVING);
+    for (const PanelKey& key : {HINTS_KEY, BYPASS_KEY})
+        if (button.GetObject().Name() == key.name)
+            SetTerm(label, usable ? key.term : key.lockedTerm);
 }
 
 GenericButtonScript& AddKey(Object& holder, int row, const PanelKey& key) {

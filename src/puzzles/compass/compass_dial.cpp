@@ -217,6 +217,8 @@ void CompassController::updateRuleImage(float rotationPart, int diffAnglePart, f
     const int inner = compass::CarriedInnerStep(diffAnglePart, parts.coronaRotator->GetAnglePart());
     parts.coronaInteriorImage->SetSprite(parts.coronaInteriorImages.GetSpriteAtAngle(inner));
     coronaInteriorRotation = static_cast<float>(inner % compass::STEPS);
+    // The inner ring is now at the carried step; its next own step must be measured from there.
+    currentCircleRotationPart = static_cast<float>(inner);
     const int base = parts.baseRotator->GetAnglePart();
     parts.coronaExteriorImage->SetSprite(parts.coronaImages.GetSpriteAtAngle(base));
     parts.backgroundHolder->SetRotation(parts.baseRotator->GetAngleDestination());

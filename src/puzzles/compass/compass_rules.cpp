@@ -29,7 +29,8 @@ RingRest DraggedTo(float originalAngle, float pointerTurn) {
 RingStep SteppedBy(float originalAngle, int anglePart, float variation) {
     float angle = originalAngle + variation;
     angle = std::abs(angle) <= 1 ? 0 : Wrapped(angle);
-    int step = anglePart + (variation > 0 ? 1 : -1);
+    // A ring carried round to step 32 stands at north, and steps on from there.
+    int step = anglePart % STEPS + (variation > 0 ? 1 : -1);
     if (step < 0)
         step = STEPS - 1;
     else if (step >= STEPS)

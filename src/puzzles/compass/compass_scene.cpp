@@ -8,6 +8,7 @@
 #include "framework/ui/localized_text.h"
 #include "framework/ui/palette.h"
 #include "framework/ui/stage.h"
+#include "puzzles/common/fitted_scale.h"
 #include "puzzles/compass/puzzle_compass_controller.h"
 
 #include <cmath>
@@ -39,8 +40,11 @@ enum Order {
 
 constexpr int LINES = 6;
 constexpr Vec2 MAP_POSITION{0, -4};
-/// Where the compass starts, in art pixels from the middle of the screen: beside the routes, not on them.
-constexpr Vec2 COMPASS_START{95, -45};
+/// Where the compass starts, in art pixels from the middle of the screen: beside the routes, not on them, and with its
+/// loop inside the screen.
+constexpr Vec2 COMPASS_START{95, -40};
+/// The map's height, which a short screen must show whole.
+constexpr int SCENE_LINES = 180;
 /// The lamps' table is drawn round this point, and larger than the dial.
 constexpr Vec2 LIGHTS_CENTRE{-4.5f, 17};
 constexpr float LIGHTS_SCALE = 0.6f;
@@ -125,13 +129,13 @@ Handle<CompassLeyenda> BuildLegend(Object& holder) {
 } // namespace
 
 void BuildCompassScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK});
+    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
     Object& holder = AddPixelHolder(scene);
     AddSprite(holder, "Hall", "hall/hall", HALL);
     const MapParts map = BuildMap(holder);
 
     // The compass moves in screen pixels; its parts are drawn in art pixels.
-    const auto scale = static_cast<float>(StandardPixelScale());
+    const auto scale = static_cast<float>(PerfectPixel::Scale());
     Object& compass = scene.AddChild("Compass", {.position = COMPASS_START * scale, .scale = Vec2(scale)});
     Object& rim = compass.AddChild("Case");
     rim.Add<SpriteRenderer>(SpriteSettings{.sprite = Art("dial/case"), .order = CASE});

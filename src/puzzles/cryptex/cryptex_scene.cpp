@@ -14,6 +14,7 @@
 #include "framework/ui/palette.h"
 #include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
+#include "puzzles/common/fitted_scale.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/common/instruction_label.h"
 #include "puzzles/cryptex/cryptex_gamepad.h"
@@ -42,7 +43,11 @@ constexpr Vec2 ARROW_BOX{24, 14};
 constexpr Vec2 CHECKER_BOX{22, 52};
 /// The lock stands this far above its holder, so that it is all in view at the holder's place while the lock is shown
 /// and all out of view at its place while the inventory is in.
-constexpr float LOCK_Y = 28;
+/// Low enough that the red cap keeps clear of the power key, and right enough that the left end keeps clear of the
+/// hints' keys.
+constexpr Vec2 LOCK_POSITION{10, 20};
+/// The lock, the bench and the tab below them, at the least.
+constexpr int SCENE_LINES = 180;
 constexpr float BENCH_Y = -15;
 
 constexpr Placement INSTRUCTION_PLACE{.anchor = Anchor::BOTTOM, .position = {0, 27}, .size = {250, 16}};
@@ -143,7 +148,7 @@ Object& AddTab(Object& canvas, std::string name, const Placement& placement, con
 
 void BuildInventory(Object& scene) {
     Object& canvas = AddPixelCanvas(scene, "InventoryCanvas", CanvasOrder::SCENE).GetObject();
-    const float artHeight = static_cast<float>(Screen::Height() / StandardPixelScale());
+    const float artHeight = static_cast<float>(Screen::Height() / PerfectPixel::Scale());
     // From its lip down to the bottom of the screen once it is in.
     const float panelHeight = artHeight / 2 + CryptexInventario::yShow + CryptexInventario::LIP;
     Object& panel = skin::AddPanel(canvas, "InventoryPanel",
@@ -186,14 +191,14 @@ void BuildInventory(Object& scene) {
 } // namespace
 
 void BuildCryptexScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK});
+    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
     Object& stage = AddPixelHolder(scene);
     SpriteRenderer& room = stage.AddChild("Room").Add<SpriteRenderer>(
         SpriteSettings{.sprite = "puzzles/furnace/furnace/wall", .order = ROOM});
     AddSprite(stage, "Bench", "bench", BENCH, {0, BENCH_Y});
 
     Object& holder = stage.AddChild("CryptexHolder", {.position = {0, CryptexController::cryptexHolderShowY}});
-    Object& lock = holder.AddChild("Lock", {.position = {0, LOCK_Y}});
+    Object& lock = holder.AddChild("Lock", {.position = LOCK_POSITION});
     AddSprite(lock, "Body", "body", BODY);
     BuiltColumns columns = BuildColumns(lock);
     Object& checkerObject = AddSprite(lock, "Checker", "checker", CHECKER, {CryptexChecker::xInitial, 0}).GetObject();

@@ -12,6 +12,7 @@
 #include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
 #include "framework/utilities/utils.h"
+#include "puzzles/common/fitted_scale.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/furnace/furnace_input.h"
 #include "puzzles/furnace/furnace_parts.h"
@@ -21,6 +22,9 @@
 
 namespace veyla::puzzles {
 namespace {
+
+/// The scene is drawn for this many art pixels of height, which a short screen must show whole.
+constexpr int SCENE_LINES = 180;
 
 /// Back to front. The coals, the flames and the gate are behind the face, and show through its mouth.
 enum Order { WALL, INTERIOR, EMBERS, COALS, FLAMES, GATE, BODY, GLOW, FITTINGS, LIT, FOCUS, HINT };
@@ -171,7 +175,7 @@ Object& BuildCoal(Object& parent) {
 } // namespace
 
 void BuildFurnaceScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK});
+    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
     Object& board = scene.AddChild("Board");
     board.Add<ScalePuzzleFurnace>();
     AddSprite(board, "Wall", "wall", WALL);

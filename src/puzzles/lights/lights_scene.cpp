@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/effects/sprite_shading.h"
 #include "framework/ui/skin.h"
+#include "puzzles/common/fitted_scale.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/lights/controller_puzzle_01.h"
 #include "puzzles/lights/dragger_controller.h"
@@ -16,8 +17,11 @@
 namespace veyla::puzzles {
 namespace {
 
+/// The scene is drawn for this many art pixels of height, which a short screen must show whole.
+constexpr int SCENE_LINES = 180;
+
 /// Back to front. The wall has a hole for the glass, and so hides the wings where they slide out of it.
-enum Order { GLASS, OUTLINE, BACK_WING, FRONT_WING, BODY, LIT_GLASS, WALL, LIT_WALL, FITTINGS, GLOW };
+enum Order { GLASS, OUTLINE, BACK_WING, FRONT_WING, PIN, BODY, LIT_GLASS, WALL, LIT_WALL, FITTINGS, GLOW };
 
 constexpr float HANDLE_X = 80;
 constexpr float DIM_OUTLINE_ALPHA = 0.5f;
@@ -48,14 +52,19 @@ HalfParts BuildHalf(Object& holder, const std::string& side, float handleX) {
     handle.GetObject().SetLocalPosition({handleX, 0});
     AddGlint(handle);
 
+    SpriteRenderer& clip = AddPart(half, "moth/gauge_" + side, OUTLINE);
+    AddGlint(clip);
     auto& marks = half.Add<AlphaBlink>(std::vector<Handle<SpriteRenderer>>{
         AddPart(half, "moth/outline_" + side, OUTLINE, DIM_OUTLINE_ALPHA),
-        AddPart(half, "moth/gauge_" + side, OUTLINE),
+        clip,
         AddPart(half, "fitting/flash_" + side, GLOW, 0),
     });
     SpriteRenderer& tube = AddPart(half, "fitting/tube_" + side, GLOW, 0);
+    SpriteRenderer& back = AddPart(half, "moth/back_" + side, BACK_WING, 0);
+    // The pin rides on the hind wing and stays in sight while the wings are faded out.
+    AddPart(back.GetObject(), "moth/pin_" + side, PIN);
     return {.front = AddPart(half, "moth/front_" + side, FRONT_WING, 0),
-            .back = AddPart(half, "moth/back_" + side, BACK_WING, 0),
+            .back = back,
             .handle = handle,
             .tube = tube.GetObject().Add<HalfFluorescent>(tube, marks)};
 }
@@ -63,7 +72,7 @@ HalfParts BuildHalf(Object& holder, const std::string& side, float handleX) {
 } // namespace
 
 void BuildLightsScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK});
+    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
     Object& holder = AddPixelHolder(scene);
     AddPart(holder, "moth/glass", GLASS);
     AddPart(holder, "moth/body", BODY);

@@ -10,6 +10,7 @@
 #include "framework/ui/palette.h"
 #include "framework/ui/stage.h"
 #include "puzzles/common/basic_drag_interaction.h"
+#include "puzzles/common/fitted_scale.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/common/instruction_label.h"
 #include "puzzles/plates/hinter_script.h"
@@ -25,6 +26,9 @@
 
 namespace veyla::puzzles {
 namespace {
+
+/// The scene is drawn for this many art pixels of height, which a short screen must show whole.
+constexpr int SCENE_LINES = 180;
 
 constexpr std::string_view PIECES_LAYER = "Pieces";
 
@@ -88,7 +92,7 @@ Handle<Object> BuildPlate(Object& holder, int number) {
     std::vector<Handle<Object>> pieces;
     for (int piece = 0; piece < PIECES_PER_PLATE; ++piece)
         pieces.push_back(AddPiece(plate, cat, piece));
-    const Vec2 freeArea = FREE_AREA * static_cast<float>(StandardPixelScale());
+    const Vec2 freeArea = FREE_AREA * static_cast<float>(PerfectPixel::Scale());
     plate.Add<PositionPieces>(PositionPiecesSettings{
         .platePieces = pieces,
         .minWidth = static_cast<int>(freeArea.x),
@@ -148,7 +152,7 @@ void BuildPlateChoiceScene(Object& scene) {
 }
 
 void BuildPlatesScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK});
+    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
     // The board: the zoom enlarges and pans all that lies on it.
     Object& holder = AddPixelHolder(scene);
     BuildDesk(holder);

@@ -50,14 +50,31 @@ constexpr Vec2 PIECE_SHADOW_SMALL_OFFSET{2, -1};
 constexpr Color SHADOW_TINT{0, 0, 0, 0.45f};
 constexpr Vec2 PIECE_COLLIDER{26, 30};
 constexpr Vec2 PIECE_COLLIDER_CENTRE{0, 4};
-constexpr Placement INSTRUCTION_PLACE{.position = {146, -84}, .size = {172, 36}};
+/// The lower half of the preview's window, which the picked piece leaves free.
+constexpr Placement INSTRUCTION_PLACE{.position = {146, -56}, .size = {172, 88}};
 constexpr float INSTRUCTION_SIZE = 7;
+/// In the canvas's units: where the board is drawn small, the words are not.
+constexpr float LEAST_INSTRUCTION_SIZE = 4.4f;
 constexpr Vec2 GAMEPAD_HINT_POSITION{222, 110};
 constexpr float ROOM_SCALE_WIDTH = 480;
 constexpr float ROOM_SCALE_HEIGHT = 270;
 
 Sprite Art(std::string_view name) {
     return Sprite(fmt::format("{}{}", ART, name));
+}
+
+/// The pieces on the top row and the frame reach beyond the lines that the board's scaler measures.
+constexpr float DRAWN_HEIGHT = 310;
+
+/// The largest whole scale at which all of the board is in sight.
+BoardFit WholeBoard() {
+    const BoardFit board = ScalePuzzleShaturanga::Board();
+    const Vec2 screen = Screen::Size();
+    const float measured = std::min(screen.x / board.size.x, screen.y / board.size.y);
+    const float whole = std::max(1.0f, std::floor(std::min(screen.x / board.size.x, screen.y / DRAWN_HEIGHT)));
+    return {board.size,
+            board.scalesUnder,
+            {{.height = Screen::Height(), .scalesDown = measured - whole - board.scalesUnder}}};
 }
 
 SpriteRenderer& AddSprite(Object& parent, std::string name, std::string_view sprite, int order, Vec2 position = {},
@@ -235,7 +252,7 @@ void BuildShaturangaScene(Object& scene) {
 
     // The board and everything beside it; the zoom board enlarges and pans this.
     Object& holder = scene.AddChild("Board", {.scale = Vec2(static_cast<float>(StandardPixelScale()))});
-    auto& scaler = holder.Add<ScalePuzzleShaturanga>();
+    auto& scaler = holder.Add<ScalePuzzleShaturanga>(WholeBoard());
     AddSprite(holder, "Panel", "room/plate", PREVIEW - 1, PANEL_POSITION);
 
     Object& tablero = holder.AddChild("Tablero", {.position = BOARD_CENTRE + TABLERO_FROM_CENTRE});
@@ -259,11 +276,12 @@ void BuildShaturangaScene(Object& scene) {
 
     // The canvas has the pixel scale, the board its own.
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
-    const float toCanvas =
-        ScalePuzzleShaturanga::Board().WithWholeScale().Scale() / static_cast<float>(StandardPixelScale());
+    const float toCanvas = WholeBoard().Scale() / static_cast<float>(StandardPixelScale());
     skin::AddLabel(canvas, "Instruction",
                    {.position = INSTRUCTION_PLACE.position * toCanvas, .size = INSTRUCTION_PLACE.size * toCanvas},
-                   "Shaturanga/[INSTRUCTION]", skin::BODY.Sized(INSTRUCTION_SIZE * toCanvas));
+                   "Shaturanga/[INSTRUCTION]",
+                   skin::BODY.Sized(std::max(INSTRUCTION_SIZE * toCanvas, LEAST_INSTRUCTION_SIZE))
+                       .Aligned(Alignment::LOWER_CENTRE));
     AddZoomBoard(canvas, holder, ZoomBoardKind::SHATURANGA);
 
     Object& controller = scene.AddChild("ControllerPuzzle09");

@@ -20,18 +20,17 @@ void PuzzleTeletextController::Initialize() {
         noiseShine->SetActive(false);
 }
 
+// Once the last riddle is answered the puzzle is won, and nothing pressed on its way to the hourglass undoes that.
 void PuzzleTeletextController::DoCompleteRiddle(int riddleNumber) {
+    if (isWin)
+        return;
     PlaySoundFx("puzzle_tv_correct");
     bool& completed = riddlesCompleted.at(riddleNumber - 1);
-    if (riddleNumber < MAX_RIDDLES) {
-        if (!completed) {
-            ++totalRiddlesCompleted;
-            completed = true;
-            TeletextContent::instance->UnlockPage(RIDDLE_PAGES.at(totalRiddlesCompleted - 1));
-        }
-    } else {
+    if (!completed) {
         ++totalRiddlesCompleted;
         completed = true;
+        if (riddleNumber < MAX_RIDDLES)
+            TeletextContent::instance->UnlockPage(RIDDLE_PAGES.at(totalRiddlesCompleted - 1));
     }
     if (totalRiddlesCompleted == maxRiddles) {
         isWin = true;
@@ -41,6 +40,8 @@ void PuzzleTeletextController::DoCompleteRiddle(int riddleNumber) {
 }
 
 void PuzzleTeletextController::DoFailRiddle() {
+    if (isWin)
+        return;
     for (const int page : RIDDLE_PAGES)
         TeletextContent::instance->LockPage(page);
     totalRiddlesCompleted = 0;

@@ -111,8 +111,10 @@ void TeletextNavigation::DoNavigate() {
     currentSectionText->SetText("P" + std::to_string(currentPage));
 }
 
+// The keys wait for the jump to land, as they do after a third digit.
 void TeletextNavigation::GotoPageDirectly(int pageNumber) {
     preferredNavigation = std::to_string(pageNumber);
+    isBlocked = true;
     Start(LoopNavigate());
 }
 

@@ -10,6 +10,7 @@
 #include "framework/input/look_for_collider_2d.h"
 #include "framework/scaling/canvas_scalers.h"
 #include "framework/ui/skin.h"
+#include "framework/utilities/small_components.h"
 #include "puzzles/teletext/mando.h"
 #include "puzzles/teletext/page_contents.h"
 #include "puzzles/teletext/puzzle_teletext_controller.h"
@@ -74,6 +75,8 @@ Text& Write(Object& page, std::string name, int row, int column, int rows, int c
                                  {.size = look.size, .color = look.color, .bold = true, .alignment = look.alignment});
     if (!text.empty())
         label.SetText(std::move(text));
+    // The set's letters are as square as its mosaics, even where the screen is scaled by a fraction.
+    label.GetObject().Add<SetFontFilteringToPoint>();
     return label;
 }
 

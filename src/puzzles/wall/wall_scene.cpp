@@ -9,6 +9,7 @@
 #include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
 #include "puzzles/common/basic_drag_interaction.h"
+#include "puzzles/common/fitted_scale.h"
 #include "puzzles/common/gamepad_hint_controller.h"
 #include "puzzles/common/instruction_label.h"
 #include "puzzles/common/show_hint.h"
@@ -31,6 +32,8 @@ constexpr int BLOCKED_FACES = 5;
 /// The board rests this far below the middle of the screen, and the elements this far below it, so that the
 /// peacock's feathers fall from above the floor to below the screen.
 constexpr float BOARD_Y = -40;
+/// From the top of the wall to the instruction below the rug.
+constexpr int SCENE_LINES = 180;
 constexpr float ELEMENTS_Y = -36;
 /// The middle of the top left brick, in the elements' units; its top is 4 below the top of the screen.
 constexpr Vec2 FIRST_BRICK{-72, 157};
@@ -45,7 +48,8 @@ constexpr Vec2 PEACOCK_BOX_CENTRE{2, -15};
 constexpr Vec2 HINT_ZONE_POSITION{-26, 17};
 constexpr Vec2 HINT_ZONE_SIZE{16, 30};
 
-constexpr Placement INSTRUCTION_PLACE{.position = {0, -81}, .size = {236, 14}};
+/// On the band along the foot of the screen, however tall the screen is.
+constexpr Placement INSTRUCTION_PLACE{.anchor = Anchor::BOTTOM, .position = {0, 9}, .size = {236, 14}};
 /// It keeps the instruction legible over a zoomed board.
 constexpr Placement INSTRUCTION_BAND{.anchor = Anchor::BOTTOM_EDGE, .size = {0, 17}, .pivot = Vec2{0.5f, 0}};
 /// Clear of the zoom button in the bottom right.
@@ -125,10 +129,10 @@ Object& BuildSmoke(Object& parent) {
 } // namespace
 
 void BuildWallScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK});
+    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
     Object& board = AddPixelHolder(scene, "PuzzleSceneHolder");
     board.SetTag("puzzle06Holder");
-    board.SetLocalPosition({0, BOARD_Y * static_cast<float>(StandardPixelScale())});
+    board.SetLocalPosition({0, BOARD_Y * static_cast<float>(PerfectPixel::Scale())});
     // Behind the bricks and the peacock, it catches the presses that would pan the board.
     Object& room = AddSprite(board, "Room", Art("room"), ROOM).GetObject();
     room.SetLocalPosition({0, -BOARD_Y});

@@ -105,16 +105,17 @@ bool PersistentDataController::RebuildLostPosition() {
             Log::Error("{} has no position to go on from; {}", name, kept ? "it is kept as " + *kept : "it stays");
         }
     }
-    if (baseline) {
-        Log::Error("The story's position was lost; it goes on from the end of chapter {}", chapterNumber);
-        for (int later = chapterNumber + 1; later <= newest; ++later) {
-            for (const std::string& name :
-                 {save_files::BaselineVariables(later), save_files::BaselineTranscript(later)}) {
-                if (Folder().Exists(name)) {
-                    Folder().SetAside(name);
-                }
+    // The baselines after the one the story goes on from, or all of them when none is sound, would be written over
+    // by the chapters' ends to come.
+    for (int later = baseline ? chapterNumber + 1 : 1; later <= newest; ++later) {
+        for (const std::string& name : {save_files::BaselineVariables(later), save_files::BaselineTranscript(later)}) {
+            if (Folder().Exists(name)) {
+                Folder().SetAside(name);
             }
         }
+    }
+    if (baseline) {
+        Log::Error("The story's position was lost; it goes on from the end of chapter {}", chapterNumber);
         Folder().Replace(save_files::VARIABLES, baseline->variables);
         Folder().Replace(save_files::TRANSCRIPT, baseline->transcript);
         PlayerPrefsUtils::StoreSaveFileCount(chapterNumber);

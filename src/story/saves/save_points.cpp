@@ -55,13 +55,18 @@ bool IsGameInProgress() {
 }
 
 VariableMap LoadVariables(const std::string& name) {
-    const std::optional<std::string> text = ReadOrSetAside(name);
+    std::optional<std::string> text = ReadOrSetAside(name);
+    const bool wasCutShort = Folder().TakeCutShort(name);
+    const bool isLeftOfACut = wasCutShort && !text.value_or("").empty();
+    // A file cut short inside a line would give that line's variable a value cut short too.
+    if (text && wasCutShort && !text->ends_with('\n')) {
+        text->erase(text->find_last_of('\n') + 1);
+    }
     ParsedFile<NamedValue> file = ParseVariables(text.value_or(""));
     VariableMap variables;
     for (NamedValue& entry : file.entries) {
         variables[entry.first] = std::move(entry.second);
     }
-    const bool wasCutShort = Folder().TakeCutShort(name);
     const bool isLost = file.damagedLines > 0 || wasCutShort ||
                         (name == save_files::VARIABLES && IsGameInProgress() && file.entries.empty() &&
                          PlayerPrefsUtils::RetrieveSaveFileCount() > 0);
@@ -70,6 +75,10 @@ VariableMap LoadVariables(const std::string& name) {
     }
     if (file.damagedLines > 0) {
         KeepDamagedCopy(name, file.damagedLines);
+    } else if (isLeftOfACut) {
+        if (const std::optional<std::string> kept = Folder().SetAside(name)) {
+            Log::Info("{}, cut short, is kept as {}", name, *kept);
+        }
     } else if (!wasCutShort) {
         Log::Error("{} holds no variables, though a story is under way", name);
         SaveNotices::ReportLoss(SaveNotices::PART_LOST);

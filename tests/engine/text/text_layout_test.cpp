@@ -113,5 +113,16 @@ TEST_F(TextLayoutTest, TheAtlasTakesMorePagesAndIsThenTrimmed) {
     EXPECT_EQ(find(201).region.x, 0);
 }
 
+// A text that asks for point sampling gets its glyphs from pages of their own, which are not smoothed.
+TEST_F(TextLayoutTest, PointSampledGlyphsLieOnPagesThatAreNotSmoothed) {
+    const ShapedText text = ShapeText("P100", {}, true);
+    for (const Texture::Filter sampling :
+         {Texture::Filter::SMOOTH, Texture::Filter::NEAREST, Texture::Filter::SMOOTH}) {
+        const GlyphAtlas::Entry& entry = Fonts::Atlas().Find({text.face, text.glyphs[0].id, 24, 0, sampling});
+        ASSERT_TRUE(entry.page);
+        EXPECT_EQ(entry.page->Sampling(), sampling);
+    }
+}
+
 } // namespace
 } // namespace veyla

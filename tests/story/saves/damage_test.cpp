@@ -51,6 +51,7 @@ protected:
         Script("Chapter3", R"(
             == E_0
             This is chapter 3.
+            @call NaturalRandomize('doors', 5)
             @option Door Open&Open it.
             == Door
             Behind the door.
@@ -140,6 +141,7 @@ const std::array<Damage, 7> DAMAGES{{
 TEST_F(DamageTest, EveryFileDamagedInEveryWayResumesChapter3AndLosesNothingSilently) {
     const Files whole = PlayIntoChapter3();
     ASSERT_EQ(whole.count("2_BASELINE_SCRIPT.txt"), 1U);
+    ASSERT_FALSE(whole.at("RANDOMIZATION.txt").empty());
     ASSERT_EQ(whole.count("save.journal"), 1U);
     const TempFolder saved;
     fs::copy(data.Path(), saved.Path(), fs::copy_options::recursive);
@@ -192,6 +194,27 @@ TEST_F(DamageTest, EveryFileDamagedInEveryWayResumesChapter3AndLosesNothingSilen
     }
 }
 
+TEST_F(DamageTest, ANewStoryForWantOfASoundBaselineWritesNoOldBaselineOver) {
+    const Files whole = PlayIntoChapter3();
+    Files damaged;
+    for (const char* name : {"1_BASELINE_SAVE.txt", "2_BASELINE_SAVE.txt"}) {
+        damaged[name] = "\xFF\xFE\n" + whole.at(name);
+        data.Write(name, damaged[name]);
+    }
+    data.Write("master_save.txt", "");
+
+    Resume();
+    // The new story passes the ends of chapters 1 and 2, each of which writes its baseline.
+    Walk("see \"This is chapter 3.\" 900");
+    EXPECT_TRUE(walk::Sees("beyond repair"));
+    Close();
+
+    for (const auto& [name, bytes] : damaged) {
+        EXPECT_TRUE(IsKept(name, bytes)) << name;
+    }
+    errors.Take();
+}
+
 TEST_F(DamageTest, AFailingSaveIsShownUntilASaveSucceedsAndNothingElseChanges) {
     Walk("enter\nsee \"This is chapter 3.\" 900");
     EXPECT_FALSE(walk::Sees(SAVING_FAILS_NOTICE));
@@ -225,8 +248,12 @@ TEST_F(DamageTest, LostStoryVariablesComeBackFromTheNewestBaselineAndTheDamagedF
     const TempFolder saved;
     fs::copy(data.Path(), saved.Path(), fs::copy_options::recursive);
 
-    for (const std::optional<std::string>& damaged : {std::optional(damagedName), std::optional<std::string>()}) {
-        SCOPED_TRACE(damaged ? "a damaged name" : "no file");
+    // Cut short inside the name, whose last letter must not go with the cut.
+    const std::string cutInTheName = variables.substr(0, variables.find("Ann") + 2);
+    const std::vector<std::pair<const char*, std::optional<std::string>>> cases{
+        {"a damaged name", damagedName}, {"cut short in the name", cutInTheName}, {"no file", std::nullopt}};
+    for (const auto& [label, damaged] : cases) {
+        SCOPED_TRACE(label);
         fs::remove_all(data.Path());
         fs::copy(saved.Path(), data.Path(), fs::copy_options::recursive);
         fs::remove(data.PathOf("CURRENT_SAVE.txt"));

@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/effects/faders.h"
-
 #include "framework/language/text_adapters.h"
+#include "framework/scaling/canvas_scalers.h"
 #include "framework/ui/skin.h"
 #include "framework/ui/stage.h"
 #include "framework/utilities/game_compile_properties.h"
@@ -235,6 +235,8 @@ void AddNavigation(Object& holder, StartMenuScreenInputHandler::Parts navigation
 
 void BuildPhoneLayout(Object& scene, StartMenuController::Parts& menu) {
     Object& holder = AddPixelCanvas(scene, "MenuMobileHolder", CanvasOrder::SCENE).GetObject();
+    // A phone that is short in inches gets a smaller menu, so that its buttons fit.
+    holder.Add<MenuCanvasScalator>(PhysicalBase::PIXELS);
     menu.mobile.holder = holder;
     holder.SetActive(menu.isMobile);
     Credits2Controller& credits = BuildImageCredits(scene);

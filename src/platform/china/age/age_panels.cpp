@@ -79,9 +79,12 @@ void UiCanvas_Verified::Confirm() {
     using namespace IDCardVertifyUtils;
     const std::string& id = parts.mIDInputField->GetText();
     const std::optional<int> age = Verification(id) ? CalculateAgeCorrect(id, Clock::LocalNow()) : std::nullopt;
+    const bool nameMatches = CheckName(parts.mNameInputField->GetText());
+    if (!age && !nameMatches)
+        return Refuse(*parts.mNameInputField, "姓名和身份证号码不合法,请检查！", "Verify/[BAD_BOTH]");
     if (!age)
         return Refuse(*parts.mIDInputField, "身份证号码不合法,请检查！", "Verify/[BAD_ID]");
-    if (!CheckName(parts.mNameInputField->GetText()))
+    if (!nameMatches)
         return Refuse(*parts.mNameInputField, "姓名不合法,请检查！", "Verify/[BAD_NAME]");
 
     SDKManager::Instance().UmEvent("name03");

@@ -42,8 +42,9 @@ std::chrono::year_month_day Date(int year, int month, int day) {
 
 } // namespace
 
+// An empty name is no name: the form must not store "verified" for it.
 bool CheckName(std::string_view nameStr) {
-    return std::ranges::all_of(unicode::ToCodePoints(nameStr), unicode::IsWordCharacter);
+    return !nameStr.empty() && std::ranges::all_of(unicode::ToCodePoints(nameStr), unicode::IsWordCharacter);
 }
 
 bool Verification(std::string_view id) {

@@ -9,7 +9,7 @@
 /// The checks of the real-name form. They are all local: a name or a number goes nowhere.
 namespace veyla::platform::IDCardVertifyUtils {
 
-/// Letters of any script, marks, digits and connectors, or nothing at all.
+/// One or more letters of any script, marks, digits and connectors.
 bool CheckName(std::string_view nameStr);
 
 /// A resident ID number: 17 digits and their check character by ISO 7064 MOD 11-2.

@@ -2,12 +2,16 @@
 
 #include "engine/core/application.h"
 #include "engine/resources/preferences.h"
+#include "engine/ui/text.h"
 #include "framework/ui/generic_button_script.h"
+#include "framework/ui/localized_text.h"
 #include "platform/china/sdk/sdk_manager.h"
 #include "platform/device/device.h"
 
 namespace veyla::platform {
 namespace {
+
+constexpr const char* COINS_TERM = "Edition/[COINS]";
 
 void GrantCoins() {
     constexpr int COINS_PER_VIDEO = 100;
@@ -40,8 +44,24 @@ void UiCanvas_MoneyNotEnoughPanel::OnClientEventHandler(ClientEventType type, co
         EventPanel::OnClientEventHandler(type, param);
 }
 
+void UiCanvas_MoneyNotEnoughPanel::OnOpened() {
+    if (message)
+        SetTerm(*message, COINS_TERM);
+}
+
+// The player sees what the video has earned, and how many coins there are now.
 void UiCanvas_MoneyNotEnoughPanel::OnClickGetReward() {
-    SDKManager::Instance().ShowReward({this, GrantCoins});
+    SDKManager::Instance().ShowReward({this, [this] {
+                                           GrantCoins();
+                                           if (!message)
+                                               return;
+                                           SetTerm(*message, {});
+                                           std::string granted = Localize("Edition/[COINS_GRANTED]");
+                                           if (const std::size_t at = granted.find(TOTAL); at != granted.npos)
+                                               granted.replace(at, TOTAL.size(),
+                                                               std::to_string(Preferences::GetInt("Gold")));
+                                           message->SetText(std::move(granted));
+                                       }});
 }
 
 void ScorePanelShow::Prepare() {

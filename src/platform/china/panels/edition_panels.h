@@ -2,6 +2,12 @@
 
 #include "platform/china/panels/panel.h"
 
+#include <string_view>
+
+namespace veyla {
+class Text;
+}
+
 namespace veyla::platform {
 
 class UiCanvas_EmailPanel : public EventPanel {
@@ -35,13 +41,22 @@ public:
 /// Its main button trades a rewarded video for coins.
 class UiCanvas_MoneyNotEnoughPanel : public EventPanel {
 public:
+    /// Stands for the number of coins in the text that tells of a grant.
+    static constexpr std::string_view TOTAL = "TOTAL";
+
     explicit UiCanvas_MoneyNotEnoughPanel(const Buttons& buttons)
         : EventPanel(ClientEventType::ShowMoneyNotEnoughPanel, buttons) {}
 
+    /// The panel's text, which offers the video and then tells what it gave.
+    void SetMessage(Handle<Text> text) { message = text; }
+
 private:
     void Prepare() override;
+    void OnOpened() override;
     void OnClientEventHandler(ClientEventType type, const ClientEventParams& param) override;
     void OnClickGetReward();
+
+    Handle<Text> message;
 };
 
 /// Its main button opens the game's page in the store.

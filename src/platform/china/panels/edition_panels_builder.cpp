@@ -87,12 +87,16 @@ struct NoticeFace {
 template <class NoticePanel>
 NoticePanel& AddNoticePanel(Object& scene, std::string name, const NoticeFace& face) {
     Object& canvas = AddPanelCanvas(scene, std::move(name));
-    Object& body = AddNotice(canvas, "Dialog", face.titleTerm, face.emblem, face.textTerm, face.size).dialog.body;
+    const Notice notice = AddNotice(canvas, "Dialog", face.titleTerm, face.emblem, face.textTerm, face.size);
+    Object& body = notice.dialog.body;
     const bool hasAction = !face.actionName.empty();
     GenericButtonScript& close = AddDialogButton(body, face.closeName, CLOSE, hasAction ? Slot::LEFT : Slot::MIDDLE);
     GenericButtonScript& main =
         hasAction ? AddDialogButton(body, face.actionName, face.actionTerm, Slot::RIGHT) : close;
-    return canvas.Add<NoticePanel>(Panel::Buttons{main, close});
+    auto& panel = canvas.Add<NoticePanel>(Panel::Buttons{main, close});
+    if constexpr (requires { panel.SetMessage(notice.text); })
+        panel.SetMessage(notice.text);
+    return panel;
 }
 
 void AddSettingPanel(Object& scene, Panel& rating, EventPanel& coins) {

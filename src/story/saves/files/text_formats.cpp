@@ -83,6 +83,9 @@ bool ParseSentence(std::string_view line, std::vector<Sentence>& sentences) {
     if (const Marker* marker = MarkerOf(sentence.text)) {
         sentence.owner = marker->owner;
         sentence.text.erase(0, SPECIAL_SENTENCE_MARKER_LENGTH);
+    } else if (sentence.text.starts_with(' ') && MarkerOf(std::string_view(sentence.text).substr(1))) {
+        // The blank that keeps her own text from being read as a mark is no part of it.
+        sentence.text.erase(0, 1);
     }
     return true;
 }
