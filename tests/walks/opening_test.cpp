@@ -11,9 +11,9 @@ namespace veyla {
 namespace {
 
 constexpr double HOUR = 3600;
-/// Her night at the end of Chapter 4 is six hours, and up to 75% longer when she trusts the player least; a day
+/// Her night at the end of Chapter 4 is four hours, and up to 75% longer when she trusts the player least; a day
 /// away would be too long.
-constexpr double NIGHT_AWAY = 11 * HOUR;
+constexpr double NIGHT_AWAY = 8 * HOUR;
 
 /// What each chapter of a transcript said, line by line, by the id of each line's text (which a slip leaves alone).
 using ChapterLines = std::map<int, std::vector<std::string>>;
