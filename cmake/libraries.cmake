@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(GAME REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 freetype2 harfbuzz icu-uc icu-i18n fontconfig openal sndfile libcurl pugixml spdlog fmt)
+    sdl2 SDL2_image egl glesv2 freetype2 harfbuzz icu-uc icu-i18n fontconfig openal sndfile libcurl pugixml spdlog fmt)
 pkg_check_modules(BAKER REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pugixml fmt)
 pkg_check_modules(TEST_SERVER REQUIRED IMPORTED_TARGET cpp-httplib)
 

@@ -137,17 +137,23 @@ TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
     const double chatTo = death->at - MUSIC_SETTLES_SECONDS;
     ASSERT_GT(chatTo - chatFrom, 30);
 
-    // The bed: the moments of the chat that no effect touches.
-    std::vector<double> bed;
-    for (size_t index = 0; index < moments.size(); ++index) {
-        const double from = static_cast<double>(index) * STEP_SECONDS;
-        const double to = from + LoudnessMeter::MOMENTARY_SECONDS;
-        const bool touched = std::ranges::any_of(mix.cues, [&](const MixRecorder::Cue& cue) {
-            return cue.name != "unease" && cue.name != "void_ambience" && cue.at < to && cue.at + cue.seconds > from;
-        });
-        if (from >= chatFrom && to <= chatTo && !touched)
-            bed.push_back(moments[index]);
-    }
+    // The moments between two times that no effect touches: what the music and the ambience make alone.
+    const auto untouchedOver = [&](double from, double to) {
+        std::vector<double> untouched;
+        for (size_t index = 0; index < moments.size(); ++index) {
+            const double start = static_cast<double>(index) * STEP_SECONDS;
+            const double end = start + LoudnessMeter::MOMENTARY_SECONDS;
+            const bool touched = std::ranges::any_of(mix.cues, [&](const MixRecorder::Cue& cue) {
+                return cue.name != "unease" && cue.name != "void_ambience" && cue.at < end &&
+                       cue.at + cue.seconds > start;
+            });
+            if (start >= from && end <= to && !touched)
+                untouched.push_back(moments[index]);
+        }
+        return untouched;
+    };
+
+    const std::vector<double> bed = untouchedOver(chatFrom, chatTo);
     ASSERT_GT(bed.size() * STEP_SECONDS, 5) << "too little of the chat is without effects to hear the bed";
     const double bedLoudness = Median(bed);
     EXPECT_NEAR(bedLoudness, -28, 1.5) << "the chat's music bed";
@@ -173,13 +179,14 @@ TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
     for (const auto& [name, rise] : leastRise)
         EXPECT_GE(rise, 4) << name << " over the bed at " << bedLoudness << " LUFS";
 
-    // The form, the start menu, the intro and the loading view, before the chat's music.
-    std::vector<double> before;
-    for (const auto& [from, scene] : mix.scenes) {
-        if (scene == Constants::MENU_VIEW && from < music->at)
-            before = windowsOver(from + 1, music->at);
-    }
-    ASSERT_GT(before.size() * STEP_SECONDS, 3) << "the start menu was not heard";
+    // The form, the start menu, the intro and the loading view, before the chat's music: the ambience between their
+    // effects.
+    ASSERT_TRUE(std::ranges::any_of(mix.scenes, [&](const auto& shown) {
+        return shown.second == Constants::MENU_VIEW && shown.first < music->at;
+    })) << "the start menu was not shown";
+    const std::vector<double> before = untouchedOver(0, music->at);
+    ASSERT_GT(before.size() * STEP_SECONDS, 3)
+        << "too little of the first views is without effects to hear the ambience";
     EXPECT_LE(bedLoudness - Median(before), 6) << "the menu's ambience at " << Median(before) << " LUFS";
 
     EXPECT_LE(meter.TruePeak(), -1);

@@ -67,8 +67,8 @@ bool Renderer::Draw() {
     return graphics->compositor.Paint(Gather());
 }
 
-void Renderer::Present() {
-    graphics->window.Present(graphics->compositor.Picture());
+void Renderer::Present(bool whole) {
+    graphics->window.Present(graphics->compositor.Picture(), graphics->compositor.TakeChanges(), whole);
 }
 
 const Frame& Renderer::Gather() {

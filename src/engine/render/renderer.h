@@ -58,8 +58,9 @@ public:
     const Frame& Gather();
     /// Brings the picture up to date, and says whether it changed.
     bool Draw();
-    /// Shows the picture last drawn in the window.
-    void Present();
+    /// Shows the picture last drawn in the window: only what changed since it was last shown, unless the window has
+    /// lost what it showed or `whole` asks for all of it.
+    void Present(bool whole = false);
 
 private:
     friend class Camera;

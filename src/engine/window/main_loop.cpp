@@ -59,8 +59,8 @@ private:
         }
         framesToPicture = FRAMES_PER_RESTING_PICTURE;
         const bool changed = Renderer::Current().Draw();
-        if (std::exchange(windowIsStale, false) || changed) {
-            Renderer::Current().Present();
+        if (windowIsStale || changed) {
+            Renderer::Current().Present(std::exchange(windowIsStale, false));
         }
     }
 

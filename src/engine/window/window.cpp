@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/gpu/gl_texture.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
@@ -49,9 +50,58 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window's own pixels, for a picture that software GL has drawn in main memory already; see `ShowPixels`.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open the display");
     AskForContext();
     Require(SDL_GL_LoadLibrary(nullptr) == 0, "load OpenGL ES 3.0");
+}
+
+/// Asks that a shown picture stay in the window's back buffer, so that the next needs only what changed drawn over it.
+/// Only an EGL surface can be asked, and a driver may refuse.
+void AskToKeepPicture() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    if (display != EGL_NO_DISPLAY) {
+        eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW), EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    }
+}
+
+/// Asked each time, since a surface can be made anew behind SDL's back, as a phone's is when the game comes back.
+bool KeepsPicture() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return display != EGL_NO_DISPLAY &&
+           eglQuerySurface(display, eglGetCurrentSurface(EGL_DRAW), EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
+/// Where GL draws in software, on X11, the picture is best handed to the display as pixels: a GL copy into the window
+/// and a swap cost a whole-window pass each, however little has changed.
+bool HasSoftwareGl() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver == "x11" &&
+           (renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos);
+}
+
+/// Copies a part of the picture into the window's pixels, which run from the top down.
+void CopyPixels(const PixelBox& part, const SDL_Surface& surface, std::vector<std::uint8_t>& read) {
+    constexpr int CHANNELS = 4;
+    read.resize(static_cast<std::size_t>(part.Width()) * part.Height() * CHANNELS);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(part.left, part.bottom, part.Width(), part.Height(), GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    const SDL_PixelFormat& format = *surface.format;
+    for (int row = 0; row < part.Height(); ++row) {
+        const std::uint8_t* from = read.data() + static_cast<std::size_t>(row) * part.Width() * CHANNELS;
+        auto* into =
+            reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                      static_cast<std::ptrdiff_t>(surface.h - 1 - part.bottom - row) * surface.pitch) +
+            part.left;
+        for (int x = 0; x < part.Width(); ++x, from += CHANNELS) {
+            into[x] = (Uint32{from[0]} << format.Rshift) | (Uint32{from[1]} << format.Gshift) |
+                      (Uint32{from[2]} << format.Bshift) | format.Amask;
+        }
+    }
 }
 
 } // namespace
@@ -101,6 +151,8 @@ void Window::Open() {
     // The main loop keeps its own time; waiting for the display as well would make it fall behind.
     SDL_GL_SetSwapInterval(0);
     glDisable(GL_DITHER);
+    AskToKeepPicture();
+    showsPixels = !settings.offscreen && HasSoftwareGl();
 }
 
 void Window::Close() {
@@ -112,22 +164,63 @@ void Window::Close() {
     }
 }
 
-void Window::Present(const RenderTarget& picture) {
-    PixelBox whole;
-    SDL_GL_GetDrawableSize(window, &whole.right, &whole.top);
-    const PixelBox box = Letterbox(picture.Width(), picture.Height(), whole.right, whole.top);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, whole.right, whole.top);
-    glDisable(GL_SCISSOR_TEST);
-    if (box != whole) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+void Window::Present(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole) {
+    PixelBox window;
+    SDL_GL_GetDrawableSize(this->window, &window.right, &window.top);
+    const PixelBox box = Letterbox(picture.Width(), picture.Height(), window.right, window.top);
+    if (showsPixels && box == window && ShowPixels(picture, changes, whole)) {
+        return;
     }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.right, window.top);
+    glDisable(GL_SCISSOR_TEST);
     picture.BindForReading();
-    const GLenum filter = box.Width() % picture.Width() == 0 ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), box.left, box.bottom, box.right, box.top,
-                      GL_COLOR_BUFFER_BIT, filter);
-    SDL_GL_SwapWindow(window);
+    // A whole number of window pixels to a picture pixel, so that a part of the picture covers whole pixels of the
+    // window just as it does when all is copied.
+    const int scale = box.Width() / picture.Width();
+    const bool scalesWhole = box.Width() == scale * picture.Width() && box.Height() == scale * picture.Height();
+    if (whole || !scalesWhole || window != shownWindow || !KeepsPicture()) {
+        if (box != window) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        const GLenum filter = scalesWhole ? GL_NEAREST : GL_LINEAR;
+        glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), box.left, box.bottom, box.right, box.top,
+                          GL_COLOR_BUFFER_BIT, filter);
+        shownWindow = window;
+    } else {
+        for (const PixelBox& part : changes) {
+            glBlitFramebuffer(part.left, part.bottom, part.right, part.top, box.left + part.left * scale,
+                              box.bottom + part.bottom * scale, box.left + part.right * scale,
+                              box.bottom + part.top * scale, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    SDL_GL_SwapWindow(this->window);
+    shownSurface = nullptr;
+}
+
+bool Window::ShowPixels(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole) {
+    constexpr int PIXEL_BYTES = 4;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->format->BytesPerPixel != PIXEL_BYTES || surface->w != picture.Width() ||
+        surface->h != picture.Height()) {
+        return false;
+    }
+    // A surface made anew, for a new size or after the window was last shown through GL, holds nothing yet.
+    const std::vector<PixelBox> parts = whole || surface != std::exchange(shownSurface, surface)
+                                            ? std::vector{PixelBox{0, 0, surface->w, surface->h}}
+                                            : changes;
+    shownWindow = {};
+    picture.BindForReading();
+    std::vector<SDL_Rect> rectangles;
+    for (const PixelBox& part : parts) {
+        CopyPixels(part, *surface, readPixels);
+        rectangles.push_back({part.left, surface->h - part.top, part.Width(), part.Height()});
+    }
+    if (!rectangles.empty()) {
+        SDL_UpdateWindowSurfaceRects(window, rectangles.data(), static_cast<int>(rectangles.size()));
+    }
+    return true;
 }
 
 } // namespace veyla

@@ -2,8 +2,11 @@
 
 #include "engine/render/pixel_box.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace veyla {
@@ -30,18 +33,27 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Shows the picture, letterboxed.
-    void Present(const RenderTarget& picture);
+    /// Shows the picture, letterboxed. Where the window keeps what it showed last, only `changes`, the parts of the
+    /// picture that differ from that, are copied, unless `whole` asks for all.
+    void Present(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole);
 
     SDL_Window* Native() const { return window; }
 
 private:
     void Open();
     void Close();
+    /// Says whether it could show the picture as the window's own pixels.
+    bool ShowPixels(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole);
 
     WindowSettings settings;
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    /// The size of the window when the whole picture was last copied through GL; empty before.
+    PixelBox shownWindow;
+    bool showsPixels = false;
+    /// The window's pixels as they were last shown, if they were.
+    SDL_Surface* shownSurface = nullptr;
+    std::vector<std::uint8_t> readPixels;
 };
 
 } // namespace veyla

@@ -19,6 +19,7 @@ public:
     void StartFade(FadeDirection newDirection, EndFadeCallback endFade = {});
     /// On the way to black, or there.
     bool IsClosing() const { return direction == FadeDirection::FADE_TO_BLACK; }
+    bool IsFading() const { return isFading; }
 
 private:
     void OnUpdate() override;

@@ -8,6 +8,7 @@
 #include "menus/start_menu/desktop/desktop_layout.h"
 #include "menus/start_menu/menu_fader.h"
 #include "menus/start_menu/phone/phone_layout.h"
+#include "menus/start_menu/rest_while_untouched.h"
 
 namespace veyla::menus {
 
@@ -23,6 +24,7 @@ void BuildMenuScene(Object& scene, const MenuSettings& settings) {
     BuildPhoneLayout(scene, menu);
     BuildDesktopLayout(scene, menu);
     scene.AddChild("StartMenuController").Add<StartMenuController>(menu);
+    scene.AddChild("Rest").Add<RestWhileUntouched>(menu.menuFaderScript);
 }
 
 } // namespace veyla::menus

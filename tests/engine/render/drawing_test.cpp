@@ -1,6 +1,7 @@
 #include "render_fixture.h"
 
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/render/gpu/compositor.h"
 #include "engine/render/light.h"
 
@@ -204,12 +205,23 @@ TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) 
     const std::array<Component*, 2> effects{&camera.Add<ShaderEffect>("Turn", false),
                                             &camera.Add<ShaderEffect>("Mirror")};
     Object& lamp = NewObject().Add<Light>(LightSettings{.range = 60, .intensity = 5}).GetObject();
+    // Still lights, which a moving one's light is added to, and one of them red, so that the sums show.
+    NewObject().Add<Light>(LightSettings{.range = 90, .intensity = 3});
+    NewObject()
+        .Add<Light>(LightSettings{.range = 40, .intensity = 1, .color = RED})
+        .GetObject()
+        .SetLocalPosition({40, 10});
     std::vector<SpriteRenderer*> sprites;
     for (int count = 0; count < 30; ++count) {
         Disturb(*sprites.emplace_back(&Show({.sprite = corners})));
     }
     Fill(DrawSpace::OVERLAY, {{-70, -50}, {10, 20}}, BLUE);
 
+    Renderer::Screenshot();
+    Compositor shown(Screen::Width(), Screen::Height());
+    Texture window(Screen::Width(), Screen::Height());
+    constexpr std::size_t PIXEL_BYTES = 4;
+    const std::size_t ROW_BYTES = PIXEL_BYTES * Screen::Width();
     for (int frame = 0; frame < 40; ++frame) {
         for (int changes = frame % 7; changes > 0; --changes) {
             Disturb(*sprites[Random::Range(0, 30)]);
@@ -218,12 +230,24 @@ TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) 
             lamp.SetLocalPosition(Anywhere());
         }
         effects[0]->SetEnabled(frame / 10 % 2 == 1);
-        effects[1]->SetEnabled(frame >= 20);
+        effects[1]->SetEnabled(frame >= 20 && frame < 36);
 
         const Texture repainted = Renderer::Screenshot();
         Compositor fresh(repainted.Width(), repainted.Height());
         fresh.Paint(Renderer::Current().Gather());
         ASSERT_TRUE(std::ranges::equal(repainted.Pixels(), fresh.Picture().Read().Pixels())) << "frame " << frame;
+
+        // A window that is given only the changes must show the same.
+        shown.Paint(Renderer::Current().Gather());
+        for (const PixelBox& box : shown.TakeChanges()) {
+            for (int row = box.bottom; row < box.top; ++row) {
+                const int line = repainted.Height() - 1 - row;
+                const auto from =
+                    repainted.Pixels().subspan(ROW_BYTES * line + PIXEL_BYTES * box.left, PIXEL_BYTES * box.Width());
+                window.Write({box.left, line, box.Width(), 1}, from);
+            }
+        }
+        ASSERT_TRUE(std::ranges::equal(repainted.Pixels(), window.Pixels())) << "window, frame " << frame;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/compositor.h"
 
 #include <functional>
+#include <utility>
 
 namespace veyla {
 namespace {
@@ -52,7 +53,13 @@ bool Compositor::Paint(const Frame& frame) {
         for (const PixelBox& box : damage) {
             PaintBox(*stage, box, source);
         }
+        if (stage == stages.back()) {
+            NoteChanges(damage);
+        }
         source = stage.get();
+    }
+    if (stages.size() != stageCountShown) {
+        NoteChanges({screen});
     }
     changed = changed || stages.size() != stageCountShown;
     stageCountShown = stages.size();
@@ -60,6 +67,21 @@ bool Compositor::Paint(const Frame& frame) {
         painter.EndFrame();
     }
     return changed;
+}
+
+std::vector<PixelBox> Compositor::TakeChanges() {
+    return std::exchange(unshown, {});
+}
+
+void Compositor::NoteChanges(const std::vector<PixelBox>& boxes) {
+    unshown.insert(unshown.end(), boxes.begin(), boxes.end());
+    if (unshown.size() > MOST_CHANGES_KEPT) {
+        PixelBox all;
+        for (const PixelBox& box : unshown) {
+            all = Union(all, box);
+        }
+        unshown.assign(1, all);
+    }
 }
 
 const RenderTarget& Compositor::Picture() const {

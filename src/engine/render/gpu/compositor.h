@@ -22,14 +22,20 @@ public:
     bool Paint(const Frame& frame);
     /// The picture last painted.
     const RenderTarget& Picture() const;
+    /// The parts of the picture that have changed since this was last asked. They may overlap.
+    std::vector<PixelBox> TakeChanges();
 
 private:
     struct Stage;
+
+    /// Beyond this many boxes, those not yet taken are merged into one.
+    static constexpr std::size_t MOST_CHANGES_KEPT = 16;
 
     void Plan(const Frame& frame);
     void AddLayer(Stage& stage, const Quad& quad);
     void AddEffect(Stage& stage, const FrameEffect& effect, const Stage& source);
     void PaintBox(const Stage& stage, const PixelBox& damage, const Stage* source);
+    void NoteChanges(const std::vector<PixelBox>& boxes);
 
     PixelBox screen;
     QuadBuffer buffer;
@@ -38,6 +44,7 @@ private:
     std::vector<std::unique_ptr<Stage>> stages;
     bool anyLit = false;
     std::size_t stageCountShown = 0;
+    std::vector<PixelBox> unshown;
 };
 
 } // namespace veyla

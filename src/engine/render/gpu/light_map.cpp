@@ -4,7 +4,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace veyla {
 namespace {
@@ -69,48 +71,103 @@ void LightMap::Paint(const Frame& frame, QuadBuffer& buffer) {
         return;
     }
     painted = planned;
-    FitTarget(frame.lightGrid);
-    target->BindForPainting();
-    glDisable(GL_SCISSOR_TEST);
-    const Vec3 ambient = frame.ambientLight / BRIGHTEST;
-    glClearColor(ambient.r, ambient.g, ambient.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const bool isNewTarget = FitTarget(frame.lightGrid);
+    const PixelBox whole{0, 0, target->Width(), target->Height()};
+    const bool isSameGrid = std::memcmp(&frame.lightGrid, &paintedGrid, sizeof(LightGrid)) == 0 &&
+                            frame.ambientLight == paintedAmbient && !isNewTarget;
+    const std::vector<PixelBox> changed = isSameGrid ? ChangedCells(frame) : std::vector{whole};
+    paintedGrid = frame.lightGrid;
+    paintedAmbient = frame.ambientLight;
+    paintedLights = frame.lights;
 
+    target->BindForPainting();
     if (!program) {
         program.emplace("the light shader", LIGHT_SHADER);
     }
     program->Use(Vec2(target->Width(), target->Height()));
     program->Set("firstCell", Vec4(frame.lightGrid.firstCell, 0, 0));
-    glEnable(GL_BLEND);
+    const Vec3 ambient = frame.ambientLight / BRIGHTEST;
+    glClearColor(ambient.r, ambient.g, ambient.b, 1);
     glBlendFunc(GL_ONE, GL_ONE);
-    for (const FrameLight& light : frame.lights) {
-        PaintLight(light, frame.lightGrid, buffer);
+    glEnable(GL_SCISSOR_TEST);
+    // Each cell is the ambient light plus every light that reaches it, so a part of the map painted again in the
+    // same way comes out exactly as it would in the whole.
+    for (const PixelBox& cells : changed) {
+        glScissor(cells.left, cells.bottom, cells.Width(), cells.Height());
+        glDisable(GL_BLEND);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        for (const FrameLight& light : frame.lights) {
+            if (const PixelBox reach = CellsReached(light, frame.lightGrid); !Intersection(reach, cells).IsEmpty()) {
+                PaintLight(light, frame.lightGrid, reach, buffer);
+            }
+        }
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void LightMap::FitTarget(const LightGrid& grid) {
+/// The cells of the lights that are new, gone or changed since the map was painted, where they are now and where
+/// they were.
+std::vector<PixelBox> LightMap::ChangedCells(const Frame& frame) const {
+    const auto isAmong = [](const FrameLight& light, const std::vector<FrameLight>& others) {
+        return std::ranges::any_of(
+            others, [&](const FrameLight& other) { return std::memcmp(&light, &other, sizeof(FrameLight)) == 0; });
+    };
+    std::vector<PixelBox> changed;
+    const auto add = [&](const FrameLight& light) {
+        const PixelBox reach = CellsReached(light, frame.lightGrid);
+        if (reach.IsEmpty()) {
+            return;
+        }
+        if (changed.size() == MOST_CHANGED_BOXES) {
+            changed.back() = Union(changed.back(), reach);
+        } else {
+            changed.push_back(reach);
+        }
+    };
+    for (const FrameLight& light : frame.lights) {
+        if (!isAmong(light, paintedLights)) {
+            add(light);
+        }
+    }
+    for (const FrameLight& light : paintedLights) {
+        if (!isAmong(light, frame.lights)) {
+            add(light);
+        }
+    }
+    return changed;
+}
+
+bool LightMap::FitTarget(const LightGrid& grid) {
     const auto cellsFor = [&](int pixels) {
         return static_cast<int>(std::ceil(static_cast<float>(pixels) / grid.cellSize)) + 1;
     };
     const int width = cellsFor(screen.Width());
     const int height = cellsFor(screen.Height());
-    if (!target || target->Width() != width || target->Height() != height) {
+    const bool isNew = !target || target->Width() != width || target->Height() != height;
+    if (isNew) {
         target.emplace(width, height);
     }
     const Vec2 scale = 1.0f / (Vec2(width, height) * grid.cellSize);
     mapping = Vec4(scale, -grid.origin * scale);
+    return isNew;
 }
 
-void LightMap::PaintLight(const FrameLight& light, const LightGrid& grid, QuadBuffer& buffer) {
+FrameLight LightMap::InCells(const FrameLight& light, const LightGrid& grid) {
     FrameLight inCells = light;
     inCells.position = (light.position - Vec3(grid.origin, 0)) / grid.cellSize;
     inCells.range = light.range / grid.cellSize;
     inCells.confines = {Round((light.confines.min - grid.origin) / grid.cellSize),
                         Round((light.confines.max - grid.origin) / grid.cellSize)};
-    const PixelBox reach = Reach(inCells, 0, {0, 0, target->Width(), target->Height()});
-    if (reach.IsEmpty()) {
-        return;
-    }
+    return inCells;
+}
+
+PixelBox LightMap::CellsReached(const FrameLight& light, const LightGrid& grid) const {
+    return Reach(InCells(light, grid), 0, {0, 0, target->Width(), target->Height()});
+}
+
+void LightMap::PaintLight(const FrameLight& light, const LightGrid& grid, const PixelBox& reach, QuadBuffer& buffer) {
+    const FrameLight inCells = InCells(light, grid);
     program->Set("positionAndRange", Vec4(inCells.position, inCells.range));
     program->Set("colorAndIntensity", Vec4(light.color / BRIGHTEST, light.intensity));
     program->Set("directionAndCone", Vec4(light.direction, light.coneCosine));

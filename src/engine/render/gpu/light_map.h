@@ -6,6 +6,7 @@
 #include "engine/render/gpu/tile_map.h"
 
 #include <optional>
+#include <vector>
 
 namespace veyla {
 
@@ -30,12 +31,23 @@ public:
     Vec4 Mapping() const { return mapping; }
 
 private:
-    void FitTarget(const LightGrid& grid);
-    void PaintLight(const FrameLight& light, const LightGrid& grid, QuadBuffer& buffer);
+    /// Beyond this many, the parts of the map to paint again are merged.
+    static constexpr std::size_t MOST_CHANGED_BOXES = 8;
+
+    /// Says whether the target was made anew.
+    bool FitTarget(const LightGrid& grid);
+    static FrameLight InCells(const FrameLight& light, const LightGrid& grid);
+    PixelBox CellsReached(const FrameLight& light, const LightGrid& grid) const;
+    std::vector<PixelBox> ChangedCells(const Frame& frame) const;
+    void PaintLight(const FrameLight& light, const LightGrid& grid, const PixelBox& reach, QuadBuffer& buffer);
 
     PixelBox screen;
     TileMap tiles;
     Signature painted;
+    /// What the picture was painted for.
+    LightGrid paintedGrid;
+    Vec3 paintedAmbient{0};
+    std::vector<FrameLight> paintedLights;
     std::optional<RenderTarget> target;
     std::optional<Program> program;
     Vec4 mapping{0};
