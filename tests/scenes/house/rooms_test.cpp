@@ -46,7 +46,10 @@ TEST_F(Rooms, APassageDependsOnWhereSheComesFromAndOnTheHouse) {
         {GREENHOUSE, ATTIC, HouseId::HOUSE_ATTIC, {"leavesTunnel"}},
         {GREENHOUSE, ATTIC, HouseId::HOUSE_ATTIC_PERSECUTION, {"leavesTunnelPersecution"}},
         {OFFICE, WALL, HouseId::HOUSE_PLUS_WALL, {}},
-        {CELLAR, KITCHEN, HouseId::HOUSE_PLUS_CELLAR, {}},
+        {CELLAR, KITCHEN, HouseId::HOUSE_PLUS_CELLAR, {"fromKitchen"}},
+        {KITCHEN, WALL, HouseId::HOUSE_PLUS_KITCHEN, {"downFromWall"}},
+        {KITCHEN, CELLAR, HouseId::HOUSE_FLOOR_MINUS_2, {"fromCellar"}},
+        {LIVINGROOM, KITCHEN, HouseId::HOUSE_FLOOR_MINUS_2, {"fromKitchen"}},
     };
     for (const auto& passage : passages) {
         house.controller->ResetAvailableRooms();

@@ -42,6 +42,13 @@ TEST_F(ScenePicturesTest, Screens) {
         if (isCutScene) {
             Start(setUp + "\n@do PlayCutScene Flow " + id);
             Walk(fmt::format("enter\nscene {}", Constants::CUT_SCENE_VIEW));
+        } else if (id.starts_with("INTERLUDE_")) {
+            constexpr int MINUTES = 1;
+            const bool isEnding = id.ends_with("_END");
+            const std::string interlude = isEnding ? id.substr(0, id.size() - 4) : id;
+            Begin(setUp + fmt::format("\n@do PlayInterludeScene Flow {} 0 {} 0", interlude, MINUTES));
+            if (isEnding)
+                ComeBack(MINUTES * 60 + 1);
         } else {
             Begin(setUp +
                   (id.starts_with("DS_") ? "\n@do PlayScriptedKillScene Flow " : "\n@do PlayScriptedRoomScene Flow ") +
