@@ -274,5 +274,69 @@ TEST_F(DamageTest, LostStoryVariablesComeBackFromTheNewestBaselineAndTheDamagedF
     }
 }
 
+/// Where each whole entry of a journal begins; the note that its files have it all follows the last.
+std::vector<std::size_t> JournalEntries(const std::string& journal) {
+    std::vector<std::size_t> starts;
+    for (std::size_t start = 0; start + 8 <= journal.size();) {
+        std::size_t length = 0;
+        for (std::size_t index = 0; index < 4; ++index) {
+            length |= std::size_t{static_cast<std::uint8_t>(journal[start + 4 + index])} << (8 * index);
+        }
+        if (start + 8 + length > journal.size()) {
+            break;
+        }
+        starts.push_back(start);
+        start += 8 + length;
+    }
+    return starts;
+}
+
+TEST_F(DamageTest, ADamagedJournalRollsNoFileBackIsKeptAndALostSavePointIsTold) {
+    Walk("enter\nsee \"This is chapter 3.\" 900");
+    // The files as a kill leaves them here, and then one save point later.
+    const Files before = FilesIn(data.Path());
+    Walk("answer \"Open\"\nsee \"Behind the door\"\nwait 2");
+    Kill();
+    const Files after = FilesIn(data.Path());
+    const std::string journal = after.at("save.journal");
+    const std::vector<std::size_t> entries = JournalEntries(journal);
+    ASSERT_GE(entries.size(), 3U);
+    ASSERT_NE(before.at("CURRENT_SCRIPT.txt"), after.at("CURRENT_SCRIPT.txt"));
+    const std::size_t lastEntryEnd = journal.find("applied in boot ");
+    ASSERT_NE(lastEntryEnd, std::string::npos);
+
+    struct Case {
+        const char* name;
+        /// The files beside the journal.
+        const Files* files;
+        std::string journal;
+        bool isLost;
+    };
+    // Killed after its last save point had reached the files, or before: then the files are the save point before.
+    const std::vector<Case> cases{{"applied", &after, journal, false},
+                                  {"never applied", &before, journal.substr(0, lastEntryEnd), true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(data.Path());
+        for (const auto& [name, bytes] : *each.files) {
+            data.Write(name, bytes);
+        }
+        // Inside the entry before the last, so that a whole entry follows it: no save that an interruption cut short.
+        std::string damaged = each.journal;
+        damaged[(entries[entries.size() - 2] + entries.back()) / 2] ^= 1;
+        data.Write("save.journal", damaged);
+
+        Resume();
+        EXPECT_EQ(Prefs::RetrieveChapter(), "Chapter3");
+        EXPECT_EQ(walk::Sees(LOSS_NOTICE), each.isLost);
+        Close();
+        EXPECT_THAT(*data.Read("CURRENT_SCRIPT.txt"), testing::StartsWith(each.files->at("CURRENT_SCRIPT.txt")));
+        EXPECT_EQ(data.Read("save.journal.damaged"), damaged);
+        EXPECT_FALSE(errors.Saw("never finished"));
+        EXPECT_EQ(errors.Take("save.journal"), 1U);
+        errors.Take();
+    }
+}
+
 } // namespace
 } // namespace veyla::story
