@@ -168,6 +168,11 @@ bool PersistenceWrapper::CommitSavePoint() {
     return isSaved;
 }
 
+std::optional<std::string> PersistenceWrapper::SetAside(const std::string& name) {
+    current->KeepAside(name);
+    return folder->SetAside(name);
+}
+
 bool PersistenceWrapper::CommitOrUndo(const std::function<void()>& change) {
     std::optional<SaveData> recordBefore = saveData;
     FileEdits editsBefore = folder->Uncommitted();
