@@ -215,14 +215,19 @@ TEST_F(TimeTest, ASilentTimeServerHoldsNothingUpAndALateAnswerIsTakenForWhatFoll
 TEST_F(TimeTest, AClockThatWasOnceWrongMakesNoLaterAbsenceLonger) {
     constexpr int ELEVEN_YEARS = 11 * 365 * 86400;
     constexpr std::uint32_t NEW_YEAR_2019_SINCE_1900 = 3755289600;
+    // In the era that begins in 2036.
+    constexpr auto NEW_YEAR_2041_SINCE_1900 = static_cast<std::uint32_t>(4449600000);
     const SntpServer behind({SntpServer::Reply(NEW_YEAR_2019_SINCE_1900)});
+    const SntpServer ahead({SntpServer::Reply(NEW_YEAR_2041_SINCE_1900)});
     struct Case {
         const char* name;
         int deviceSeconds;
         std::string timeServer;
     };
     const std::vector<Case> cases{{"a device eleven years behind", -ELEVEN_YEARS, ""},
-                                  {"a time server's answer eleven years behind", 600, behind.Address()}};
+                                  {"a time server's answer eleven years behind", 600, behind.Address()},
+                                  {"a device eleven years ahead", ELEVEN_YEARS, ""},
+                                  {"a time server's answer eleven years ahead", 600, ahead.Address()}};
     for (const Case& wrong : cases) {
         SCOPED_TRACE(wrong.name);
         const Image left = LeaveAtTrustZero();
@@ -232,6 +237,7 @@ TEST_F(TimeTest, AClockThatWasOnceWrongMakesNoLaterAbsenceLonger) {
             WaitForTheNetwork();
         }
         StartSession();
+        EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
         Run(300);
         const Image afterTheWrongOne = Close();
 
@@ -240,6 +246,13 @@ TEST_F(TimeTest, AClockThatWasOnceWrongMakesNoLaterAbsenceLonger) {
         StartSession();
         EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
         EXPECT_LT(Prefs::RetrieveTotalTimeAway(), 1800);
+        const Image afterTheRightOne = Close();
+
+        // Nor does it make a later one shorter.
+        Launch(afterTheRightOne, 1200 + 10000);
+        StartSession();
+        EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "MEDIUM");
+        errors.Take();
     }
 
     // A save that a wrong clock left with its last session ending before the game began.
@@ -248,6 +261,33 @@ TEST_F(TimeTest, AClockThatWasOnceWrongMakesNoLaterAbsenceLonger) {
     StartSession();
     EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
     EXPECT_EQ(Prefs::RetrieveTotalTimeAway(), 0);
+}
+
+TEST_F(TimeTest, ASessionsEndYearsAheadGoesOnlyWhenTheNetworkAndTheDeviceAgree) {
+    constexpr std::uint32_t LAUNCH_SINCE_1900 = 4102531200;
+    // The device's time at each launch.
+    const SntpServer agreeing(
+        {SntpServer::Reply(LAUNCH_SINCE_1900 + 600), SntpServer::Reply(LAUNCH_SINCE_1900 + 10600)});
+    for (const bool isConfirmed : {false, true}) {
+        SCOPED_TRACE(isConfirmed ? "confirmed" : "the device alone");
+        Image image = LeaveAtTrustZero();
+        settings.timeServer.address = isConfirmed ? agreeing.Address() : "";
+        for (const int seconds : {600, 600 + 10000}) {
+            Launch(image, seconds);
+            if (isConfirmed) {
+                WaitForTheNetwork();
+            }
+            if (seconds == 600) {
+                // As a clock years ahead left it.
+                Prefs::StoreLastSessionEndDate(ToDateCode(FIRST_LAUNCH + std::chrono::days(11 * 365)));
+            }
+            StartSession();
+            EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), seconds == 600 || !isConfirmed ? "NO_TIME" : "MEDIUM")
+                << seconds;
+            image = Close();
+        }
+        errors.Take();
+    }
 }
 
 TEST_F(TimeTest, TheServersThresholdsHoldUpToTheFirstBadOne) {
