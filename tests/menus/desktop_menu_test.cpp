@@ -28,7 +28,7 @@ TEST_F(DesktopMenuTest, ThePointerOpensOneBranchAtATime) {
     EXPECT_FALSE(IsSelected("Normal"));
 
     Walk("tap \"BRIGHTNESS\"\nabsent \"Slow\"\ntap @Lighter\nsee \"60%\" 0");
-    Walk("tap \"STATS\"\nabsent \"60%\"\nsee \"0 / 19\" 1\ntap 700 400\nabsent \"0 / 19\"");
+    Walk("tap \"LEDGER\"\nabsent \"60%\"\nsee \"0 / 19\" 1\ntap 700 400\nabsent \"0 / 19\"");
     Walk("tap \"SETTINGS\"\ntap \"LANGUAGE\"\nwait 2");
     EXPECT_TRUE(IsSelected("en"));
     Walk("tap @it/Face\nsee \"INIZIA\" 1\ntap \"English\"\nsee \"START\" 1");

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "framework/effects/screen_effects.h"
 #include "menu_test.h"
+#include "menus/endings/credits_controller.h"
 #include "menus/settings/game_settings.h"
 #include "platform/china/panels/panel.h"
 #include "platform/device/stand_ins.h"
@@ -26,7 +27,7 @@ double MeanLevel() {
 TEST_F(PhoneMenuTest, OfflineAPlayerLeavesSeesTheAwayClockRunAndComesBack) {
     Walk("offline\nscene 2\nsee \"START\" 0\nabsent \"CLEAR DATA\"");
     PlayAndClose();
-    Walk("offline\nscene 2\nsee \"CONTINUE\" 0\nsee \"CLEAR DATA\" 0\ntap \"STATS\"\nsee \"0 / 44\" 2");
+    Walk("offline\nscene 2\nsee \"CONTINUE\" 0\nsee \"CLEAR DATA\" 0\ntap \"LEDGER\"\nsee \"0 / 44\" 2");
     const int away = story::TimeController::instance->GetTotalAway();
     EXPECT_GE(away, 60);
     Walk(fmt::format("see \"000h : 01m : {:02}s\" 4", away - 60 + 3));
@@ -145,6 +146,18 @@ TEST_F(PhoneMenuTest, ALanguageIsChangedOnlyWithConsentAndWipesTheGame) {
     Kill();
     Relaunch();
     Walk("scene 2\nsee \"STARTEN\" 0\nabsent \"DATEN LÖSCHEN\"");
+}
+
+// The menu's credits and the end credits name the publisher whose mark the splash shows, in the language that the
+// menu has just been given.
+TEST_F(PhoneMenuTest, TheCreditsNameTheSplashsPublisherInTheChosenLanguage) {
+    Walk("scene 2\ntap @CreditsButton\nsee \"Published by LATE MOTH GAMES\" 1\nkey Escape\nwait 1");
+    const std::vector<CreditGroup> credits = LoadCredits();
+    const auto published = std::ranges::find(credits, "Published by", &CreditGroup::title);
+    ASSERT_NE(published, credits.end());
+    EXPECT_THAT(published->components, testing::ElementsAre("LATE MOTH GAMES"));
+    Walk("tap \"LANGUAGE\"\ntap @Language_de\ntap \"YES\"\nwait 2\nsee \"STARTEN\" 0");
+    Walk("tap @CreditsButton\nsee \"Veröffentlicht von LATE MOTH GAMES\" 1\nabsent \"Published by\"");
 }
 
 TEST_F(PhoneMenuTest, ClearingAsksFirstAndKeepsTheSettings) {

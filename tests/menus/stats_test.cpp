@@ -44,7 +44,7 @@ TEST_F(StatsTest, ShowsTheAnsweredQuestionAfterTwoSeconds) {
         absent "saucer"
         see "Whose saucer did you mend?"
         see "CHAPTER 3"
-        see "50% of players, including you..."
+        see "50% of claimants, including you..."
         see "sent for the hooligan."
         absent "counting the answers"
     )");

@@ -64,7 +64,7 @@ TEST_F(FrontTest, OnlySomePlatformsHaveALeaderboard) {
     for (const app::PlatformChoice platform : {app::PlatformChoice::ANDROID, app::PlatformChoice::GENERIC}) {
         options.platform = platform;
         Relaunch();
-        Walk("scene 2\ntap \"STATS\"\ntap \"Send my time\"\nwait 0.1");
+        Walk("scene 2\ntap \"LEDGER\"\ntap \"Send my time\"\nwait 0.1");
         EXPECT_EQ(errors.Saw("UpdateLeaderboard DO NOTHING!!!"), platform == app::PlatformChoice::GENERIC);
     }
 }

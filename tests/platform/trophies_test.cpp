@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(TrophiesTest, TheMenusCountOutlastsARestartAndAWipe) {
-    constexpr const char* COUNTS = "scene 2\ntap \"STATS\"\nsee \"2 / 19\" 2\nsee \"1 / 44\" 0.1";
+    constexpr const char* COUNTS = "scene 2\ntap \"LEDGER\"\nsee \"2 / 19\" 2\nsee \"1 / 44\" 0.1";
     PlayThrough(R"(
         @do PlayGiveRoom Inventory 3
         @do PlayGiveRoom Inventory 3

@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/constants.h"
+#include "framework/scaling/perfect_pixel.h"
 #include "menus/warnings/bypass_puzzle_event.h"
 #include "puzzles/compass/puzzle_compass_controller.h"
 #include "puzzles/puzzle_fixture.h"
@@ -266,6 +267,16 @@ TEST_F(PuzzleTest, TheCompassKeepsAHundredPixelsFromTheEdgesButTheStickTakesItFu
     EXPECT_EQ(sounds->Count("compass_release"), 1);
     Walk("stick left 1 0 0.5");
     EXPECT_GT(compass.LocalPosition().x, half.x);
+}
+
+// A tablet's hall is drawn smaller than the chat before it, so that the map is seen whole; the compass must take the
+// hall's scale, not the chat's, or it grows past the edge of the screen.
+TEST_F(PuzzleTest, OnATabletTheCompassIsDrawnAtTheMapsScale) {
+    options.width = 1280;
+    options.height = 800;
+    Open("puzzle_13");
+    EXPECT_EQ(PerfectPixel::Scale(), 4);
+    EXPECT_EQ(Named("Compass").Scale().x, 4);
 }
 
 TEST_F(PuzzleTest, TheLegendIgnoresAPressWhileItSlidesAndTheNextReversesIt) {

@@ -1,6 +1,8 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/terms.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -104,6 +106,16 @@ protected:
         }
     }
 
+    /// The hints' keys stand in the top left corner; the board of a puzzle keeps clear of them.
+    static void ExpectTheKeysClearOf(std::string_view boardName) {
+        const Handle<Object> board = World::Find(boardName);
+        ASSERT_TRUE(board) << boardName;
+        const Rect world = board->Get<SpriteRenderer>()->WorldBounds();
+        const Rect drawn{Camera::WorldToScreen(world.min), Camera::WorldToScreen(world.max)};
+        for (const char* key : {"HintsButton", "BypassPuzzleButton"})
+            EXPECT_FALSE(ScreenRect(*World::Find(key)).Overlaps(drawn)) << key << " covers " << boardName;
+    }
+
     void WaitForPuzzle(std::string_view puzzle) {
         const story::PuzzleInfo info = story::PuzzleInfo::Parse(puzzle).value();
         Player().Require(
@@ -146,6 +158,8 @@ TEST_P(ScreensTest, EveryScreenFitsAndCanBeRead) {
         if (std::string_view(PUZZLES[at]) == "puzzle_11")
             Walk("tap @Dragger\nwait 1");
         Look(PUZZLES[at]);
+        if (std::string_view(PUZZLES[at]) == "puzzle_09")
+            ExpectTheKeysClearOf("BoardImage");
         Walk(fmt::format("play 600 \"Solved.\"\nanswer \"Next\""));
     }
     Walk("scene 10 60\nwait 4");

@@ -1,4 +1,5 @@
 #include "baker/sound/loudness.h"
+#include "baker/sound/music.h"
 #include "baker/sound/table.h"
 
 #include <gmock/gmock.h>
@@ -58,7 +59,7 @@ TEST(BakedSound, TheMusicThatTheStoryNamesIsThereAndTheMoodsItUsesMostLastThreeM
         // The peaks are the mix test's: music sits far under them.
         const Wave wave = DecodeOgg(scratch, BAKED / "Sound/Music" / (name + ".ogg"), 2);
         const LoudnessMeter meter(wave.samples, wave.channels, wave.rate);
-        EXPECT_NEAR(meter.Integrated(), -28.5, 0.5) << name;
+        EXPECT_NEAR(meter.Integrated(), MUSIC_LOUDNESS_LUFS, 0.5) << name;
         if (name == "unease" || name == "lamplight" || name == "tender") {
             EXPECT_GE(meter.Seconds(), 180) << name;
         }

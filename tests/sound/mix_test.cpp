@@ -4,12 +4,15 @@
 #include "engine/core/component.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants.h"
 #include "support/game_test.h"
+#include "walk/conversation.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ranges>
 
@@ -36,6 +39,8 @@ public:
     std::vector<Cue> cues;
     /// The scene shown from each time on.
     std::vector<std::pair<double, int>> scenes;
+    /// The volume that the music plays at, each frame.
+    std::vector<std::pair<double, float>> musicVolumes;
 
     double Now() const { return static_cast<double>(samples.size()) / STEREO / RATE; }
 
@@ -50,17 +55,21 @@ private:
     void OnUpdate() override {
         if (scenes.empty() || scenes.back().second != Scenes::ActiveIndex())
             scenes.emplace_back(Now(), Scenes::ActiveIndex());
+        if (const Handle<AudioSource> music = AudioManager::MusicSource(); music && music->IsPlaying())
+            musicVolumes.emplace_back(Now(), music->Volume());
         const std::vector<float> mixed = Audio::Output()->Render(static_cast<int>(Clock::FRAME_SECONDS * RATE));
         samples.insert(samples.end(), mixed.begin(), mixed.end());
     }
 };
 
 /// A minute of the chat: her lines typed over the music, the story's cues, an item, a change of trust, an answer, and
-/// the death that ends a chapter when the player unplugs her.
+/// the death that ends a chapter when the player unplugs her. A resumed game catches up to her first question.
 constexpr std::string_view SCRIPT = R"(
 == E_0
 @do PlayMusic Commands unease CROSS_FADE 2
 Hello? Is anyone reading this?
+@option Reading Yes&Yes, I am here.
+== Reading
 The lamp in the hall went out an hour ago, and I have been counting the doors since.
 @do PlaySoundWithPause Commands knock 1.5
 Something is knocking on the floor. From underneath.
@@ -89,12 +98,21 @@ All right. See you on the other s
 @do PlayKillScene Flow TransmissionLost TransmissionLost
 )";
 
+bool IsBackground(std::string_view name) {
+    return name == "unease" || name == "void_ambience" || name == "cursor";
+}
+
+/// One press of a key while she types a line.
+bool IsTypedKey(const std::string& name) {
+    return name.starts_with("key_") && name != "key_selector";
+}
+
 /// The sounds that carry the story: each must stand out of the music.
 bool IsStoryCue(const std::string& name) {
     static const std::vector<std::string_view> CUES = {"knock",        "heartbeat",   "thud",
                                                        "whisper",      "trustChange", "new_item",
                                                        "key_selector", "tecla_enter", "static_burst"};
-    return std::ranges::count(CUES, name) > 0 || (name.starts_with("key_") && name != "key_spacebar");
+    return std::ranges::count(CUES, name) > 0 || IsTypedKey(name);
 }
 
 double Median(std::vector<double> values) {
@@ -104,7 +122,18 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-class TheMix : public GameTest {
+/// The music plays at full volume where the story starts it, and at the lower default where a game is resumed.
+struct Volume {
+    const char* name;
+    bool isResumed;
+    float music;
+};
+
+void PrintTo(const Volume& volume, std::ostream* out) {
+    *out << volume.name;
+}
+
+class TheMix : public GameTest, public testing::WithParamInterface<Volume> {
 protected:
     TheMix() { options.virtualAudio = AudioOutput::LOOPBACK; }
 
@@ -114,8 +143,13 @@ protected:
     }
 };
 
-TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
+TEST_P(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
     Script("Chapter1", SCRIPT);
+    if (GetParam().isResumed) {
+        // Launched again, the game resumes at the question with the music of the chapter.
+        Walk("enter");
+        Player().Require([] { return !walk::OfferedAnswers().empty(); }, 60, "she asked nothing");
+    }
     const MixRecorder& mix = Record();
     Walk("enter\n play 90");
 
@@ -137,15 +171,22 @@ TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
     const double chatTo = death->at - MUSIC_SETTLES_SECONDS;
     ASSERT_GT(chatTo - chatFrom, 30);
 
-    // The moments between two times that no effect touches: what the music and the ambience make alone.
+    float musicVolume = 0;
+    for (const auto& [at, volume] : mix.musicVolumes) {
+        if (at >= chatFrom && at <= chatTo)
+            musicVolume = std::max(musicVolume, volume);
+    }
+    EXPECT_FLOAT_EQ(musicVolume, GetParam().music) << "the music's volume in the chat";
+
+    // The moments between two times that no effect touches: what the music and the ambience make alone, with the
+    // answer's cursor, which ticks once a second after each answer.
     const auto untouchedOver = [&](double from, double to) {
         std::vector<double> untouched;
         for (size_t index = 0; index < moments.size(); ++index) {
             const double start = static_cast<double>(index) * STEP_SECONDS;
             const double end = start + LoudnessMeter::MOMENTARY_SECONDS;
             const bool touched = std::ranges::any_of(mix.cues, [&](const MixRecorder::Cue& cue) {
-                return cue.name != "unease" && cue.name != "void_ambience" && cue.at < end &&
-                       cue.at + cue.seconds > start;
+                return !IsBackground(cue.name) && cue.at < end && cue.at + cue.seconds > start;
             });
             if (start >= from && end <= to && !touched)
                 untouched.push_back(moments[index]);
@@ -156,9 +197,11 @@ TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
     const std::vector<double> bed = untouchedOver(chatFrom, chatTo);
     ASSERT_GT(bed.size() * STEP_SECONDS, 5) << "too little of the chat is without effects to hear the bed";
     const double bedLoudness = Median(bed);
-    EXPECT_NEAR(bedLoudness, -28, 1.5) << "the chat's music bed";
+    // Where a game is resumed, only the music is lower: the ambience keeps the bed from falling by as much.
+    EXPECT_NEAR(bedLoudness, -28 + 20 * std::log10(GetParam().music), 1.5) << "the chat's music bed";
 
-    // A typed line is one cue of many keys.
+    // Each cue at its loudest: the moments that it sounds in. Keys are pressed so fast that a key's moments hold its
+    // neighbours too, but the first and the last of a line have few of them.
     std::map<std::string, std::vector<double>> rises;
     for (const MixRecorder::Cue& cue : mix.cues) {
         if (cue.at < chatFrom || !IsStoryCue(cue.name))
@@ -167,17 +210,18 @@ TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
             windowsOver(cue.at - LoudnessMeter::MOMENTARY_SECONDS + STEP_SECONDS, cue.at + cue.seconds);
         if (heard.empty())
             continue; // It started as the recording ended.
-        const std::string family = cue.name.starts_with("key_") && cue.name != "key_selector" ? "key" : cue.name;
-        rises[family].push_back(*std::ranges::max_element(heard) - bedLoudness);
+        rises[IsTypedKey(cue.name) ? "key" : cue.name].push_back(*std::ranges::max_element(heard) - bedLoudness);
     }
-    std::map<std::string, double> leastRise;
-    for (const auto& [family, each] : rises)
-        leastRise[family] = family == "key" ? Median(each) : std::ranges::min(each);
     for (const std::string_view expected :
-         {"knock", "key", "trustChange", "new_item", "heartbeat", "thud", "static_burst"})
-        EXPECT_TRUE(leastRise.contains(std::string(expected))) << expected << " was not heard";
-    for (const auto& [name, rise] : leastRise)
-        EXPECT_GE(rise, 4) << name << " over the bed at " << bedLoudness << " LUFS";
+         {"knock", "key", "key_selector", "trustChange", "new_item", "heartbeat", "thud", "static_burst"})
+        EXPECT_TRUE(rises.contains(std::string(expected))) << expected << " was not heard";
+    ASSERT_GT(rises["key"].size(), 50) << "too few keys were typed";
+    for (auto& [name, each] : rises) {
+        std::ranges::sort(each);
+        EXPECT_GE(each.front(), 4) << name << " over the bed at " << bedLoudness << " LUFS (of " << each.size() << ", "
+                                   << std::ranges::count_if(each, [](double rise) { return rise < 4; })
+                                   << " under 4 LU)";
+    }
 
     // The form, the start menu, the intro and the loading view, before the chat's music: the ambience between their
     // effects.
@@ -187,17 +231,25 @@ TEST_F(TheMix, EveryStoryCueStandsOutOfTheMusicAndTheMenuIsNotSilent) {
     const std::vector<double> before = untouchedOver(0, music->at);
     ASSERT_GT(before.size() * STEP_SECONDS, 3)
         << "too little of the first views is without effects to hear the ambience";
-    EXPECT_LE(bedLoudness - Median(before), 6) << "the menu's ambience at " << Median(before) << " LUFS";
+    EXPECT_LE(std::abs(bedLoudness - Median(before)), 6) << "the menu's ambience at " << Median(before) << " LUFS";
 
     EXPECT_LE(meter.TruePeak(), -1);
 
-    std::string figures = fmt::format("bed {:.1f} LUFS, menu {:.1f} LUFS, true peak {:.1f} dBTP; rises:", bedLoudness,
-                                      Median(before), meter.TruePeak());
-    for (const auto& [name, rise] : leastRise)
-        figures += fmt::format(" {} {:.1f}", name, rise);
+    const std::vector<double>& keys = rises["key"];
+    std::string figures =
+        fmt::format("{}: bed {:.1f} LUFS, menu {:.1f} LUFS, true peak {:.1f} dBTP; {} keys, the quietest {:.1f}, the "
+                    "tenth {:.1f}, the median {:.1f}; the least rise of each:",
+                    GetParam().name, bedLoudness, Median(before), meter.TruePeak(), keys.size(), keys.front(),
+                    keys.at(std::min<size_t>(9, keys.size() - 1)), Median(keys));
+    for (const auto& [name, each] : rises)
+        figures += fmt::format(" {} {:.1f}", name, each.front());
     RecordProperty("figures", figures);
     std::printf("%s\n", figures.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEitherVolume, TheMix,
+                         testing::Values(Volume{"Story", false, 1}, Volume{"Resumed", true, 0.7f}),
+                         [](const testing::TestParamInfo<Volume>& volume) { return volume.param.name; });
 
 } // namespace
 } // namespace veyla

@@ -11,9 +11,9 @@ namespace veyla {
 namespace {
 
 constexpr double HOUR = 3600;
-/// Her night at the end of Chapter 4 is six hours, and up to 75% longer when she trusts the player least; a day
+/// Her night at the end of Chapter 4 is four hours, and up to 75% longer when she trusts the player least; a day
 /// away would be too long.
-constexpr double NIGHT_AWAY = 11 * HOUR;
+constexpr double NIGHT_AWAY = 8 * HOUR;
 
 /// What each chapter of a transcript said, line by line, by the id of each line's text (which a slip leaves alone).
 using ChapterLines = std::map<int, std::vector<std::string>>;
@@ -194,7 +194,7 @@ TEST_F(OpeningTest, AfterHerNightTheNextChapterBeginsWithHerMorning) {
 TEST_F(OpeningTest, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOwnChapters) {
     constexpr int PLAYERS = 5;
     constexpr int LAST_CHAPTER = 4;
-    constexpr int MEASURED_CHAPTERS[] = {3, 4};
+    constexpr int MEASURED_CHAPTERS[] = {1, 2, 3, 4};
     constexpr double MOST_SHARED = 0.5;
     const app::Options fresh = options;
     std::vector<ChapterLines> transcripts;
@@ -205,6 +205,7 @@ TEST_F(OpeningTest, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOw
         Walk(R"(
             enter
             play 12000 "Ask after me in the morning"
+            tap "CONTINUE"
             scene 12 120
         )");
         Relaunch(NIGHT_AWAY);

@@ -35,7 +35,7 @@ void CopySource(Workspace& workspace, const std::string& source) {
 
 // The slowest kinds come first, so that the threads finish together.
 constexpr std::array KINDS = {
-    Kind{"Sound/Music", ".abc", ".ogg", 3, BakeMusic}, Kind{"Sound/Effects", ".sox", "", 2, BakeEffects},
+    Kind{"Sound/Music", ".abc", ".ogg", 4, BakeMusic}, Kind{"Sound/Effects", ".sox", "", 2, BakeEffects},
     Kind{"art", ".svg", ".png", 3, BakePicture},       Kind{"art", ".png", "", 2, BakePicture},
     Kind{"Sound", ".ogg", "", 1, CopySource},
 };

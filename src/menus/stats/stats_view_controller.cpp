@@ -35,7 +35,7 @@ std::optional<std::string> OptionsTermId(const story::StatSentence& question) {
 AnswerShares CreateDummyPercentages(int totalAnswers) {
     constexpr int WHOLE = 100;
     constexpr int KEPT_FOR_THE_OTHERS = 30;
-    // From 0 to 69: the first answer never takes more than 70 less than the whole.
+    // From 0 to 69 (the upper end is left out), which leaves at least 30 for the other answers.
     const int first = Random::Range(0, WHOLE - KEPT_FOR_THE_OTHERS);
     int second = 0;
     int third = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/text.h"
 #include "framework/input/input_controller.h"
+#include "framework/scaling/canvas_scalers.h"
+#include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/localized_text.h"
 #include "framework/ui/skin.h"
 #include "menus/warnings/warning_exit.h"
@@ -178,6 +180,12 @@ HintsController& BuildHintsPanel(Object& holder, std::vector<Sprite> images) {
     bypass.buttonPressedCallback.Connect(&panel, &HintsController::OnClickBypassPuzzleButton);
     close.buttonPressedCallback.Connect(&panel, &HintsController::OnClickCloseHint);
     return panel;
+}
+
+float HintKeysReach() {
+    const float canvasScale =
+        static_cast<float>(StandardPixelScale()) * ExitCanvasScalator::CanvasScale() / ExitCanvasScalator::GetScale();
+    return (2 * KEY_MARGIN + KEY_SIZE.x) * canvasScale;
 }
 
 } // namespace veyla::puzzles

@@ -59,4 +59,8 @@ private:
 /// Puts the buttons in the top left corner of `holder`, which covers a pixel canvas, and the hint window over them.
 HintsController& BuildHintsPanel(Object& holder, std::vector<Sprite> images);
 
+/// How far the keys reach in from the left edge of the screen, with a margin after them, in screen pixels. They stand
+/// on the exit dialog's canvas, and so grow with it.
+float HintKeysReach();
+
 } // namespace veyla::puzzles

@@ -129,13 +129,15 @@ Handle<CompassLeyenda> BuildLegend(Object& holder) {
 } // namespace
 
 void BuildCompassScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
+    // The camera's scale is not yet known while the scene is built: what is read of it now is the last scene's.
+    const PixelScaleSettings pixels = FitLines(SCENE_LINES);
+    AddPixelCamera(scene, {.background = palette::INK}, pixels);
     Object& holder = AddPixelHolder(scene);
     AddSprite(holder, "Hall", "hall/hall", HALL);
     const MapParts map = BuildMap(holder);
 
     // The compass moves in screen pixels; its parts are drawn in art pixels.
-    const auto scale = static_cast<float>(PerfectPixel::Scale());
+    const auto scale = static_cast<float>(pixels.Chosen().spriteScale);
     Object& compass = scene.AddChild("Compass", {.position = COMPASS_START * scale, .scale = Vec2(scale)});
     Object& rim = compass.AddChild("Case");
     rim.Add<SpriteRenderer>(SpriteSettings{.sprite = Art("dial/case"), .order = CASE});

@@ -146,9 +146,10 @@ Object& AddTab(Object& canvas, std::string name, const Placement& placement, con
     return tab;
 }
 
-void BuildInventory(Object& scene) {
+/// `pixelScale` is the scene camera's, which follows the camera and so is not yet known while the scene is built.
+void BuildInventory(Object& scene, int pixelScale) {
     Object& canvas = AddPixelCanvas(scene, "InventoryCanvas", CanvasOrder::SCENE).GetObject();
-    const float artHeight = static_cast<float>(Screen::Height() / PerfectPixel::Scale());
+    const float artHeight = static_cast<float>(Screen::Height() / pixelScale);
     // From its lip down to the bottom of the screen once it is in.
     const float panelHeight = artHeight / 2 + CryptexInventario::yShow + CryptexInventario::LIP;
     Object& panel = skin::AddPanel(canvas, "InventoryPanel",
@@ -191,7 +192,8 @@ void BuildInventory(Object& scene) {
 } // namespace
 
 void BuildCryptexScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
+    const PixelScaleSettings pixels = FitLines(SCENE_LINES);
+    AddPixelCamera(scene, {.background = palette::INK}, pixels);
     Object& stage = AddPixelHolder(scene);
     SpriteRenderer& room = stage.AddChild("Room").Add<SpriteRenderer>(
         SpriteSettings{.sprite = "puzzles/furnace/furnace/wall", .order = ROOM});
@@ -220,7 +222,7 @@ void BuildCryptexScene(Object& scene) {
     controller.Add<CryptexAnimations>(columns.upper, columns.lower);
     auto& halos = controller.Add<CryptexHalos>(columns.halos);
     controller.Add<CryptexGamepadController>(halos, columns.columns);
-    BuildInventory(scene);
+    BuildInventory(scene, pixels.Chosen().spriteScale);
 }
 
 } // namespace veyla::puzzles

@@ -12,6 +12,7 @@
 #include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/skin.h"
 #include "puzzles/common/gamepad_hint_controller.h"
+#include "puzzles/common/hints_controller.h"
 #include "puzzles/shaturanga/controller_puzzle_09.h"
 #include "puzzles/shaturanga/preview_shaturanga_mobile.h"
 #include "puzzles/zoom/zoom_board.h"
@@ -65,16 +66,28 @@ Sprite Art(std::string_view name) {
 
 /// The pieces on the top row and the frame reach beyond the lines that the board's scaler measures.
 constexpr float DRAWN_HEIGHT = 310;
+/// From the middle of the board's holder: the left edge of the board's frame and the right edge of the plate.
+constexpr float DRAWN_LEFT = -211;
+constexpr float DRAWN_RIGHT = 243;
 
-/// The largest whole scale at which all of the board is in sight.
+/// The largest whole scale at which all of the board is in sight, and beside the hints' keys.
 BoardFit WholeBoard() {
     const BoardFit board = ScalePuzzleShaturanga::Board();
     const Vec2 screen = Screen::Size();
     const float measured = std::min(screen.x / board.size.x, screen.y / board.size.y);
-    const float whole = std::max(1.0f, std::floor(std::min(screen.x / board.size.x, screen.y / DRAWN_HEIGHT)));
+    const float beside = (screen.x - HintKeysReach()) / (DRAWN_RIGHT - DRAWN_LEFT);
+    const float whole =
+        std::max(1.0f, std::floor(std::min({screen.x / board.size.x, screen.y / DRAWN_HEIGHT, beside})));
     return {board.size,
             board.scalesUnder,
             {{.height = Screen::Height(), .scalesDown = measured - whole - board.scalesUnder}}};
+}
+
+/// In screen pixels: how far right of the middle the board must stand so that the keys cover none of it. A tablet's
+/// keys are large beside a board that is only twice its art.
+float BoardShift() {
+    const float left = Screen::Size().x / 2 + DRAWN_LEFT * WholeBoard().Scale();
+    return std::max(0.0f, HintKeysReach() - left);
 }
 
 SpriteRenderer& AddSprite(Object& parent, std::string name, std::string_view sprite, int order, Vec2 position = {},
@@ -251,7 +264,9 @@ void BuildShaturangaScene(Object& scene) {
     AddCandleLight(room, {226, -40});
 
     // The board and everything beside it; the zoom board enlarges and pans this.
-    Object& holder = scene.AddChild("Board", {.scale = Vec2(static_cast<float>(StandardPixelScale()))});
+    const Vec2 shift{BoardShift(), 0};
+    Object& holder =
+        scene.AddChild("Board", {.position = shift, .scale = Vec2(static_cast<float>(StandardPixelScale()))});
     auto& scaler = holder.Add<ScalePuzzleShaturanga>(WholeBoard());
     AddSprite(holder, "Panel", "room/plate", PREVIEW - 1, PANEL_POSITION);
 
@@ -277,11 +292,13 @@ void BuildShaturangaScene(Object& scene) {
     // The canvas has the pixel scale, the board its own.
     Object& canvas = AddPixelCanvas(scene, "Canvas", CanvasOrder::SCENE).GetObject();
     const float toCanvas = WholeBoard().Scale() / static_cast<float>(StandardPixelScale());
-    skin::AddLabel(canvas, "Instruction",
-                   {.position = INSTRUCTION_PLACE.position * toCanvas, .size = INSTRUCTION_PLACE.size * toCanvas},
-                   "Shaturanga/[INSTRUCTION]",
-                   skin::BODY.Sized(std::max(INSTRUCTION_SIZE * toCanvas, LEAST_INSTRUCTION_SIZE))
-                       .Aligned(Alignment::LOWER_CENTRE));
+    skin::AddLabel(
+        canvas, "Instruction",
+        {.position = INSTRUCTION_PLACE.position * toCanvas + shift / static_cast<float>(StandardPixelScale()),
+         .size = INSTRUCTION_PLACE.size * toCanvas},
+        "Shaturanga/[INSTRUCTION]",
+        skin::BODY.Sized(std::max(INSTRUCTION_SIZE * toCanvas, LEAST_INSTRUCTION_SIZE))
+            .Aligned(Alignment::LOWER_CENTRE));
     AddZoomBoard(canvas, holder, ZoomBoardKind::SHATURANGA);
 
     Object& controller = scene.AddChild("ControllerPuzzle09");

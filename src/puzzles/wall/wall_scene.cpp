@@ -129,10 +129,12 @@ Object& BuildSmoke(Object& parent) {
 } // namespace
 
 void BuildWallScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
+    // The camera's scale is not yet known while the scene is built: what is read of it now is the last scene's.
+    const PixelScaleSettings pixels = FitLines(SCENE_LINES);
+    AddPixelCamera(scene, {.background = palette::INK}, pixels);
     Object& board = AddPixelHolder(scene, "PuzzleSceneHolder");
     board.SetTag("puzzle06Holder");
-    board.SetLocalPosition({0, BOARD_Y * static_cast<float>(PerfectPixel::Scale())});
+    board.SetLocalPosition({0, BOARD_Y * static_cast<float>(pixels.Chosen().spriteScale)});
     // Behind the bricks and the peacock, it catches the presses that would pan the board.
     Object& room = AddSprite(board, "Room", Art("room"), ROOM).GetObject();
     room.SetLocalPosition({0, -BOARD_Y});

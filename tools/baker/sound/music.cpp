@@ -9,7 +9,6 @@ namespace veyla::baker {
 
 namespace {
 
-constexpr double LOUDNESS_LUFS = -28.5;
 constexpr const char* SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 /// abc2midi plays on after most slips, such as a bar of the wrong length, which would put the voices out of step.
@@ -45,7 +44,7 @@ void BakeMusic(Workspace& workspace, const std::string& source) {
     const double seconds = SecondsOfMidi(ToMidi(scratch, workspace.Read(source)));
     Wave wave = Perform(scratch);
     wave.WrapLoop(seconds);
-    wave.Normalise(LOUDNESS_LUFS, Measure::WHOLE);
+    wave.Normalise(MUSIC_LOUDNESS_LUFS, Measure::WHOLE);
     workspace.Write(StemOf(source) + ".ogg", EncodeOgg(scratch, wave));
 }
 
