@@ -54,18 +54,11 @@ SpriteRenderer& AddSprite(Object& parent, std::string name, const std::string& s
         .Add<SpriteRenderer>(SpriteSettings{.sprite = sprite, .order = order, .color = WHITE.WithAlpha(alpha)});
 }
 
-/// What a piece covers, in the art pixels of the saucer that it was drawn in place on.
-Rect PieceArea(const Sprite& sprite) {
-    const PixelRect region = sprite.Region();
-    const Vec2 min = sprite.RegionOffset() - sprite.Pivot() * sprite.Size();
-    return {min, min + Vec2(region.width, region.height)};
-}
-
 /// The piece's object lies at the middle of the piece, and its picture, which is the whole saucer's size, round it.
 Handle<Object> AddPiece(Object& plate, std::string_view cat, int number) {
     const std::string name = fmt::format("saucers/{}_{}", cat, number);
     const Sprite loose(Picture(name));
-    const Rect area = PieceArea(loose);
+    const Rect area = loose.DrawnBounds();
     const Vec2 middle = (area.min + area.max) / 2.0f;
 
     Object& solution = plate.AddChild(fmt::format("Solution{}", number), {.position = middle});
