@@ -1,5 +1,6 @@
 #include "puzzles/plates/plates_scene.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -74,6 +75,8 @@ Handle<Object> AddPiece(Object& plate, std::string_view cat, int number) {
 
 /// The instruction along the bottom, with room for half a piece, in art pixels.
 constexpr Rect INSTRUCTION_AREA{{-112, -90}, {112, -66}};
+/// The jar in the bottom left corner, with room for half a piece, in art pixels from that corner.
+constexpr Vec2 JAR_CORNER{70, 52};
 /// The gamepad's picture, which is shown only to a player who has one.
 constexpr Vec2 GAMEPAD_HINT_SIZE{60, 40};
 
@@ -85,12 +88,15 @@ Handle<Object> BuildPlate(Object& holder, int number) {
     std::vector<Handle<Object>> pieces;
     for (int piece = 0; piece < PIECES_PER_PLATE; ++piece)
         pieces.push_back(AddPiece(plate, cat, piece));
-    const Vec2 freeArea = FREE_AREA * static_cast<float>(PerfectPixel::Scale());
-    plate.Add<PositionPieces>(PositionPiecesSettings{
-        .platePieces = pieces,
-        .minWidth = static_cast<int>(freeArea.x),
-        .minHeight = static_cast<int>(freeArea.y),
-        .keptClear = ControlsKeptClear(INSTRUCTION_AREA, GAMEPAD_HINT_POSITION, GAMEPAD_HINT_SIZE)});
+    const float scale = static_cast<float>(PerfectPixel::Scale());
+    const Vec2 freeArea = FREE_AREA * scale;
+    std::vector<Rect> keptClear = ControlsKeptClear(INSTRUCTION_AREA, GAMEPAD_HINT_POSITION, GAMEPAD_HINT_SIZE);
+    const Vec2 bottomLeft = -Screen::Size() / 2.0f;
+    keptClear.push_back({bottomLeft, bottomLeft + JAR_CORNER * scale});
+    plate.Add<PositionPieces>(PositionPiecesSettings{.platePieces = pieces,
+                                                     .minWidth = static_cast<int>(freeArea.x),
+                                                     .minHeight = static_cast<int>(freeArea.y),
+                                                     .keptClear = std::move(keptClear)});
     plate.Add<HinterScript>(&ghost);
     return &plate;
 }
