@@ -110,7 +110,7 @@ bool PersistentDataController::RebuildLostPosition() {
     for (int later = baseline ? chapterNumber + 1 : 1; later <= newest; ++later) {
         for (const std::string& name : {save_files::BaselineVariables(later), save_files::BaselineTranscript(later)}) {
             if (Folder().Exists(name)) {
-                Folder().SetAside(name);
+                PersistenceWrapper::instance->SetAside(name);
             }
         }
     }

@@ -21,6 +21,9 @@ void PersistenceWrapper::OnCreate() {
     // Private to the game, because the local back-ends take every text file out of it.
     const std::string cacheFolder = settings.dataFolder + "/cache";
     folder.emplace(*settings.disk, settings.platform == Platform::XBOX ? cacheFolder : settings.dataFolder);
+    if (folder->HasLostASavePoint()) {
+        SaveNotices::ReportLoss(SaveNotices::PART_LOST);
+    }
     current = MakeBackEnd(cacheFolder);
     encryptData = current->UseEncryption();
 }
@@ -163,6 +166,11 @@ bool PersistenceWrapper::CommitSavePoint() {
     const bool isSaved = current->CommitSavePoint(*saveData);
     SaveNotices::SetSavingFails(!isSaved);
     return isSaved;
+}
+
+std::optional<std::string> PersistenceWrapper::SetAside(const std::string& name) {
+    current->KeepAside(name);
+    return folder->SetAside(name);
 }
 
 bool PersistenceWrapper::CommitOrUndo(const std::function<void()>& change) {

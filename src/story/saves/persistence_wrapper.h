@@ -56,6 +56,9 @@ public:
     bool CommitOrUndo(const std::function<void()>& change);
 
     SaveFolder& Folder() { return *folder; }
+    /// Moves a file of the story out of the way, in the save folder and in the platform's storage. Gives its new path
+    /// in the folder, or nothing when it could not be moved there.
+    std::optional<std::string> SetAside(const std::string& name);
     const std::string& PersistenceFilesPath() const { return folder->Path(); }
 
 private:

@@ -129,12 +129,10 @@ void PersistentDataController::StoreSessionTimes() {
     if (session == Session::OPEN_ON_DEATH) {
         return;
     }
-    // The next absence is taken off the interlude's time, so the two must date from the same moment. A clock that
-    // is behind now must not make the next absence longer than it is.
-    const UtcTime now = TimeController::instance->GetSecureNow();
+    // The next absence is taken off the interlude's time, so the two must date from the same moment.
     const std::optional<UtcTime> storedEnd = FromDateCode(PlayerPrefsUtils::RetrieveLastSessionEndDate());
-    if (!storedEnd || *storedEnd <= now) {
-        PlayerPrefsUtils::StoreLastSessionEndDate(ToDateCode(now));
+    if (const UtcTime end = TimeController::instance->SessionEndAfter(storedEnd); end != storedEnd) {
+        PlayerPrefsUtils::StoreLastSessionEndDate(ToDateCode(end));
     }
     if (const std::optional<int> remaining = InterludePort::Get().RemainingSeconds();
         remaining && RetrieveIsInterlude()) {

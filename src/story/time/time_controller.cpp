@@ -88,17 +88,20 @@ void TimeController::AdoptNetworkTime(const std::optional<UtcTime>& found) {
         Log::Warning("No time from {}; going by the device's clock", server.address);
         return;
     }
-    // A device may be years off, but so may a server: when the two disagree, the network's time must not go back
-    // before the last session's end, which a sound clock once gave.
+    // A device may be years off, but so may a server: when the two disagree, the network's time must neither go
+    // back before the last session's end, which a sound clock once gave, nor make an absence beyond belief.
     const auto disagreement =
         *found > initialInternetTime ? *found - initialInternetTime : initialInternetTime - *found;
     const std::optional<UtcTime> sessionEnd = FromDateCode(PlayerPrefsUtils::RetrieveLastSessionEndDate());
-    if (disagreement > MAX_CLOCK_DISAGREEMENT && sessionEnd && *found < *sessionEnd) {
-        Log::Warning("The time from {} is {} h off the device's, and before the last session's end; going by the "
+    if (disagreement > MAX_CLOCK_DISAGREEMENT && sessionEnd &&
+        (*found < *sessionEnd || *found - *sessionEnd > MAX_ABSENCE)) {
+        Log::Warning("The time from {} is {} h off the device's, and {} the last session's end; going by the "
                      "device's clock",
-                     server.address, std::chrono::duration_cast<std::chrono::hours>(disagreement).count());
+                     server.address, std::chrono::duration_cast<std::chrono::hours>(disagreement).count(),
+                     *found < *sessionEnd ? "before" : "years after");
         return;
     }
+    isNowConfirmed = disagreement <= MAX_CLOCK_DISAGREEMENT;
     initialInternetTime = *found;
     // The clocks of the time away go by it from now on. An absence already judged stays as it was.
     InitializeTimeAway();
@@ -109,6 +112,10 @@ UtcTime TimeController::GetSecureNow() const {
     return initialInternetTime + std::chrono::round<std::chrono::microseconds>(elapsed);
 }
 
+bool TimeController::IsBeyondBelief(UtcTime sessionEnd, UtcTime now) const {
+    return now > sessionEnd && now - sessionEnd > MAX_ABSENCE && !isNowConfirmed;
+}
+
 int TimeController::SecondsAwaySince(UtcTime sessionEnd) const {
     const UtcTime now = GetSecureNow();
     const std::optional<UtcTime> gameStart = InitializeStartGameDate();
@@ -117,7 +124,26 @@ int TimeController::SecondsAwaySince(UtcTime sessionEnd) const {
                      "counts as no absence");
         return 0;
     }
+    if (IsBeyondBelief(sessionEnd, now)) {
+        Log::Warning("The last session ends more than {} days before now by a clock that nothing confirms, which "
+                     "cannot be right; it counts as no absence",
+                     MAX_ABSENCE.count());
+        return 0;
+    }
     return SecondsBetween(sessionEnd, now);
+}
+
+UtcTime TimeController::SessionEndAfter(std::optional<UtcTime> stored) const {
+    const UtcTime now = GetSecureNow();
+    if (!stored) {
+        return now;
+    }
+    // A clock that is behind now must not make the next absence longer than it is, nor one that is years ahead
+    // make every later absence none.
+    if (now < *stored) {
+        return isNowConfirmed && *stored - now > MAX_CLOCK_DISAGREEMENT ? now : *stored;
+    }
+    return IsBeyondBelief(*stored, now) ? *stored : now;
 }
 
 int TimeController::InitializeTimeAway() {

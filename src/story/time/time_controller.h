@@ -34,8 +34,12 @@ class TimeController : public Singleton<TimeController> {
 public:
     explicit TimeController(TimeServer server = {}) : server(std::move(server)) {}
 
-    /// A network's time further than this from the device's is believed only if it is not before the last session.
+    /// A network's time further than this from the device's is believed only if it makes an absence that can be
+    /// right: none before the last session's end, and none longer than the longest.
     static constexpr std::chrono::hours MAX_CLOCK_DISAGREEMENT{24};
+    /// No threshold lies beyond a year. A longer absence cannot be told from a clock that is years off, and is
+    /// believed only when the network's time and the device's agree on it.
+    static constexpr std::chrono::days MAX_ABSENCE{366};
 
     /// The network's time at launch, or else the device's, plus the real time since: changing the device's date
     /// does not move it. The query runs beside the frames, which never wait for it; until it answers, this is the
@@ -49,6 +53,10 @@ public:
     int SecondsAwaySince(UtcTime sessionEnd) const;
     /// Whether the time server's answer has come, believed or not.
     bool HasAskedTheNetwork() const { return !query.valid(); }
+    /// What to store as the end of the session that runs now, after `stored`: never a moment before it, unless the
+    /// network's time and the device's agree that it lies ahead of them; and never a moment so long after it that the
+    /// absence would not have been believed.
+    UtcTime SessionEndAfter(std::optional<UtcTime> stored) const;
 
     /// Measures the seconds since the last session ended, and counts on from there unless a session is running.
     int InitializeTimeAway();
@@ -90,6 +98,8 @@ private:
     void OnUserDataRetrievedEvent(const UserDataRetrievedEvent&) { InitializeTimeAway(); }
     void OnPauseChanged(bool isPaused);
     void AdoptNetworkTime(const std::optional<UtcTime>& found);
+    /// Whether so long a span from a session's end to now cannot be right.
+    bool IsBeyondBelief(UtcTime sessionEnd, UtcTime now) const;
     /// Tells the clocks the time stayed as it is now.
     void AnnounceStayed();
 
@@ -98,6 +108,8 @@ private:
     std::future<std::optional<UtcTime>> query;
     UtcTime initialInternetTime;
     double gameStartupTimeOffset = 0;
+    /// The network's time has come and agrees with the device's.
+    bool isNowConfirmed = false;
 
     SecondCounter stayed;
     SecondCounter away;

@@ -274,5 +274,153 @@ TEST_F(DamageTest, LostStoryVariablesComeBackFromTheNewestBaselineAndTheDamagedF
     }
 }
 
+/// Where each whole entry of a journal begins; the note that its files have it all follows the last.
+std::vector<std::size_t> JournalEntries(const std::string& journal) {
+    std::vector<std::size_t> starts;
+    for (std::size_t start = 0; start + 8 <= journal.size();) {
+        std::size_t length = 0;
+        for (std::size_t index = 0; index < 4; ++index) {
+            length |= std::size_t{static_cast<std::uint8_t>(journal[start + 4 + index])} << (8 * index);
+        }
+        if (start + 8 + length > journal.size()) {
+            break;
+        }
+        starts.push_back(start);
+        start += 8 + length;
+    }
+    return starts;
+}
+
+TEST_F(DamageTest, ADamagedJournalRollsNoFileBackIsKeptAndALostSavePointIsTold) {
+    Walk("enter\nsee \"This is chapter 3.\" 900");
+    // The files as a kill leaves them here, and then one save point later.
+    const Files before = FilesIn(data.Path());
+    Walk("answer \"Open\"\nsee \"Behind the door\"\nwait 2");
+    Kill();
+    const Files after = FilesIn(data.Path());
+    const std::string journal = after.at("save.journal");
+    const std::vector<std::size_t> entries = JournalEntries(journal);
+    ASSERT_GE(entries.size(), 3U);
+    ASSERT_NE(before.at("CURRENT_SCRIPT.txt"), after.at("CURRENT_SCRIPT.txt"));
+    const std::size_t lastEntryEnd = journal.find("applied in boot ");
+    ASSERT_NE(lastEntryEnd, std::string::npos);
+
+    struct Case {
+        const char* name;
+        /// The files beside the journal.
+        const Files* files;
+        std::string journal;
+        bool isLost;
+    };
+    // Killed after its last save point had reached the files, or before: then the files are the save point before.
+    const std::vector<Case> cases{{"applied", &after, journal, false},
+                                  {"never applied", &before, journal.substr(0, lastEntryEnd), true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(data.Path());
+        for (const auto& [name, bytes] : *each.files) {
+            data.Write(name, bytes);
+        }
+        // Inside the entry before the last, so that a whole entry follows it: no save that an interruption cut short.
+        std::string damaged = each.journal;
+        damaged[(entries[entries.size() - 2] + entries.back()) / 2] ^= 1;
+        data.Write("save.journal", damaged);
+
+        Resume();
+        EXPECT_EQ(Prefs::RetrieveChapter(), "Chapter3");
+        EXPECT_EQ(walk::Sees(LOSS_NOTICE), each.isLost);
+        Close();
+        EXPECT_THAT(*data.Read("CURRENT_SCRIPT.txt"), testing::StartsWith(each.files->at("CURRENT_SCRIPT.txt")));
+        EXPECT_EQ(data.Read("save.journal.damaged"), damaged);
+        EXPECT_FALSE(errors.Saw("never finished"));
+        EXPECT_EQ(errors.Take("save.journal"), 1U);
+        errors.Take();
+    }
+}
+
+/// The same game on a console, whose storage a folder stands in for.
+class ConsoleDamageTest : public DamageTest {
+protected:
+    ConsoleDamageTest() { options.platform = app::PlatformChoice::XBOX; }
+
+    static std::string Blob(std::string_view name) { return fmt::format("users/1/SaveGame_00/{}", name); }
+
+    /// The blobs of the storage, by name.
+    Files Storage() const { return FilesIn(data.PathOf(Blob(""))); }
+};
+
+TEST_F(ConsoleDamageTest, OneUndecodableBlobIsLostAloneKeptAsideAndTheNewPlayIsSaved) {
+    PlayIntoChapter3();
+    const Files whole = Storage();
+    const TempFolder saved;
+    fs::copy(data.Path(), saved.Path(), fs::copy_options::recursive);
+    const auto launchTime = options.now;
+
+    const std::vector<std::pair<const char*, std::string (*)(const std::string&)>> damages{
+        {"no JSON", [](const std::string&) { return std::string("{"); }},
+        {"cut short", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"no text", [](const std::string&) { return std::string("[1]"); }}};
+    for (const char* name : {"CURRENT_SAVE.txt", "CURRENT_SCRIPT.txt", "GLOBAL_SAVE.txt", "RANDOMIZATION.txt",
+                             "NOTIFICATIONS.txt", "master_save.txt"}) {
+        for (const auto& [label, damage] : damages) {
+            SCOPED_TRACE(fmt::format("{} {}", name, label));
+            fs::remove_all(data.Path());
+            fs::copy(saved.Path(), data.Path(), fs::copy_options::recursive);
+            options.now = launchTime;
+            const std::string damaged = damage(whole.at(name));
+            data.Write(Blob(name), damaged);
+
+            Resume();
+            EXPECT_EQ(Prefs::RetrieveChapter(), "Chapter3");
+            EXPECT_TRUE(walk::Sees(LOSS_NOTICE));
+            // Without the record the story goes on from the start of chapter 3.
+            if (Prefs::RetrieveNode() != "Door") {
+                Walk("answer \"Open\"\nsee \"Behind the door\"");
+            }
+            Walk("tap @SaveNotice/Close\nanswer \"Again\"\nwait 12");
+            Close();
+
+            Files after = Storage();
+            EXPECT_EQ(after[std::string(name) + ".damaged"], damaged);
+            EXPECT_THAT(after["CURRENT_SCRIPT.txt"], testing::HasSubstr(">>Again.###"));
+            for (const auto& [other, bytes] : whole) {
+                if (other.find("BASELINE") != std::string::npos) {
+                    EXPECT_EQ(after[other], bytes) << other;
+                }
+            }
+            errors.Take();
+        }
+    }
+}
+
+TEST_F(ConsoleDamageTest, ANewStoryForWantOfASoundBaselineWritesNoOldBaselineOver) {
+    PlayIntoChapter3();
+    const Files whole = Storage();
+    Files damaged{{"master_save.txt", "[]"}};
+    for (const char* name : {"1_BASELINE_SAVE.txt", "2_BASELINE_SAVE.txt"}) {
+        // A line with a control character in it, which no variable's line can be.
+        damaged[name] = "\"\\u0001\\n" + whole.at(name).substr(1);
+    }
+    for (const auto& [name, bytes] : damaged) {
+        data.Write(Blob(name), bytes);
+    }
+
+    Resume();
+    // The new story passes the ends of chapters 1 and 2, each of which hands its baseline over.
+    Walk("see \"This is chapter 3.\" 900");
+    EXPECT_TRUE(walk::Sees("beyond repair"));
+    Close();
+
+    Files after = Storage();
+    EXPECT_NE(after["1_BASELINE_SAVE.txt"], damaged.at("1_BASELINE_SAVE.txt"));
+    for (const auto& [name, bytes] : whole) {
+        if (name.find("BASELINE") != std::string::npos) {
+            const std::string& old = damaged.contains(name) ? damaged.at(name) : bytes;
+            EXPECT_EQ(after[name + ".damaged"], old) << name;
+        }
+    }
+    errors.Take();
+}
+
 } // namespace
 } // namespace veyla::story

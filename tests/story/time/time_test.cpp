@@ -1,69 +1,15 @@
 #include "story/saves/saves_fixture.h"
 #include "story/time/date_code.h"
 #include "support/http_test_server.h"
+#include "support/sntp_test_server.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <thread>
 
 namespace veyla::story {
 namespace {
 
 using namespace std::chrono_literals;
-using Packet = std::vector<std::uint8_t>;
-
-/// An SNTP server on loopback that gives its replies in turn. An empty one is silence.
-class SntpServer {
-public:
-    explicit SntpServer(std::vector<Packet> replies) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t length = sizeof(address);
-        EXPECT_EQ(bind(descriptor, reinterpret_cast<sockaddr*>(&address), length), 0);
-        getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-        thread = std::thread(&SntpServer::Serve, this, std::move(replies));
-    }
-
-    ~SntpServer() {
-        shutdown(descriptor, SHUT_RDWR);
-        thread.join();
-        close(descriptor);
-    }
-
-    static Packet Reply(std::uint32_t seconds, std::uint8_t header = 0x1C, std::uint8_t stratum = 2) {
-        Packet packet(48);
-        packet[0] = header;
-        packet[1] = stratum;
-        for (int index = 0; index < 4; ++index) {
-            packet[40 + index] = static_cast<std::uint8_t>(seconds >> (24 - 8 * index));
-        }
-        return packet;
-    }
-
-    std::string Address() const { return fmt::format("127.0.0.1:{}", port); }
-
-    std::atomic<std::size_t> requests = 0;
-
-private:
-    void Serve(const std::vector<Packet>& replies) {
-        Packet request(64);
-        sockaddr client{};
-        socklen_t length = sizeof(client);
-        while (recvfrom(descriptor, request.data(), request.size(), 0, &client, &length) == 48 && request[0] == 0x1B) {
-            const Packet& reply = replies[std::min(requests++, replies.size() - 1)];
-            if (!reply.empty()) {
-                sendto(descriptor, reply.data(), reply.size(), 0, &client, length);
-            }
-        }
-    }
-
-    int descriptor = socket(AF_INET, SOCK_DGRAM, 0);
-    int port = 0;
-    std::thread thread;
-};
+using Packet = SntpServer::Packet;
 
 constexpr UtcTime NEW_YEAR_2031 = std::chrono::sys_days(2031y / 1 / 1);
 constexpr std::uint32_t NEW_YEAR_2031_SINCE_1900 = 4133980800;
@@ -215,14 +161,19 @@ TEST_F(TimeTest, ASilentTimeServerHoldsNothingUpAndALateAnswerIsTakenForWhatFoll
 TEST_F(TimeTest, AClockThatWasOnceWrongMakesNoLaterAbsenceLonger) {
     constexpr int ELEVEN_YEARS = 11 * 365 * 86400;
     constexpr std::uint32_t NEW_YEAR_2019_SINCE_1900 = 3755289600;
+    // In the era that begins in 2036.
+    constexpr auto NEW_YEAR_2041_SINCE_1900 = static_cast<std::uint32_t>(4449600000);
     const SntpServer behind({SntpServer::Reply(NEW_YEAR_2019_SINCE_1900)});
+    const SntpServer ahead({SntpServer::Reply(NEW_YEAR_2041_SINCE_1900)});
     struct Case {
         const char* name;
         int deviceSeconds;
         std::string timeServer;
     };
     const std::vector<Case> cases{{"a device eleven years behind", -ELEVEN_YEARS, ""},
-                                  {"a time server's answer eleven years behind", 600, behind.Address()}};
+                                  {"a time server's answer eleven years behind", 600, behind.Address()},
+                                  {"a device eleven years ahead", ELEVEN_YEARS, ""},
+                                  {"a time server's answer eleven years ahead", 600, ahead.Address()}};
     for (const Case& wrong : cases) {
         SCOPED_TRACE(wrong.name);
         const Image left = LeaveAtTrustZero();
@@ -232,6 +183,7 @@ TEST_F(TimeTest, AClockThatWasOnceWrongMakesNoLaterAbsenceLonger) {
             WaitForTheNetwork();
         }
         StartSession();
+        EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
         Run(300);
         const Image afterTheWrongOne = Close();
 
@@ -240,6 +192,13 @@ TEST_F(TimeTest, AClockThatWasOnceWrongMakesNoLaterAbsenceLonger) {
         StartSession();
         EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
         EXPECT_LT(Prefs::RetrieveTotalTimeAway(), 1800);
+        const Image afterTheRightOne = Close();
+
+        // Nor does it make a later one shorter.
+        Launch(afterTheRightOne, 1200 + 10000);
+        StartSession();
+        EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "MEDIUM");
+        errors.Take();
     }
 
     // A save that a wrong clock left with its last session ending before the game began.
@@ -248,6 +207,33 @@ TEST_F(TimeTest, AClockThatWasOnceWrongMakesNoLaterAbsenceLonger) {
     StartSession();
     EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), "NO_TIME");
     EXPECT_EQ(Prefs::RetrieveTotalTimeAway(), 0);
+}
+
+TEST_F(TimeTest, ASessionsEndYearsAheadGoesOnlyWhenTheNetworkAndTheDeviceAgree) {
+    constexpr std::uint32_t LAUNCH_SINCE_1900 = 4102531200;
+    // The device's time at each launch.
+    const SntpServer agreeing(
+        {SntpServer::Reply(LAUNCH_SINCE_1900 + 600), SntpServer::Reply(LAUNCH_SINCE_1900 + 10600)});
+    for (const bool isConfirmed : {false, true}) {
+        SCOPED_TRACE(isConfirmed ? "confirmed" : "the device alone");
+        Image image = LeaveAtTrustZero();
+        settings.timeServer.address = isConfirmed ? agreeing.Address() : "";
+        for (const int seconds : {600, 600 + 10000}) {
+            Launch(image, seconds);
+            if (isConfirmed) {
+                WaitForTheNetwork();
+            }
+            if (seconds == 600) {
+                // As a clock years ahead left it.
+                Prefs::StoreLastSessionEndDate(ToDateCode(FIRST_LAUNCH + std::chrono::days(11 * 365)));
+            }
+            StartSession();
+            EXPECT_EQ(TextOf(Variables::TIME_COMEBACK), seconds == 600 || !isConfirmed ? "NO_TIME" : "MEDIUM")
+                << seconds;
+            image = Close();
+        }
+        errors.Take();
+    }
 }
 
 TEST_F(TimeTest, TheServersThresholdsHoldUpToTheFirstBadOne) {
@@ -260,8 +246,8 @@ TEST_F(TimeTest, TheServersThresholdsHoldUpToTheFirstBadOne) {
     const std::string_view head = "<?xml version=\"1.0\"?>";
     std::string allOnes = "<initialNode>";
     for (const char* name :
-         {"SHORT_", "MEDIUM_", "LONG_", "EXCESSIVE_TIME_1_", "EXCESSIVE_TIME_2_", "EXCESSIVE_TIME_3_"}) {
-        allOnes += fmt::format("<{0}TIME_SINCE_LAST_PLAYED_SECONDS>1</{0}TIME_SINCE_LAST_PLAYED_SECONDS>", name);
+         {"SHORT_TIME", "MEDIUM_TIME", "LONG_TIME", "EXCESSIVE_TIME_1", "EXCESSIVE_TIME_2", "EXCESSIVE_TIME_3"}) {
+        allOnes += fmt::format("<{0}_SINCE_LAST_PLAYED_SECONDS>1</{0}_SINCE_LAST_PLAYED_SECONDS>", name);
     }
     const std::vector<std::pair<std::string, std::string>> cases{
         {file(head, " 700 "), "LONG"},

@@ -29,6 +29,9 @@ public:
     virtual bool UseEncryption() const = 0;
     /// Forgets any open storage.
     virtual void ResetStorage() {}
+    /// For a file that was just set aside in the save folder: where the folder is only a copy of the storage, the
+    /// storage keeps the file aside too, so that no later save writes it over there.
+    virtual void KeepAside(const std::string& /*name*/) {}
 
     /// Commits the save folder's edits; where the folder also holds the record, together with it.
     virtual bool CommitSavePoint(const SaveData& saveData) = 0;

@@ -188,11 +188,18 @@ std::optional<SaveData> XboxPersistence::Restore(const Retrieval& retrieval, con
             aside[name] = bytes;
         }
     }
+    baselinesWithoutRecord.clear();
     if (aside.contains(save_files::RECORD)) {
         // Without the record the story starts again from what is left, and what it had must not be written over.
         for (const char* name : {save_files::VARIABLES, save_files::TRANSCRIPT, save_files::RANDOMIZATION}) {
             if (const auto found = blobs.find(name); found != blobs.end() && !found->second.empty()) {
                 aside.try_emplace(name, found->second);
+            }
+        }
+        // The chapters' ends of a new story would write over those that it does not go on from.
+        for (const auto& [name, bytes] : blobs) {
+            if (save_files::IsBaseline(name) && !bytes.empty()) {
+                baselinesWithoutRecord[name] = bytes;
             }
         }
     }
@@ -212,6 +219,13 @@ std::optional<SaveData> XboxPersistence::Restore(const Retrieval& retrieval, con
     // Should the cache be full, the folder still reads as restored, and the next save writes it.
     folder.Commit();
     return record;
+}
+
+void XboxPersistence::KeepAside(const std::string& name) {
+    if (const auto found = baselinesWithoutRecord.find(name); found != baselinesWithoutRecord.end()) {
+        KeepAside(Blobs{*found});
+        baselinesWithoutRecord.erase(found);
+    }
 }
 
 void XboxPersistence::KeepAside(const Blobs& damaged) {

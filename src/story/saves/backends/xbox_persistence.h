@@ -25,6 +25,8 @@ public:
     void RetrieveFilesData(const std::vector<std::string>& filenames, OnRecordCallback callback) override;
     bool UseEncryption() const override { return false; }
     void ResetStorage() override { storage->Close(); }
+    /// Of the baselines that were read for want of a record.
+    void KeepAside(const std::string& name) override;
     bool CommitSavePoint(const SaveData&) override { return !folder.Commit(); }
     bool StoresInSaveFolder() const override { return false; }
 
@@ -49,6 +51,8 @@ private:
 
     SaveFolder& folder;
     std::shared_ptr<IConnectedStorage> storage;
+    /// The baselines as the storage held them when they were read for want of a record.
+    Blobs baselinesWithoutRecord;
 };
 
 } // namespace veyla::story

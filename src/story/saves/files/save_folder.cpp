@@ -2,16 +2,30 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
+
 namespace veyla::story {
 
 namespace {
 
-constexpr const char* APPLIED_IN_BOOT = "applied in boot ";
+constexpr std::string_view APPLIED_IN_BOOT = "applied in boot ";
+
+/// Whether the journal ends in the note that the files have all of it, in any boot. A boot's id is a short line.
+bool EndsInAppliedMark(std::string_view journal) {
+    constexpr std::size_t MAX_BOOT_ID_BYTES = 64;
+    const std::size_t mark = journal.rfind(APPLIED_IN_BOOT);
+    if (mark == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view bootId = journal.substr(mark + APPLIED_IN_BOOT.size());
+    return bootId.size() <= MAX_BOOT_ID_BYTES &&
+           std::ranges::all_of(bootId, [](char byte) { return byte == '\n' || (byte >= ' ' && byte <= '~'); });
+}
 
 } // namespace
 
 SaveFolder::SaveFolder(FileSystem& disk, std::string path)
-    : disk(disk), path(std::move(path)), appliedMark(APPLIED_IN_BOOT + disk.BootId()) {
+    : disk(disk), path(std::move(path)), appliedMark(std::string(APPLIED_IN_BOOT) + disk.BootId()) {
     if (const std::error_code error = disk.MakeFolder(this->path)) {
         Log::Error("Could not create the save folder {}: {}", this->path, error.message());
     }
@@ -166,7 +180,8 @@ void SaveFolder::Recover() {
     const std::optional<std::string> journal = Read(JOURNAL);
     if (!journal) {
         if (Exists(JOURNAL)) {
-            SetAsideJournal("it cannot be read");
+            // What it held is unknown; should a file have lost something, the record's sizes tell.
+            SetAsideJournal("it cannot be read", false);
         }
         return;
     }
@@ -181,7 +196,7 @@ void SaveFolder::Recover() {
         // Replaying the entries before the damage would take back whatever the files have of those after it.
         unapplied.clear();
         journalLength = 0;
-        SetAsideJournal("it is damaged");
+        SetAsideJournal("it is damaged", !EndsInAppliedMark(*journal));
         return;
     } else if (!rest.empty() && !rest.starts_with(APPLIED_IN_BOOT)) {
         Log::Warning("{} ends in a save that was never finished; going on from the one before", PathOf(JOURNAL));
@@ -195,11 +210,12 @@ void SaveFolder::Recover() {
     Checkpoint();
 }
 
-void SaveFolder::SetAsideJournal(std::string_view problem) {
+void SaveFolder::SetAsideJournal(std::string_view problem, bool losesASavePoint) {
     const std::optional<std::string> kept = SetAside(JOURNAL);
-    Log::Error("Could not replay {}: {}. The files are left as they are{}", PathOf(JOURNAL), problem,
-               kept ? ", and the journal is kept as " + *kept : "");
-    wasJournalDamaged = true;
+    Log::Error("Could not replay {}: {}. The files are left as they are{}{}", PathOf(JOURNAL), problem,
+               kept ? ", and the journal is kept as " + *kept : "",
+               losesASavePoint ? "; its last save point had not reached them, and is lost" : "");
+    hasLostASavePoint = losesASavePoint;
 }
 
 void SaveFolder::CompactJournal() {

@@ -37,8 +37,9 @@ public:
     std::optional<std::size_t> Size(const std::string& name) const;
     /// Whether anything is there, a folder or a pipe too.
     bool Exists(const std::string& name) const;
-    /// The journal was damaged and set aside when the folder was opened, and nothing of it was replayed.
-    bool WasJournalDamaged() const { return wasJournalDamaged; }
+    /// The journal was damaged and set aside when the folder was opened, though its last save point had not reached
+    /// the files: that save point is lost.
+    bool HasLostASavePoint() const { return hasLostASavePoint; }
     /// For a file that is shorter than the record says it was, until whoever reads it takes the note.
     void NoteCutShort(const std::string& name) { cutShort.insert(name); }
     bool TakeCutShort(const std::string& name) { return cutShort.erase(name) > 0; }
@@ -71,7 +72,8 @@ private:
     std::optional<FileEdit> PendingEdit(const std::string& name) const;
 
     void Recover();
-    void SetAsideJournal(std::string_view problem);
+    /// `losesASavePoint`: the journal's last save point had not reached the files.
+    void SetAsideJournal(std::string_view problem, bool losesASavePoint);
     /// Rewrites the journal as one entry that does all that its entries do.
     void CompactJournal();
     std::error_code WriteDrafts(const FileEdits& edits);
@@ -90,7 +92,7 @@ private:
     /// Written since the last checkpoint.
     std::set<std::string> unsynced;
     std::size_t journalLength = 0;
-    bool wasJournalDamaged = false;
+    bool hasLostASavePoint = false;
     std::set<std::string> cutShort;
     /// The last text given to `Replace`, which spares reading a file to see that it is unchanged.
     std::map<std::string, std::string> knownTexts;
