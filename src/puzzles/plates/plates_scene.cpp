@@ -80,7 +80,7 @@ constexpr Vec2 JAR_CORNER{70, 52};
 /// The gamepad's picture, which is shown only to a player who has one.
 constexpr Vec2 GAMEPAD_HINT_SIZE{60, 40};
 
-Handle<Object> BuildPlate(Object& holder, int number) {
+Handle<Object> BuildPlate(Object& holder, int number, int sceneScale) {
     const std::string_view cat = CATS[number];
     Object& plate = holder.AddChild(fmt::format("Plate{}", number + 1));
     AddSprite(plate, "Place", Picture("saucers/place"), PLACE);
@@ -88,9 +88,10 @@ Handle<Object> BuildPlate(Object& holder, int number) {
     std::vector<Handle<Object>> pieces;
     for (int piece = 0; piece < PIECES_PER_PLATE; ++piece)
         pieces.push_back(AddPiece(plate, cat, piece));
-    const float scale = static_cast<float>(PerfectPixel::Scale());
+    const float scale = static_cast<float>(sceneScale);
     const Vec2 freeArea = FREE_AREA * scale;
-    std::vector<Rect> keptClear = ControlsKeptClear(INSTRUCTION_AREA, GAMEPAD_HINT_POSITION, GAMEPAD_HINT_SIZE);
+    std::vector<Rect> keptClear =
+        ControlsKeptClear(sceneScale, INSTRUCTION_AREA, GAMEPAD_HINT_POSITION, GAMEPAD_HINT_SIZE);
     const Vec2 bottomLeft = -Screen::Size() / 2.0f;
     keptClear.push_back({bottomLeft, bottomLeft + JAR_CORNER * scale});
     plate.Add<PositionPieces>(PositionPiecesSettings{.platePieces = pieces,
@@ -151,13 +152,14 @@ void BuildPlateChoiceScene(Object& scene) {
 }
 
 void BuildPlatesScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
+    const PixelScaleSettings pixels = FitLines(SCENE_LINES);
+    AddPixelCamera(scene, {.background = palette::INK}, pixels);
     // The board: the zoom enlarges and pans all that lies on it.
     Object& holder = AddPixelHolder(scene);
     BuildDesk(holder);
     std::array<Handle<Object>, 3> plates;
     for (int number = 0; number < static_cast<int>(plates.size()); ++number)
-        plates.at(number) = BuildPlate(holder, number);
+        plates.at(number) = BuildPlate(holder, number, pixels.Chosen().spriteScale);
     // Only a player who has a pad is shown how to play with one.
     if (Input::PadCount() > 0)
         BuildGamepadHint(holder, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});
