@@ -60,9 +60,11 @@ TEST(BakedSound, TheMusicThatTheStoryNamesIsThereAndTheMoodsItUsesMostLastThreeM
         const Wave wave = DecodeOgg(scratch, BAKED / "Sound/Music" / (name + ".ogg"), 2);
         const LoudnessMeter meter(wave.samples, wave.channels, wave.rate);
         EXPECT_NEAR(meter.Integrated(), MUSIC_LOUDNESS_LUFS, 0.5) << name;
-        if (name == "unease" || name == "lamplight" || name == "tender") {
-            EXPECT_GE(meter.Seconds(), 180) << name;
-        }
+    }
+    // The moods the story plays again and again, in many chapters, must not loop a minute.
+    for (const std::string_view name : {"unease", "lamplight", "tender", "puzzle", "pursuit", "wonder"}) {
+        const Wave wave = DecodeOgg(scratch, BAKED / "Sound/Music" / (std::string(name) + ".ogg"), 2);
+        EXPECT_GE(LoudnessMeter(wave.samples, wave.channels, wave.rate).Seconds(), 180) << name;
     }
 }
 
