@@ -11,6 +11,7 @@
 #include "engine/ui/ui.h"
 #include "framework/events/framework_events.h"
 #include "framework/ui/skin.h"
+#include "puzzles/puzzle_fixture.h"
 #include "story/flow/puzzle_table.h"
 #include "support/game_test.h"
 #include "walk/sight.h"
@@ -122,13 +123,7 @@ protected:
     }
 
     void WaitForPuzzle(std::string_view puzzle) {
-        const story::PuzzleInfo info = story::PuzzleInfo::Parse(puzzle).value();
-        Player().Require(
-            [&] {
-                const int shown = Scenes::ActiveIndex();
-                return info.IsShownIn(shown) && (info.variants.empty() || shown != info.scene) && walk::IsFadedIn();
-            },
-            60, "the puzzle has not opened");
+        WaitUntilOpen(Player(), puzzle);
         Walk("wait 1.5");
     }
 };
