@@ -81,10 +81,13 @@ TEST_F(AgeCheckTest, TheFormIsInTheSystemsLanguageFromItsFirstMoment) {
 }
 
 TEST_F(AgeCheckTest, BadEntriesGetTheirTipAndStoreNothing) {
+    constexpr const char* NAME_TIP = "姓名不合法,请检查！";
+    constexpr const char* ID_TIP = "身份证号码不合法,请检查！";
+    constexpr const char* BOTH_TIP = "姓名和身份证号码不合法,请检查！";
     const std::array<const char*, 3> cases[] = {
-        {"Ann Lee", ADULT, "姓名不合法,请检查！"},   {"", ADULT, "姓名不合法,请检查！"},
-        {"  ", ADULT, "姓名不合法,请检查！"},        {"Ann Lee", "12345", "姓名和身份证号码不合法,请检查！"},
-        {"", "", "姓名和身份证号码不合法,请检查！"}, {"Ann", "000000199013010007", "身份证号码不合法,请检查！"}};
+        {"Ann Lee", ADULT, NAME_TIP},          {"", ADULT, NAME_TIP}, {"  ", ADULT, NAME_TIP},
+        {"Ann Lee", "12345", ID_TIP},          {"", "12345", ID_TIP}, {"Ann Lee", "", ID_TIP},
+        {"Ann", "000000199013010007", ID_TIP}, {"", "", BOTH_TIP},    {"  ", " ", BOTH_TIP}};
     for (const auto& [name, id, tip] : cases) {
         Relaunch();
         FillIn(name, id);
@@ -101,10 +104,12 @@ TEST_F(AgeCheckTest, ARefusedEntryGetsTheCaretBack) {
         key Tab
         type "00000019900101000"
         key Return
-        see "check the name and the ID" 1
+        see "check the ID number" 1
+        type "X"
+        key Return
+        see "check the name" 1
         key Backspace
         key Return
-        type "X"
         key Return
         see "Checking" 1
     )");

@@ -158,6 +158,8 @@ TEST_F(FrontTest, AServiceThatThisDeviceLacksSaysSo) {
                          "gone \"not available\" 4\n{}\nwait 1",
                          road.press, road.after));
     }
+    // The notice is the one answer to a link: the window opens no page beside it.
+    EXPECT_TRUE(Application::AreLinksAnsweredInPlace());
 }
 
 TEST_F(FrontTest, ACoinVideoShowsTheCoinsThatItGave) {

@@ -64,6 +64,21 @@ TEST(LightsDemonstration, StopsTheLeftHalfAndThenTheRightAtEveryScale) {
 class LightsTest : public PuzzleInputTest {
 protected:
     static float Alpha(std::string_view part) { return Named(part).Get<SpriteRenderer>()->Alpha(); }
+
+    /// What is to be lined up stays in sight, at rest too: each pin is drawn within the glass, which the wall
+    /// around it would otherwise hide.
+    static void ExpectThePinsBehindTheGlass() {
+        const auto drawn = [](std::string_view name) {
+            const SpriteRenderer& part = *Named(name).Get<SpriteRenderer>();
+            return part.GetObject().ToWorld().Bounds(part.GetSprite().DrawnBounds());
+        };
+        const Rect glass = drawn("glass");
+        for (const char* name : {"pin_left", "pin_right"}) {
+            const Rect pin = drawn(name);
+            EXPECT_EQ(Named(name).Get<SpriteRenderer>()->Alpha(), 1) << name;
+            EXPECT_TRUE(pin.min.y >= glass.min.y && pin.max.y <= glass.max.y) << name << " is behind the wall";
+        }
+    }
 };
 
 TEST_P(LightsTest, AHalfShowsWhileHeldAndFadesIfLetGoAmiss) {
@@ -73,6 +88,7 @@ TEST_P(LightsTest, AHalfShowsWhileHeldAndFadesIfLetGoAmiss) {
     ASSERT_TRUE(ControllerPuzzle01::instance->IsDemonstrating());
     EXPECT_THAT(interactions.times, testing::IsEmpty()) << "the demonstration takes no input";
     Walk("wait 3");
+    ExpectThePinsBehindTheGlass();
     Do("press 900 200\nmove 900 300 1", "stick right 0 -1\nwait 1");
     EXPECT_EQ(Alpha("front_right"), 1);
     EXPECT_EQ(Alpha("front_left"), 0);
@@ -81,10 +97,7 @@ TEST_P(LightsTest, AHalfShowsWhileHeldAndFadesIfLetGoAmiss) {
     Do("release\nwait 0.6", "stick right 0 0\nwait 0.6");
     EXPECT_EQ(Alpha("front_right"), 0);
     EXPECT_EQ(Alpha("back_right"), 0);
-    // What is to be lined up stays in sight: the pin rides on the faded wing.
-    const Object& pin = Named("pin_right");
-    EXPECT_EQ(pin.Get<SpriteRenderer>()->Alpha(), 1);
-    EXPECT_EQ(pin.WorldPosition(), Named("back_right").WorldPosition());
+    ExpectThePinsBehindTheGlass();
     EXPECT_FALSE(ControllerPuzzle01::instance->Half(Stick::RIGHT).IsLocked());
     EXPECT_EQ(interactions.times.size(), 1);
 }
@@ -98,6 +111,8 @@ TEST_P(LightsTest, ReportsThreeSecondsAfterTheSecondLockAndReturnsToTheChat) {
     const double locked = Clock::Time();
     EXPECT_EQ(Named("front_right").LocalPosition().y, -12.5f);
     EXPECT_EQ(Named("back_right").LocalPosition().y, 31);
+    // A locked wing's pin is in its clip.
+    EXPECT_EQ(Named("pin_right").WorldPosition(), Named("back_right").WorldPosition());
 
     Walk("wait 1.5");
     for (const char* lit : {"tube_left", "tube_right", "flash_left", "flash_right", "lit_glass"})

@@ -18,6 +18,17 @@
 
 namespace veyla::puzzles {
 
+/// Waits until the puzzle is open. A puzzle that shows another scene in its place is open once that one is.
+inline void WaitUntilOpen(walk::Walker& player, std::string_view puzzle) {
+    const story::PuzzleInfo info = story::PuzzleInfo::Parse(puzzle).value();
+    player.Require(
+        [&] {
+            const int shown = Scenes::ActiveIndex();
+            return info.IsShownIn(shown) && (info.variants.empty() || shown != info.scene) && walk::IsFadedIn();
+        },
+        60, "the puzzle has not opened");
+}
+
 /// A walk's place, from the top left of the screen, for a point of the world.
 inline std::string WalkPlace(Vec2 world) {
     const Vec2 screen = Camera::WorldToScreen(world);
@@ -69,14 +80,7 @@ protected:
         achievements.emplace();
         sounds.emplace();
         Walk("answer \"Begin\"");
-        // A puzzle that shows another scene in its place is open once that one is.
-        const story::PuzzleInfo info = story::PuzzleInfo::Parse(puzzle).value();
-        Player().Require(
-            [&] {
-                const int shown = Scenes::ActiveIndex();
-                return info.IsShownIn(shown) && (info.variants.empty() || shown != info.scene) && walk::IsFadedIn();
-            },
-            60, "the puzzle has not opened");
+        WaitUntilOpen(Player(), puzzle);
         Sdk().received.clear();
     }
 

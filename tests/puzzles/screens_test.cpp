@@ -11,6 +11,7 @@
 #include "engine/ui/ui.h"
 #include "framework/events/framework_events.h"
 #include "framework/ui/skin.h"
+#include "puzzles/puzzle_fixture.h"
 #include "story/flow/puzzle_table.h"
 #include "support/game_test.h"
 #include "walk/sight.h"
@@ -106,24 +107,23 @@ protected:
         }
     }
 
-    /// The hints' keys stand in the top left corner; the board of a puzzle keeps clear of them.
+    /// The hints' keys stand in the top left corner and the power key in the top right; the board of a puzzle, what
+    /// its pixels cover, keeps clear of them.
     static void ExpectTheKeysClearOf(std::string_view boardName) {
-        const Handle<Object> board = World::Find(boardName);
+        const std::size_t slash = boardName.find('/');
+        Handle<Object> board = World::Find(boardName.substr(0, slash));
+        if (board && slash != boardName.npos)
+            board = board->Find(boardName.substr(slash + 1));
         ASSERT_TRUE(board) << boardName;
-        const Rect world = board->Get<SpriteRenderer>()->WorldBounds();
+        const SpriteRenderer& picture = *board->Get<SpriteRenderer>();
+        const Rect world = board->ToWorld().Bounds(picture.GetSprite().DrawnBounds());
         const Rect drawn{Camera::WorldToScreen(world.min), Camera::WorldToScreen(world.max)};
-        for (const char* key : {"HintsButton", "BypassPuzzleButton"})
+        for (const char* key : {"HintsButton", "BypassPuzzleButton", "OpenExit"})
             EXPECT_FALSE(ScreenRect(*World::Find(key)).Overlaps(drawn)) << key << " covers " << boardName;
     }
 
     void WaitForPuzzle(std::string_view puzzle) {
-        const story::PuzzleInfo info = story::PuzzleInfo::Parse(puzzle).value();
-        Player().Require(
-            [&] {
-                const int shown = Scenes::ActiveIndex();
-                return info.IsShownIn(shown) && (info.variants.empty() || shown != info.scene) && walk::IsFadedIn();
-            },
-            60, "the puzzle has not opened");
+        WaitUntilOpen(Player(), puzzle);
         Walk("wait 1.5");
     }
 };
@@ -160,6 +160,10 @@ TEST_P(ScreensTest, EveryScreenFitsAndCanBeRead) {
         Look(PUZZLES[at]);
         if (std::string_view(PUZZLES[at]) == "puzzle_09")
             ExpectTheKeysClearOf("BoardImage");
+        // The lock and its red cap.
+        if (std::string_view(PUZZLES[at]) == "puzzle_16")
+            for (const char* part : {"Lock/Body", "Lock/Checker"})
+                ExpectTheKeysClearOf(part);
         Walk(fmt::format("play 600 \"Solved.\"\nanswer \"Next\""));
     }
     Walk("scene 10 60\nwait 4");

@@ -204,8 +204,10 @@ TEST_F(OpeningTest, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOw
         options.now = fresh.now;
         Walk(R"(
             enter
-            play 12000 "Ask after me in the morning"
+            play 12000 "Tell me lots of people have those."
+            play 120 "CONTINUE"
             tap "CONTINUE"
+            see "Ask after me in the morning" 120
             scene 12 120
         )");
         Relaunch(NIGHT_AWAY);

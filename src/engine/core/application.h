@@ -24,6 +24,10 @@ public:
     /// Asks the host to show a web page.
     static void OpenUrl(const std::string& url) { Current().urlOpened.Emit(url); }
     static Signal<const std::string&>& UrlOpened() { return Current().urlOpened; }
+    /// Set by a stand-in that answers links in the host's place, so that the host opens none of them itself: one
+    /// press, one answer.
+    static void SetLinksAnsweredInPlace(bool answered) { Current().linksAnsweredInPlace = answered; }
+    static bool AreLinksAnsweredInPlace() { return Current().linksAnsweredInPlace; }
 
     /// Asks the host to show or hide the mouse's cursor.
     static void SetCursorVisible(bool visible) { Current().cursorChanged.Emit(visible); }
@@ -42,6 +46,7 @@ private:
     Signal<bool> cursorChanged;
     std::vector<Callback<>> posted;
     bool quitRequested = false;
+    bool linksAnsweredInPlace = false;
 };
 
 } // namespace veyla

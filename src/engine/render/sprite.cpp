@@ -66,6 +66,11 @@ Rect Sprite::Bounds() const {
     return {-Data().pivot, Size() - Data().pivot};
 }
 
+Rect Sprite::DrawnBounds() const {
+    const Vec2 min = RegionOffset() - Data().pivot;
+    return {min, min + Vec2(Region().width, Region().height)};
+}
+
 PixelRect Sprite::Region() const {
     return Data().region;
 }

@@ -51,6 +51,8 @@ public:
     SpriteBorder Border() const;
     /// What it covers when its pivot is at the origin.
     Rect Bounds() const;
+    /// What its pixels cover when its pivot is at the origin: the bounds less the empty margins.
+    Rect DrawnBounds() const;
 
     /// Where it lies in its atlas, which leaves out empty margins.
     PixelRect Region() const;

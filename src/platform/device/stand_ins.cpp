@@ -46,7 +46,8 @@ std::vector<ServiceAchievement> ListOf(const std::set<std::string>& achieved) {
 
 // The messages arrive after all of this frame's starts, by which time their receiver exists.
 void StandInActivity::OnStart() {
-    // A phone opens its browser or its store; this device has neither.
+    // A phone opens its browser or its store; this device has neither, and says so in their place.
+    Application::SetLinksAnsweredInPlace(true);
     Application::UrlOpened().Connect(this, [](const std::string&) { ServiceNotice::SayUnavailable(); });
     if (IsIos())
         IOSSDKManager::Instance().called.Connect(this, &StandInActivity::OnIosCall);

@@ -13,7 +13,7 @@ namespace {
 constexpr int LETTER_COUNT = 26;
 constexpr int DIGIT_COUNT = 10;
 /// Above the top of the screen, by this much more than half the screen's height.
-constexpr int HIDE_MARGIN = 25;
+constexpr int HIDE_MARGIN = 37;
 
 } // namespace
 

@@ -43,9 +43,9 @@ constexpr Vec2 ARROW_BOX{24, 14};
 constexpr Vec2 CHECKER_BOX{22, 52};
 /// The lock stands this far above its holder, so that it is all in view at the holder's place while the lock is shown
 /// and all out of view at its place while the inventory is in.
-/// Low enough that the red cap keeps clear of the power key, and right enough that the left end keeps clear of the
-/// hints' keys.
-constexpr Vec2 LOCK_POSITION{10, 20};
+/// Low enough that the red cap and the right end keep clear of the power key, and right enough that the left end keeps
+/// clear of the hints' keys.
+constexpr Vec2 LOCK_POSITION{10, 8};
 /// The lock, the bench and the tab below them, at the least.
 constexpr int SCENE_LINES = 180;
 constexpr float BENCH_Y = -15;
@@ -192,7 +192,9 @@ void BuildInventory(Object& scene, int pixelScale) {
 } // namespace
 
 void BuildCryptexScene(Object& scene) {
-    const PixelScaleSettings pixels = FitLines(SCENE_LINES);
+    const float left = LOCK_POSITION.x + Art("body").DrawnBounds().min.x;
+    const float right = LOCK_POSITION.x + CryptexChecker::xInitial + Art("checker").DrawnBounds().max.x;
+    const PixelScaleSettings pixels = FitLines(SCENE_LINES, {.left = -left, .right = right});
     AddPixelCamera(scene, {.background = palette::INK}, pixels);
     Object& stage = AddPixelHolder(scene);
     SpriteRenderer& room = stage.AddChild("Room").Add<SpriteRenderer>(

@@ -11,6 +11,8 @@
 #include "framework/scaling/perfect_pixel.h"
 #include "puzzles/lights/flicker.h"
 
+#include <algorithm>
+
 namespace veyla::puzzles {
 namespace {
 
@@ -28,6 +30,11 @@ float PixelScale() {
 void ControllerPuzzle01::Side::ShowHeights() const {
     SetHeight(parts.front, half.Heights().front);
     SetHeight(parts.back, half.Heights().back);
+    // The back part leaves the glass at both ends of its travel, and the demonstration leaves it far below: its pin
+    // waits at the glass's edge, and comes along once the wing is behind the glass.
+    const Rect pin = parts.pin->GetSprite().DrawnBounds();
+    const Rect glass = parts.glass->GetSprite().DrawnBounds();
+    SetHeight(parts.pin, std::clamp(half.Heights().back, glass.min.y - pin.min.y, glass.max.y - pin.max.y));
     SetHeight(parts.handle, half.Heights().handle);
 }
 

@@ -21,6 +21,9 @@ class HalfFluorescent;
 struct HalfParts {
     Handle<SpriteRenderer> front;
     Handle<SpriteRenderer> back;
+    /// Rides with the back part, but is never drawn past the glass, where the wall would hide it.
+    Handle<SpriteRenderer> pin;
+    Handle<SpriteRenderer> glass;
     Handle<SpriteRenderer> handle;
     Handle<HalfFluorescent> tube;
 };

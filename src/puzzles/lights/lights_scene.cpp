@@ -46,7 +46,7 @@ void AddGlint(SpriteRenderer& brass) {
         .Repeated(GLINTS);
 }
 
-HalfParts BuildHalf(Object& holder, const std::string& side, float handleX) {
+HalfParts BuildHalf(Object& holder, SpriteRenderer& glass, const std::string& side, float handleX) {
     Object& half = holder.AddChild(side);
     SpriteRenderer& handle = AddPart(half, "fitting/handle", FITTINGS);
     handle.GetObject().SetLocalPosition({handleX, 0});
@@ -61,10 +61,11 @@ HalfParts BuildHalf(Object& holder, const std::string& side, float handleX) {
     });
     SpriteRenderer& tube = AddPart(half, "fitting/tube_" + side, GLOW, 0);
     SpriteRenderer& back = AddPart(half, "moth/back_" + side, BACK_WING, 0);
-    // The pin rides on the hind wing and stays in sight while the wings are faded out.
-    AddPart(back.GetObject(), "moth/pin_" + side, PIN);
+    // The pin rides with the hind wing and stays in sight while the wings are faded out.
     return {.front = AddPart(half, "moth/front_" + side, FRONT_WING, 0),
             .back = back,
+            .pin = AddPart(half, "moth/pin_" + side, PIN),
+            .glass = glass,
             .handle = handle,
             .tube = tube.GetObject().Add<HalfFluorescent>(tube, marks)};
 }
@@ -74,11 +75,11 @@ HalfParts BuildHalf(Object& holder, const std::string& side, float handleX) {
 void BuildLightsScene(Object& scene) {
     AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
     Object& holder = AddPixelHolder(scene);
-    AddPart(holder, "moth/glass", GLASS);
+    SpriteRenderer& glass = AddPart(holder, "moth/glass", GLASS);
     AddPart(holder, "moth/body", BODY);
     AddPart(holder, "fitting/wall", WALL);
-    const HalfParts left = BuildHalf(holder, "left", -HANDLE_X);
-    const HalfParts right = BuildHalf(holder, "right", HANDLE_X);
+    const HalfParts left = BuildHalf(holder, glass, "left", -HANDLE_X);
+    const HalfParts right = BuildHalf(holder, glass, "right", HANDLE_X);
     Object& hint = AddPart(holder, "fitting/arrows", FITTINGS).GetObject();
     // Only a player who has a pad is shown how to play with one.
     if (Input::PadCount() > 0)

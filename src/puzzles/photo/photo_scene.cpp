@@ -113,13 +113,14 @@ Handle<Object> BuildSlices(Object& board) {
         slices.push_back(AddSlice(board, id));
     // No loose slice covers the photo's place. The board has not taken its scale yet.
     const Vec2 free = (Vec2(COLUMNS, ROWS) * SLICE / 2.0f + SLICE / 2) * BoardScale();
-    board.Add<PositionPieces>(PositionPiecesSettings{
-        .platePieces = slices,
-        .minWidth = static_cast<int>(free.x),
-        .minHeight = static_cast<int>(free.y),
-        .itemBlocked = slices.at(FotoGameController::BLOCKED_SLICE),
-        .gameHolder = &board,
-        .keptClear = ControlsKeptClear(INSTRUCTION_AREA, GAMEPAD_HINT_POSITION, GAMEPAD_HINT_SIZE)});
+    board.Add<PositionPieces>(
+        PositionPiecesSettings{.platePieces = slices,
+                               .minWidth = static_cast<int>(free.x),
+                               .minHeight = static_cast<int>(free.y),
+                               .itemBlocked = slices.at(FotoGameController::BLOCKED_SLICE),
+                               .gameHolder = &board,
+                               .keptClear = ControlsKeptClear(StandardPixelScale(), INSTRUCTION_AREA,
+                                                              GAMEPAD_HINT_POSITION, GAMEPAD_HINT_SIZE)});
     return &board;
 }
 

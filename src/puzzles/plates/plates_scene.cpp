@@ -1,5 +1,6 @@
 #include "puzzles/plates/plates_scene.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -54,18 +55,11 @@ SpriteRenderer& AddSprite(Object& parent, std::string name, const std::string& s
         .Add<SpriteRenderer>(SpriteSettings{.sprite = sprite, .order = order, .color = WHITE.WithAlpha(alpha)});
 }
 
-/// What a piece covers, in the art pixels of the saucer that it was drawn in place on.
-Rect PieceArea(const Sprite& sprite) {
-    const PixelRect region = sprite.Region();
-    const Vec2 min = sprite.RegionOffset() - sprite.Pivot() * sprite.Size();
-    return {min, min + Vec2(region.width, region.height)};
-}
-
 /// The piece's object lies at the middle of the piece, and its picture, which is the whole saucer's size, round it.
 Handle<Object> AddPiece(Object& plate, std::string_view cat, int number) {
     const std::string name = fmt::format("saucers/{}_{}", cat, number);
     const Sprite loose(Picture(name));
-    const Rect area = PieceArea(loose);
+    const Rect area = loose.DrawnBounds();
     const Vec2 middle = (area.min + area.max) / 2.0f;
 
     Object& solution = plate.AddChild(fmt::format("Solution{}", number), {.position = middle});
@@ -81,10 +75,12 @@ Handle<Object> AddPiece(Object& plate, std::string_view cat, int number) {
 
 /// The instruction along the bottom, with room for half a piece, in art pixels.
 constexpr Rect INSTRUCTION_AREA{{-112, -90}, {112, -66}};
+/// The jar in the bottom left corner, with room for half a piece, in art pixels from that corner.
+constexpr Vec2 JAR_CORNER{70, 52};
 /// The gamepad's picture, which is shown only to a player who has one.
 constexpr Vec2 GAMEPAD_HINT_SIZE{60, 40};
 
-Handle<Object> BuildPlate(Object& holder, int number) {
+Handle<Object> BuildPlate(Object& holder, int number, int sceneScale) {
     const std::string_view cat = CATS[number];
     Object& plate = holder.AddChild(fmt::format("Plate{}", number + 1));
     AddSprite(plate, "Place", Picture("saucers/place"), PLACE);
@@ -92,12 +88,16 @@ Handle<Object> BuildPlate(Object& holder, int number) {
     std::vector<Handle<Object>> pieces;
     for (int piece = 0; piece < PIECES_PER_PLATE; ++piece)
         pieces.push_back(AddPiece(plate, cat, piece));
-    const Vec2 freeArea = FREE_AREA * static_cast<float>(PerfectPixel::Scale());
-    plate.Add<PositionPieces>(PositionPiecesSettings{
-        .platePieces = pieces,
-        .minWidth = static_cast<int>(freeArea.x),
-        .minHeight = static_cast<int>(freeArea.y),
-        .keptClear = ControlsKeptClear(INSTRUCTION_AREA, GAMEPAD_HINT_POSITION, GAMEPAD_HINT_SIZE)});
+    const float scale = static_cast<float>(sceneScale);
+    const Vec2 freeArea = FREE_AREA * scale;
+    std::vector<Rect> keptClear =
+        ControlsKeptClear(sceneScale, INSTRUCTION_AREA, GAMEPAD_HINT_POSITION, GAMEPAD_HINT_SIZE);
+    const Vec2 bottomLeft = -Screen::Size() / 2.0f;
+    keptClear.push_back({bottomLeft, bottomLeft + JAR_CORNER * scale});
+    plate.Add<PositionPieces>(PositionPiecesSettings{.platePieces = pieces,
+                                                     .minWidth = static_cast<int>(freeArea.x),
+                                                     .minHeight = static_cast<int>(freeArea.y),
+                                                     .keptClear = std::move(keptClear)});
     plate.Add<HinterScript>(&ghost);
     return &plate;
 }
@@ -152,13 +152,14 @@ void BuildPlateChoiceScene(Object& scene) {
 }
 
 void BuildPlatesScene(Object& scene) {
-    AddPixelCamera(scene, {.background = palette::INK}, FitLines(SCENE_LINES));
+    const PixelScaleSettings pixels = FitLines(SCENE_LINES);
+    AddPixelCamera(scene, {.background = palette::INK}, pixels);
     // The board: the zoom enlarges and pans all that lies on it.
     Object& holder = AddPixelHolder(scene);
     BuildDesk(holder);
     std::array<Handle<Object>, 3> plates;
     for (int number = 0; number < static_cast<int>(plates.size()); ++number)
-        plates.at(number) = BuildPlate(holder, number);
+        plates.at(number) = BuildPlate(holder, number, pixels.Chosen().spriteScale);
     // Only a player who has a pad is shown how to play with one.
     if (Input::PadCount() > 0)
         BuildGamepadHint(holder, GAMEPAD_HINT_POSITION, {Stick::LEFT, Stick::RIGHT});

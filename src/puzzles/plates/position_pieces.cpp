@@ -24,7 +24,8 @@ SelfPlacedPiece* SelfPlaced(const Handle<Object>& piece) {
 
 } // namespace
 
-std::vector<Rect> ControlsKeptClear(const Rect& instructionArea, Vec2 gamepadHintPosition, Vec2 gamepadHintSize) {
+std::vector<Rect> ControlsKeptClear(int sceneScale, const Rect& instructionArea, Vec2 gamepadHintPosition,
+                                    Vec2 gamepadHintSize) {
     const float scale = static_cast<float>(StandardPixelScale());
     const Vec2 topLeft = Screen::Size() * Vec2(-0.5f, 0.5f);
     const Vec2 topRight = Screen::Size() * 0.5f;
@@ -32,7 +33,8 @@ std::vector<Rect> ControlsKeptClear(const Rect& instructionArea, Vec2 gamepadHin
     std::vector<Rect> keptClear{
         Rect{topLeft - Vec2(0, HINTS_CORNER.y * scale), topLeft + Vec2(HINTS_CORNER.x * scale, 0)},
         Rect{topRight - EXIT_CORNER * scale, topRight},
-        Rect{instructionArea.min * scale, instructionArea.max * scale},
+        Rect{instructionArea.min * static_cast<float>(sceneScale),
+             instructionArea.max * static_cast<float>(sceneScale)},
         Rect{bottomRight - Vec2(ZOOM_CORNER.x * scale, 0), bottomRight + Vec2(0, ZOOM_CORNER.y * scale)},
     };
     if (Input::PadCount() > 0)

@@ -35,8 +35,10 @@ struct PositionPiecesSettings {
 
 /// The places of a puzzle's controls, as world rectangles for `keptClear`: the hints panel in the top left corner,
 /// the exit in the top right, the zoom button in the bottom right, each with room for half a piece, and the
-/// instruction. While a pad is connected, the gamepad's picture too. The two areas are in art pixels from the middle.
-std::vector<Rect> ControlsKeptClear(const Rect& instructionArea, Vec2 gamepadHintPosition, Vec2 gamepadHintSize);
+/// instruction. While a pad is connected, the gamepad's picture too. The two areas are in the scene's art pixels from
+/// the middle, of which a screen pixel has `sceneScale`: the scene's camera is not yet sized while it is built.
+std::vector<Rect> ControlsKeptClear(int sceneScale, const Rect& instructionArea, Vec2 gamepadHintPosition,
+                                    Vec2 gamepadHintSize);
 
 /// Scatters the pieces of a puzzle over the screen when it starts, leaving the middle free.
 class PositionPieces : public Component {

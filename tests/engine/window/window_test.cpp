@@ -1,3 +1,4 @@
+#include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/window/links.h"
 #include "engine/window/main_loop.h"
@@ -20,6 +21,14 @@ TEST(Window, OnlyWebMailAndStoreLinksAreOpened) {
     EXPECT_TRUE(IsOpenableLink("https://example.org/?a=b;c"));
     for (const char* link : {"file:///etc/passwd", "/bin/sh", "--help", ""}) {
         EXPECT_FALSE(IsOpenableLink(link)) << link;
+    }
+}
+
+TEST(Window, OpensNoLinkThatTheGameAnswersInTheHostsPlace) {
+    Application application;
+    Application::SetLinksAnsweredInPlace(true);
+    for (const char* link : {"https://veyla.example/privacy", "market://details?id=veyla", "file:///etc/passwd"}) {
+        EXPECT_FALSE(OpenLink(link)) << link;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/china/age/age_panels.h"
 
 #include "engine/core/application.h"
+#include "engine/core/strings.h"
 #include "engine/resources/preferences.h"
 #include "engine/ui/text_field.h"
 #include "framework/ui/localized_text.h"
@@ -79,8 +80,10 @@ void UiCanvas_Verified::Confirm() {
     using namespace IDCardVertifyUtils;
     const std::string& id = parts.mIDInputField->GetText();
     const std::optional<int> age = Verification(id) ? CalculateAgeCorrect(id, Clock::LocalNow()) : std::nullopt;
-    const bool nameMatches = CheckName(parts.mNameInputField->GetText());
-    if (!age && !nameMatches)
+    const std::string& name = parts.mNameInputField->GetText();
+    const bool nameMatches = CheckName(name);
+    // Both tips together only for a form left blank; otherwise a bad ID's tip comes first, then the name's.
+    if (Trim(name).empty() && Trim(id).empty())
         return Refuse(*parts.mNameInputField, "姓名和身份证号码不合法,请检查！", "Verify/[BAD_BOTH]");
     if (!age)
         return Refuse(*parts.mIDInputField, "身份证号码不合法,请检查！", "Verify/[BAD_ID]");
