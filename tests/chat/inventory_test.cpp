@@ -16,8 +16,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <cmath>
-
 namespace veyla::chat {
 namespace {
 
@@ -54,12 +52,6 @@ TEST_P(EitherHands, AGivenObjectHoldsTheStoryUntilItsPopupIsClosed) {
     EXPECT_EQ(sounds.Count("new_item"), 1);
     Walk("see \"Red mitten\" 1\nsee \"Every ninth stitch\" 1\nwait 20");
     EXPECT_THAT(Chat(), ElementsAre("Take this"));
-    // The gold line beside the description ends with its text.
-    const Object& description = OnScreen("Description");
-    const float separator = OnScreen("Separator").Size().y;
-    EXPECT_GT(separator, 0);
-    EXPECT_LE(separator, std::ceil(description.Get<Text>()->PreferredHeight()));
-    EXPECT_LT(separator, description.Size().y) << "a short description";
 
     Act("tap @CloseDescription", "pad Action1");
     Walk("see \"Keep it\" 6\nsee \"ITEMS\" 1\nabsent \"Red mitten\"");

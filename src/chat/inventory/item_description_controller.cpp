@@ -5,9 +5,6 @@
 #include "framework/scaling/perfect_pixel.h"
 #include "framework/ui/skin.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace veyla::chat {
 namespace {
 
@@ -96,9 +93,7 @@ void ItemDescriptionController::ShowElements() {
     FadeTo(parts.picture, 1, SPEED_TEXT_ALPHA).Delayed(PICTURE_DELAY);
     slideIn(parts.name, 1, NAME_DELAY);
     slideIn(parts.description, DESCRIPTION_ALPHA, DESCRIPTION_DELAY);
-    // The line runs beside the description's text, and stops where the text does.
-    const float textHeight = std::min(DESCRIPTION_HEIGHT, std::ceil(parts.description->PreferredHeight()));
-    SizeDeltaTo(parts.lineSeparator, {1, textHeight}, SPEED_LINE_SEPARATOR)
+    SizeDeltaTo(parts.lineSeparator, {1, DESCRIPTION_HEIGHT}, SPEED_LINE_SEPARATOR)
         .Delayed(SEPARATOR_DELAY)
         .Eased(Ease::OUT_FLASH);
 }
