@@ -189,12 +189,12 @@ TEST_F(OpeningTest, AfterHerNightTheNextChapterBeginsWithHerMorning) {
 }
 
 /// Five players who answer at random, each from an empty data folder, go to bed with her at the end of Chapter 4,
-/// come back in the morning and reach the thanks screen. What they read is their own: of each chapter that the
-/// table names, the lines that all five transcripts have are at most half of each transcript.
+/// come back in the morning, play it through and reach the thanks screen. What they read is their own: of each chapter
+/// that the table names, the lines that all five transcripts have are at most half of each transcript.
 TEST_F(OpeningTest, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOwnChapters) {
     constexpr int PLAYERS = 5;
-    constexpr int LAST_CHAPTER = 4;
-    constexpr int MEASURED_CHAPTERS[] = {1, 2, 3, 4};
+    constexpr int LAST_CHAPTER = 5;
+    constexpr int MEASURED_CHAPTERS[] = {1, 2, 3, 4, 5};
     constexpr double MOST_SHARED = 0.5;
     const app::Options fresh = options;
     std::vector<ChapterLines> transcripts;
@@ -214,7 +214,7 @@ TEST_F(OpeningTest, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOw
         Walk(R"(
             enter
             see "grey bit where the moon was" 600
-            see "Thanks for playing" 120
+            play 3000 "Thanks for playing"
         )");
         transcripts.push_back(SplitByChapter(data, LAST_CHAPTER));
     }
