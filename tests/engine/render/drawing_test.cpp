@@ -182,6 +182,17 @@ TEST_F(DrawingTest, NothingIsPaintedForAChangeThatCannotBeSeen) {
     EXPECT_FALSE(renderer.Draw());
     curtain.SetAlpha(0.5f);
     EXPECT_TRUE(renderer.Draw());
+
+    // Lit, only the light that falls on it counts, not the lights themselves.
+    curtain.shading = Shading::LIT;
+    Light& lamp = NewObject().Add<Light>(LightSettings{.range = 20, .intensity = 3, .color = GREEN});
+    EXPECT_TRUE(renderer.Draw());
+    Light& dark = NewObject().Add<Light>(LightSettings{.range = 20, .intensity = 3, .color = BLACK});
+    EXPECT_FALSE(renderer.Draw());
+    dark.GetObject().SetLocalPosition({5, 3});
+    EXPECT_FALSE(renderer.Draw());
+    lamp.GetObject().SetLocalPosition({5, 3});
+    EXPECT_TRUE(renderer.Draw());
 }
 
 class RepaintTest : public DrawingTest {
@@ -228,6 +239,9 @@ TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) 
         }
         if (frame % 3 == 0) {
             lamp.SetLocalPosition(Anywhere());
+        } else {
+            // A step smaller than a cell of the light changes only some of the cells that it reaches.
+            lamp.SetLocalPosition(lamp.LocalPosition() + Vec2(0.4f, -0.3f));
         }
         effects[0]->SetEnabled(frame / 10 % 2 == 1);
         effects[1]->SetEnabled(frame >= 20 && frame < 36);

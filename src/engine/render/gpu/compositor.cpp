@@ -1,5 +1,6 @@
 #include "engine/render/gpu/compositor.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -47,9 +48,6 @@ bool Compositor::Paint(const Frame& frame) {
     for (const std::unique_ptr<Stage>& stage : stages) {
         const std::vector<PixelBox> damage = stage->tiles.Damage();
         changed = !damage.empty();
-        if (changed && anyLit) {
-            lightMap.Paint(frame, buffer);
-        }
         for (const PixelBox& box : damage) {
             PaintBox(*stage, box, source);
         }
@@ -97,8 +95,10 @@ void Compositor::Plan(const Frame& frame) {
         stage->tiles.Begin();
         stage->layers.clear();
     }
-    anyLit = false;
-    lightMap.Plan(frame);
+    const auto isLit = [](const Quad& quad) { return quad.shading == Shading::LIT; };
+    if (std::ranges::any_of(frame.scene.Quads(), isLit) || std::ranges::any_of(frame.overlay.Quads(), isLit)) {
+        lightMap.Plan(frame, buffer);
+    }
     for (const Quad& quad : frame.scene.Quads()) {
         AddLayer(*stages.front(), quad);
     }
@@ -112,7 +112,6 @@ void Compositor::Plan(const Frame& frame) {
 
 void Compositor::AddLayer(Stage& stage, const Quad& quad) {
     const bool lit = quad.shading == Shading::LIT;
-    anyLit = anyLit || lit;
     stage.layers.push_back(&quad);
     stage.tiles.Add(quad.box, LookOf(quad), quad.covers, lit ? &lightMap.Tiles() : nullptr);
 }

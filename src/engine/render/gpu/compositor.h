@@ -42,7 +42,6 @@ private:
     LightMap lightMap;
     Painter painter;
     std::vector<std::unique_ptr<Stage>> stages;
-    bool anyLit = false;
     std::size_t stageCountShown = 0;
     std::vector<PixelBox> unshown;
 };

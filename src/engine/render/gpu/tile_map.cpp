@@ -90,6 +90,13 @@ void TileMap::Add(const PixelBox& box, Signature look, bool covers, const TileMa
     }
 }
 
+void TileMap::AddEach(std::span<const Signature> lookOfEach) {
+    ++layerCount;
+    for (std::size_t index = 0; index < looks.size(); ++index) {
+        looks[index].Add(lookOfEach[index]);
+    }
+}
+
 Signature TileMap::Whole() const {
     Signature whole;
     for (const Signature& look : looks) {

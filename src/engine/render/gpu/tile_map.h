@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     /// Adds the next layer, counting from 0. A layer whose pixels also depend on the same pixels of another
     /// picture names that picture's map as `source`.
     void Add(const PixelBox& box, Signature look, bool covers, const TileMap* source = nullptr);
+    /// Adds the next layer over the whole screen, with a look of its own in each square, row by row from the bottom
+    /// left. It hides nothing.
+    void AddEach(std::span<const Signature> lookOfEach);
 
     /// The signature of the whole frame.
     Signature Whole() const;
@@ -58,10 +62,12 @@ public:
     /// The parts of `box` in whose squares no later layer hides `layer`. They do not overlap.
     std::vector<PixelBox> Exposed(int layer, const PixelBox& box) const;
 
-private:
+    int Columns() const { return columns; }
+    int Rows() const { return rows; }
     PixelBox PixelsOf(int column, int row) const;
     std::size_t IndexOf(int column, int row) const { return static_cast<std::size_t>(row) * columns + column; }
 
+private:
     PixelBox screen;
     int columns;
     int rows;
