@@ -203,7 +203,9 @@ protected:
 
     static void Disturb(SpriteRenderer& renderer) {
         renderer.GetObject().SetLocalPosition(Anywhere());
-        renderer.GetObject().SetScale(Vec2(Random::Range(1.0f, 25.0f)));
+        // A whole scale, as pixel art has, keeps a sprite that only moved with the world from being painted again.
+        const float scale = Random::Range(1.0f, 25.0f);
+        renderer.GetObject().SetScale(Vec2(Random::Range(0, 2) == 0 ? std::round(scale) : scale));
         renderer.GetObject().SetRotation(Random::Range(0, 3) == 0 ? Random::Range(0.0f, 360.0f) : 0);
         renderer.SetAlpha(Random::Range(0, 2) == 0 ? 1 : 0.5f);
         renderer.shading = static_cast<Shading>(Random::Range(0, 3));
@@ -233,7 +235,7 @@ TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) 
     Texture window(Screen::Width(), Screen::Height());
     constexpr std::size_t PIXEL_BYTES = 4;
     const std::size_t ROW_BYTES = PIXEL_BYTES * Screen::Width();
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         for (int changes = frame % 7; changes > 0; --changes) {
             Disturb(*sprites[Random::Range(0, 30)]);
         }
@@ -242,6 +244,11 @@ TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) 
         } else {
             // A step smaller than a cell of the light changes only some of the cells that it reaches.
             lamp.SetLocalPosition(lamp.LocalPosition() + Vec2(0.4f, -0.3f));
+        }
+        if (frame % 4 == 1) {
+            // The world moves on the screen, often by less than a square, and at times alone.
+            camera.SetLocalPosition(camera.LocalPosition() +
+                                    Vec2(Random::Range(-40.0f, 40.0f), Random::Range(-9.0f, 9.0f)));
         }
         effects[0]->SetEnabled(frame / 10 % 2 == 1);
         effects[1]->SetEnabled(frame >= 20 && frame < 36);

@@ -35,6 +35,7 @@ private:
     void AddLayer(Stage& stage, const Quad& quad);
     void AddEffect(Stage& stage, const FrameEffect& effect, const Stage& source);
     void PaintBox(const Stage& stage, const PixelBox& damage, const Stage* source);
+    void Move(Stage& stage);
     void NoteChanges(const std::vector<PixelBox>& boxes);
 
     PixelBox screen;
@@ -43,6 +44,8 @@ private:
     Painter painter;
     std::vector<std::unique_ptr<Stage>> stages;
     std::size_t stageCountShown = 0;
+    /// Where the world's origin lies on the screen.
+    glm::ivec2 anchor{0};
     std::vector<PixelBox> unshown;
 };
 

@@ -58,7 +58,8 @@ LightMap::LightMap(int screenWidth, int screenHeight)
     : screen{0, 0, screenWidth, screenHeight}, tiles(screenWidth, screenHeight),
       squareLooks(tiles.IndexOf(0, tiles.Rows())) {}
 
-void LightMap::Plan(const Frame& frame, QuadBuffer& buffer) {
+void LightMap::Plan(const Frame& frame, glm::ivec2 anchor, QuadBuffer& buffer) {
+    tiles.Begin(anchor);
     Signature planned = Signature().Add(frame.lightGrid).Add(frame.ambientLight);
     for (const FrameLight& light : frame.lights) {
         planned.Add(light);
@@ -77,9 +78,11 @@ void LightMap::Plan(const Frame& frame, QuadBuffer& buffer) {
         for (const PixelBox& cells : changed) {
             ReadBack(cells);
         }
-        NoteLooks(isSameGrid ? changed : std::vector<PixelBox>{});
+        NoteLooks(isSameGrid && anchor == lookedAnchor ? changed : std::vector<PixelBox>{}, anchor);
+    } else if (anchor != lookedAnchor) {
+        NoteLooks({}, anchor);
     }
-    tiles.Begin();
+    lookedAnchor = anchor;
     tiles.AddEach(squareLooks);
 }
 
@@ -133,11 +136,22 @@ PixelBox LightMap::CellsSampledBy(const PixelBox& box) const {
 }
 
 /// Looks again at the squares that take light from the `changed` cells, or at all of them if none are given.
-void LightMap::NoteLooks(const std::vector<PixelBox>& changed) {
+void LightMap::NoteLooks(const std::vector<PixelBox>& changed, glm::ivec2 anchor) {
     constexpr int CHANNELS = 4;
+    const LightGrid& grid = paintedGrid;
+    // Cells keep to the world, so the light of a square can be compared with that of the square that showed the same
+    // part of the world before; but where cells are not whole pixels, the lookup may round either way.
+    const bool isWhole = grid.cellSize == std::floor(grid.cellSize);
+    const glm::ivec2 firstCell(grid.firstCell);
     const auto noteSquare = [&](int column, int row) {
         const PixelBox cells = CellsSampledBy(tiles.PixelsOf(column, row));
-        Signature look = Signature().Add(paintedGrid);
+        Signature look =
+            Signature().Add(grid.cellSize).Add(grid.origin - grid.firstCell * grid.cellSize - Vec2(anchor));
+        look.Add(PixelBox{cells.left + firstCell.x, cells.bottom + firstCell.y, cells.right + firstCell.x,
+                          cells.top + firstCell.y});
+        if (!isWhole) {
+            look.Add(grid.origin);
+        }
         for (int y = cells.bottom; y < cells.top; ++y) {
             const std::uint8_t* from =
                 texels.data() + (static_cast<std::size_t>(y) * target->Width() + cells.left) * CHANNELS;
@@ -154,9 +168,11 @@ void LightMap::NoteLooks(const std::vector<PixelBox>& changed) {
         if (within.IsEmpty()) {
             return;
         }
-        for (int row = within.bottom / TileMap::TILE_SIZE; row * TileMap::TILE_SIZE < within.top; ++row) {
-            for (int column = within.left / TileMap::TILE_SIZE; column * TileMap::TILE_SIZE < within.right; ++column) {
-                noteSquare(column, row);
+        for (int row = 0; row < tiles.Rows(); ++row) {
+            for (int column = 0; column < tiles.Columns(); ++column) {
+                if (!Intersection(tiles.PixelsOf(column, row), within).IsEmpty()) {
+                    noteSquare(column, row);
+                }
             }
         }
     };
@@ -164,7 +180,6 @@ void LightMap::NoteLooks(const std::vector<PixelBox>& changed) {
         noteSquaresOver(screen);
         return;
     }
-    const LightGrid& grid = paintedGrid;
     for (const PixelBox& cells : changed) {
         // A cell more on each side, for the squares whose sampled cells reach one cell beyond their pixels.
         const Vec2 low = grid.origin + Vec2(cells.left - 2, cells.bottom - 2) * grid.cellSize;

@@ -23,7 +23,8 @@ public:
 
     /// Brings the picture up to date with the frame's lights, and notes what it now holds for each part of the
     /// screen: a part whose light comes out the same as before keeps its look, however the lights moved.
-    void Plan(const Frame& frame, QuadBuffer& buffer);
+    /// The squares keep to `anchor`, as the compositor's do.
+    void Plan(const Frame& frame, glm::ivec2 anchor, QuadBuffer& buffer);
     const TileMap& Tiles() const { return tiles; }
 
     const GlTexture& Picture() const { return target->Picture(); }
@@ -44,7 +45,7 @@ private:
     void ReadBack(const PixelBox& cells);
     /// The cells that the pixels of `box` take their light from, and a cell more round them.
     PixelBox CellsSampledBy(const PixelBox& box) const;
-    void NoteLooks(const std::vector<PixelBox>& changed);
+    void NoteLooks(const std::vector<PixelBox>& changed, glm::ivec2 anchor);
 
     PixelBox screen;
     TileMap tiles;
@@ -56,8 +57,9 @@ private:
     std::optional<RenderTarget> target;
     /// A copy of the picture's texels, RGBA, row by row from the bottom.
     std::vector<std::uint8_t> texels;
-    /// For each square of `tiles`, the look of the light that falls on it.
+    /// For each square of `tiles`, the look of the light that falls on it, as seen from the anchor it was noted for.
     std::vector<Signature> squareLooks;
+    std::optional<glm::ivec2> lookedAnchor;
     std::optional<Program> program;
     Vec4 mapping{0};
 };
