@@ -213,6 +213,23 @@ protected:
     }
 };
 
+/// The picture moved by whole pixels, y up, with nothing where nothing was.
+Texture Moved(const Texture& picture, glm::ivec2 by) {
+    constexpr std::size_t PIXEL_BYTES = 4;
+    Texture moved(picture.Width(), picture.Height());
+    for (int line = 0; line < picture.Height(); ++line) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const int fromX = x - by.x;
+            const int fromLine = line + by.y;
+            if (fromX >= 0 && fromX < picture.Width() && fromLine >= 0 && fromLine < picture.Height()) {
+                const std::size_t from = (static_cast<std::size_t>(fromLine) * picture.Width() + fromX) * PIXEL_BYTES;
+                moved.Write({x, line, 1, 1}, picture.Pixels().subspan(from, PIXEL_BYTES));
+            }
+        }
+    }
+    return moved;
+}
+
 TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) {
     Object& camera = NewObject().Add<Camera>(CameraSettings{.ambient = {0.2f, 0.2f, 0.2f}}).GetObject();
     const std::array<Component*, 2> effects{&camera.Add<ShaderEffect>("Turn", false),
@@ -260,7 +277,9 @@ TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) 
 
         // A window that is given only the changes must show the same.
         shown.Paint(Renderer::Current().Gather());
-        for (const PixelBox& box : shown.TakeChanges()) {
+        const PictureChanges changes = shown.TakeChanges();
+        window = Moved(window, changes.moved);
+        for (const PixelBox& box : changes.boxes) {
             for (int row = box.bottom; row < box.top; ++row) {
                 const int line = repainted.Height() - 1 - row;
                 const auto from =

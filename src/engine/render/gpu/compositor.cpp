@@ -95,10 +95,8 @@ bool Compositor::Paint(const Frame& frame) {
         if (moves && std::accumulate(damage.begin(), damage.end(), 0, area) < screen.Width() * screen.Height()) {
             Move(*stage);
         }
-        if (moves) {
-            if (stage == stages.back()) {
-                NoteChanges({screen});
-            }
+        if (moves && stage == stages.back()) {
+            NoteMove(stage->tiles.Moved());
         }
         changed = moves || !damage.empty();
         for (const PixelBox& box : damage) {
@@ -120,19 +118,29 @@ bool Compositor::Paint(const Frame& frame) {
     return changed;
 }
 
-std::vector<PixelBox> Compositor::TakeChanges() {
+PictureChanges Compositor::TakeChanges() {
     return std::exchange(unshown, {});
 }
 
 void Compositor::NoteChanges(const std::vector<PixelBox>& boxes) {
-    unshown.insert(unshown.end(), boxes.begin(), boxes.end());
-    if (unshown.size() > MOST_CHANGES_KEPT) {
+    std::vector<PixelBox>& noted = unshown.boxes;
+    noted.insert(noted.end(), boxes.begin(), boxes.end());
+    if (noted.size() > MOST_CHANGES_KEPT) {
         PixelBox all;
-        for (const PixelBox& box : unshown) {
+        for (const PixelBox& box : noted) {
             all = Union(all, box);
         }
-        unshown.assign(1, all);
+        noted.assign(1, all);
     }
+}
+
+/// The changes not yet taken move with the picture.
+void Compositor::NoteMove(glm::ivec2 by) {
+    unshown.moved += by;
+    for (PixelBox& box : unshown.boxes) {
+        box = Intersection(screen, {box.left + by.x, box.bottom + by.y, box.right + by.x, box.top + by.y});
+    }
+    std::erase_if(unshown.boxes, [](const PixelBox& box) { return box.IsEmpty(); });
 }
 
 const RenderTarget& Compositor::Picture() const {

@@ -22,8 +22,8 @@ public:
     bool Paint(const Frame& frame);
     /// The picture last painted.
     const RenderTarget& Picture() const;
-    /// The parts of the picture that have changed since this was last asked. They may overlap.
-    std::vector<PixelBox> TakeChanges();
+    /// How the picture has changed since this was last asked.
+    PictureChanges TakeChanges();
 
 private:
     struct Stage;
@@ -37,6 +37,7 @@ private:
     void PaintBox(const Stage& stage, const PixelBox& damage, const Stage* source);
     void Move(Stage& stage);
     void NoteChanges(const std::vector<PixelBox>& boxes);
+    void NoteMove(glm::ivec2 by);
 
     PixelBox screen;
     QuadBuffer buffer;
@@ -46,7 +47,7 @@ private:
     std::size_t stageCountShown = 0;
     /// Where the world's origin lies on the screen.
     glm::ivec2 anchor{0};
-    std::vector<PixelBox> unshown;
+    PictureChanges unshown;
 };
 
 } // namespace veyla
