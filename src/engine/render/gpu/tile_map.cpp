@@ -88,10 +88,13 @@ void TileMap::Add(const PixelBox& box, Signature look, bool covers, const TileMa
     const int layer = layerCount++;
     const PixelBox tiles = TilesUnder(Intersection(box, screen));
     for (int row = tiles.bottom; row < tiles.top; ++row) {
+        const bool isEdgeRow = row == tiles.bottom || row == tiles.top - 1;
         for (int column = tiles.left; column < tiles.right; ++column) {
             const std::size_t index = IndexOf(column, row);
-            const PixelBox tile = PixelsOf(column, row);
-            const PixelBox part = Intersection(tile, box);
+            // Only the squares along the edges can be cut by the box.
+            const bool isEdge = isEdgeRow || column == tiles.left || column == tiles.right - 1;
+            const PixelBox tile = isEdge ? PixelsOf(column, row) : PixelBox();
+            const PixelBox part = isEdge ? Intersection(tile, box) : tile;
             if (covers && part == tile) {
                 looks[index] = bareLooks[index];
                 firstShown[index] = layer;
