@@ -128,7 +128,7 @@ TEST_F(SetPiecesTest, TheWallOfTheChapterIsFoundFallenWhenTheGameWasLeftAsItFell
         answer "Don't answer"
         answer "Keep still"
         answer "Stop there"
-        answer "Follow the feathers"
+        answer "The feathers"
         scene 17 120
         play 9
         scene 12 60
@@ -138,7 +138,7 @@ TEST_F(SetPiecesTest, TheWallOfTheChapterIsFoundFallenWhenTheGameWasLeftAsItFell
     Relaunch(60);
     Walk(R"(
         enter
-        answer "Same as the marks" 120
+        answer "Like the marks" 120
         answer "Believe her"
         tap @CloseDescription 120
         scene 12 120
