@@ -38,6 +38,7 @@ const std::map<std::string, int> TROPHY_COUNTS{{"ENDINGS", platform::TrophyContr
                                                {"ROOMS", platform::TrophyController::TOTAL_ROOMS},
                                                {"OBJECTS", platform::TrophyController::TOTAL_OBJECTS}};
 const Names DRAWS{"randomize", "NaturalRandomize"};
+const std::string CHINESE = "zh";
 const Texts LANGUAGES{"en", "ja", "es", "ca", "pt", "ko", "ru", "zh", "fr", "de", "zh-tw", "it"};
 
 /// What is known on one way through a script.
@@ -169,6 +170,8 @@ private:
     void CheckText(const std::string& term) {
         for (const std::string& language : LANGUAGES) {
             const std::string& translation = Terms::Translate(term, language);
+            // The edition is Chinese: every text it shows has its Chinese, while the other languages may fall back.
+            Expect(language != CHINESE || !translation.empty(), "its Chinese");
             const std::string& text = translation.empty() ? term : translation;
             Expect(text.find("###") == text.npos && text.find_first_of("\r\n") == text.npos, "one line without ###");
             Expect(std::ranges::count(text, '$') <= 1, "one variable at most");
@@ -388,6 +391,7 @@ TEST_F(ShippedScriptsTest, TheCheckFindsBrokenRules) {
         {"@do PlaySound Commands kazoo", "the file Sound/Effects/kazoo.ogg"},
         {"@option E_0 a&b\nHello", "options last"},
         {"@if $x\n@do ChangeChapter Flow Chapter2 E_0\n@end", "a chapter change"},
+        {"A line that nobody has translated yet.", "its Chinese"},
     };
     for (const auto& [statements, problem] : cases) {
         Script("Chapter1", fmt::format("== E_0\n{}", statements));
