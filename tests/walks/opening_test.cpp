@@ -1,9 +1,20 @@
+#include "engine/resources/file_system.h"
 #include "story/saves/files/save_file_names.h"
 #include "story/saves/player_prefs_utils.h"
 #include "support/game_test.h"
+#include "support/temp_folder.h"
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,13 +45,15 @@ std::vector<std::string> TranscriptIds(const std::string& transcript) {
 }
 
 /// Each chapter's lines are those that its transcript, kept as the chapter ended, adds to the one before.
-ChapterLines SplitByChapter(const TempFolder& data, int lastChapter) {
+ChapterLines SplitByChapter(const std::string& data, int lastChapter) {
     ChapterLines chapters;
     std::size_t before = 0;
     for (int chapter = 1; chapter <= lastChapter; ++chapter) {
         const std::string file =
             chapter < lastChapter ? story::save_files::BaselineTranscript(chapter) : story::save_files::TRANSCRIPT;
-        const std::vector<std::string> ids = TranscriptIds(data.Read(file).value_or(""));
+        std::string transcript;
+        FileSystem::Disk().Read(data + "/" + std::string(file), transcript);
+        const std::vector<std::string> ids = TranscriptIds(transcript);
         chapters[chapter].assign(ids.begin() + static_cast<std::ptrdiff_t>(std::min(before, ids.size())), ids.end());
         before = ids.size();
     }
@@ -64,6 +77,83 @@ double SharedShare(const std::vector<std::string>& lines, const std::vector<std:
         shared += count;
     return lines.empty() ? 1 : static_cast<double>(shared) / static_cast<double>(lines.size());
 }
+
+/// One life of a player: the steps, and the time the program is started at.
+struct Walks {
+    const char* steps;
+    const char* now;
+};
+
+/// A player of the real program, on a data folder of its own, answering by its seed.
+class Player {
+public:
+    explicit Player(int seed) : seed(seed) { std::filesystem::create_directories(folder.PathOf("data")); }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    /// The player's data folder.
+    std::string Data() const { return folder.PathOf("data"); }
+
+    /// Starts the program on those steps, beside the other players.
+    void Start(const Walks& life) {
+        ++lives;
+        const std::string walk = folder.PathOf(fmt::format("life{}.walk", lives));
+        folder.Write(fmt::format("life{}.walk", lives), life.steps);
+        log = folder.PathOf(fmt::format("life{}.log", lives));
+        std::vector<std::string> command{VEYLA_WALK,           "--data-dir", Data(),   "--seed",
+                                         std::to_string(seed), "--now",      life.now, walk};
+        std::vector<char*> arguments;
+        for (std::string& word : command)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        // In English and at UTC, whatever the machine's own language, as the walks play.
+        std::vector<std::string> variables{"LANG=en_US.UTF-8", "TZ=UTC"};
+        const auto isReplaced = [](std::string_view variable) {
+            return std::ranges::any_of(std::array{"LANG=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "TZ="},
+                                       [&](const char* name) { return variable.starts_with(name); });
+        };
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            if (!isReplaced(*variable))
+                variables.emplace_back(*variable);
+        std::vector<char*> environment;
+        for (std::string& variable : variables)
+            environment.push_back(variable.data());
+        environment.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRWXU);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        const int failure = posix_spawn(&child, VEYLA_WALK, &actions, nullptr, arguments.data(), environment.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (failure != 0) {
+            ADD_FAILURE() << "cannot run " << VEYLA_WALK << ": " << std::generic_category().message(failure);
+            child = 0;
+        }
+    }
+
+    /// Waits for the program to end, and fails unless its walk did and nothing was logged as an error.
+    void Finish() {
+        if (child == 0)
+            return;
+        int status = 0;
+        const bool ended = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        child = 0;
+        std::string printed;
+        FileSystem::Disk().Read(log, printed);
+        EXPECT_TRUE(ended) << "seed " << seed << ", life " << lives << ":\n" << printed;
+        EXPECT_THAT(printed, testing::Not(testing::ContainsRegex("(^|\n)\\[error\\]")))
+            << "seed " << seed << ", life " << lives;
+    }
+
+private:
+    int seed;
+    TempFolder folder;
+    int lives = 0;
+    std::string log;
+    pid_t child = 0;
+};
 
 /// These play the game's own story.
 class OpeningTest : public GameTest {
@@ -190,34 +280,46 @@ TEST_F(OpeningTest, AfterHerNightTheNextChapterBeginsWithHerMorning) {
 
 /// Five players who answer at random, each from an empty data folder, go to bed with her at the end of Chapter 4,
 /// come back in the morning, play it through and reach the thanks screen. What they read is their own: of each chapter
-/// that the table names, the lines that all five transcripts have are at most half of each transcript.
-TEST_F(OpeningTest, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOwnChapters) {
+/// that the table names, the lines that all five transcripts have are at most half of each transcript. The five play
+/// side by side, each in a program of its own, as the walks do.
+TEST(OpeningChoices, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOwnChapters) {
     constexpr int PLAYERS = 5;
     constexpr int LAST_CHAPTER = 5;
     constexpr int MEASURED_CHAPTERS[] = {1, 2, 3, 4, 5};
     constexpr double MOST_SHARED = 0.5;
-    const app::Options fresh = options;
-    std::vector<ChapterLines> transcripts;
-    for (int seed = 1; seed <= PLAYERS; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        StartAfresh(seed);
-        options.now = fresh.now;
-        Walk(R"(
-            enter
-            play 12000 "Tell me lots of people have those."
-            play 120 "CONTINUE"
-            tap "CONTINUE"
-            see "Ask after me in the morning" 120
-            scene 12 120
-        )");
-        Relaunch(NIGHT_AWAY);
-        Walk(R"(
-            enter
-            see "grey bit where the moon was" 600
-            play 3000 "Thanks for playing"
-        )");
-        transcripts.push_back(SplitByChapter(data, LAST_CHAPTER));
+    const char* const EVENING = "2030-01-02T10:00:00Z";
+    const char* const MORNING = "2030-01-02T18:00:00Z";
+    static_assert(NIGHT_AWAY == 8 * HOUR, "the morning is the evening and the night away");
+    const Walks nights{.steps = R"(
+        enter
+        play 12000 "Tell me lots of people have those."
+        play 120 "CONTINUE"
+        tap "CONTINUE"
+        see "Ask after me in the morning" 120
+        scene 12 120
+    )",
+                       .now = EVENING};
+    const Walks mornings{.steps = R"(
+        enter
+        see "grey bit where the moon was" 600
+        play 3000 "Thanks for playing"
+    )",
+                         .now = MORNING};
+    std::vector<std::unique_ptr<Player>> players;
+    for (int seed = 1; seed <= PLAYERS; ++seed)
+        players.push_back(std::make_unique<Player>(seed));
+    for (const Walks* life : {&nights, &mornings}) {
+        for (auto& player : players)
+            player->Start(*life);
+        for (auto& player : players)
+            player->Finish();
     }
+    if (testing::Test::HasFailure())
+        return;
+
+    std::vector<ChapterLines> transcripts;
+    for (const auto& player : players)
+        transcripts.push_back(SplitByChapter(player->Data(), LAST_CHAPTER));
     for (const int chapter : MEASURED_CHAPTERS) {
         for (int player = 0; player < PLAYERS; ++player) {
             std::vector<std::vector<std::string>> others;

@@ -38,7 +38,9 @@ bool IsWaiting(const char* button) {
     return sighting.reach == Sighting::Reach::OPEN && sighting.opacity > 0;
 }
 
-void RestartIfDead(Walker& walker) {
+/// A chapter's scenes set the seed again when they load, so a restarted chapter would be answered as before and end in
+/// the same death. Each restart draws a few more numbers first, so that the next try takes other answers.
+void RestartIfDead(Walker& walker, int& restarts) {
     constexpr const char* RESTART_BUTTON = "Items/ContinueButton";
     if (!IsFadedIn() || !IsWaiting(RESTART_BUTTON))
         return;
@@ -49,6 +51,9 @@ void RestartIfDead(Walker& walker) {
     walker.Require([] { return Scenes::ActiveIndex() == Constants::INTRO_VIEW; }, Walker::PATIENCE_SECONDS,
                    "the chapter has not restarted");
     Enter(walker);
+    ++restarts;
+    for (int drawn = 0; drawn < restarts; ++drawn)
+        Random::Value();
 }
 
 bool TapWayOn(Walker& walker) {
@@ -99,10 +104,11 @@ void Play(Walker& walker, Arguments& arguments) {
     const auto hasArrived = [&] { return text && Sees(*text); };
 
     const double end = Clock::UnscaledTime() + seconds;
+    int restarts = 0;
     while (Clock::UnscaledTime() < end && !walker.HasQuit() && !hasArrived()) {
         // A text that is still to come cannot lie beyond a death.
         if (text)
-            RestartIfDead(walker);
+            RestartIfDead(walker, restarts);
         TakeTurn(walker);
         if (!hasArrived())
             walker.Wait(GLANCE_SECONDS);
