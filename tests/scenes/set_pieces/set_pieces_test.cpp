@@ -127,6 +127,7 @@ TEST_F(SetPiecesTest, TheWallOfTheChapterIsFoundFallenWhenTheGameWasLeftAsItFell
         answer "Keep talking"
         answer "Don't answer"
         answer "Keep still"
+        answer "Watch what?"
         answer "Stop there"
         answer "The feathers"
         scene 17 120
