@@ -1,8 +1,10 @@
 #include "app/game.h"
+#include "engine/render/renderer.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
 #include "walk/walker.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -100,6 +102,39 @@ void InBothSizes(benchmark::internal::Benchmark* run) {
     run->Args({1280, 720})->Args({1920, 1080})->Iterations(1)->Repetitions(3)->ReportAggregatesOnly();
     run->UseRealTime()->Unit(benchmark::kSecond);
 }
+
+/// From nothing to the game's first picture in a real window, as the player starts it: the game made, the window
+/// opened, the first frame stepped, drawn and shown. Loading the graphics driver is part of it, so it means something
+/// only as the first to open a window in the process: run each size alone, `--benchmark_filter=FirstPicture/1280`.
+void FirstPicture(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") || SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(std::getenv("DISPLAY") ? "must run alone" : "needs a display");
+        return;
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("veyla-bench-first-{}", getpid());
+    double seconds = 0;
+    for ([[maybe_unused]] auto run : state) {
+        std::filesystem::remove_all(folder);
+        const auto start = std::chrono::steady_clock::now();
+        Game game({.dataDir = folder / "data",
+                   .width = static_cast<int>(state.range(0)),
+                   .height = static_cast<int>(state.range(1)),
+                   .seed = 1,
+                   .systemLanguage = "en",
+                   .now = std::chrono::system_clock::now()});
+        Renderer::Current().OpenWindow({.title = "Veyla"});
+        game.GetEngine().Step();
+        Renderer::Current().Draw();
+        Renderer::Current().Present(true);
+        glFinish();
+        seconds = RealSeconds(std::chrono::steady_clock::now() - start).count();
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["first_picture_s"] = seconds;
+}
+
+BENCHMARK(FirstPicture)->Args({1280, 720})->Args({1920, 1080})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 BENCHMARK_CAPTURE(SitInWindow, StartMenu, VERIFY_AND_WAIT, nullptr)->Apply(InBothSizes);
 BENCHMARK_CAPTURE(SitInWindow, ChatWaiting, "enter\nsee \"I'm real\"\nwait 2", nullptr)->Apply(InBothSizes);

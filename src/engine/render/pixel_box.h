@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace veyla {
 
@@ -46,5 +47,12 @@ inline PixelBox BoxAround(const std::array<Vec2, 4>& corners, const PixelBox& li
     const auto& [a, b, c, d] = corners;
     return BoxAround(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)), limits);
 }
+
+/// How a picture differs from one shown before: all of it moved by `moved`, and then the `boxes` changed, among them
+/// what came in at the edges. They may overlap.
+struct PictureChanges {
+    glm::ivec2 moved{0};
+    std::vector<PixelBox> boxes;
+};
 
 } // namespace veyla

@@ -76,6 +76,7 @@ const Frame& Renderer::Gather() {
     frame->scene.Reset(Screen::Width(), Screen::Height());
     frame->overlay.Reset(Screen::Width(), Screen::Height());
     frame->scene.AddFill({Vec2(0), Screen::Size()}, {camera ? camera->background.WithAlpha(1) : BLACK});
+    frame->worldOrigin = Camera::View().origin;
     GatherDrawables();
     GatherLights(camera);
     GatherEffects(camera);

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace veyla {
@@ -104,6 +106,33 @@ void CopyPixels(const PixelBox& part, const SDL_Surface& surface, std::vector<st
     }
 }
 
+/// Moves the window's pixels as the picture has moved, y up; what moves in is left to be copied.
+void MovePixels(const SDL_Surface& surface, glm::ivec2 by) {
+    constexpr int PIXEL_BYTES = 4;
+    // The window's rows run from the top down.
+    const int down = -by.y;
+    const int width = surface.w - std::abs(by.x);
+    if (width <= 0 || std::abs(down) >= surface.h) {
+        return;
+    }
+    const auto row = [&](int y) {
+        return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    };
+    const auto move = [&](int y) {
+        std::memmove(row(y + down) + std::max(by.x, 0) * PIXEL_BYTES, row(y) + std::max(-by.x, 0) * PIXEL_BYTES,
+                     static_cast<std::size_t>(width) * PIXEL_BYTES);
+    };
+    if (down > 0) {
+        for (int y = surface.h - 1 - down; y >= 0; --y) {
+            move(y);
+        }
+    } else {
+        for (int y = -down; y < surface.h; ++y) {
+            move(y);
+        }
+    }
+}
+
 } // namespace
 
 PixelBox Letterbox(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight) {
@@ -164,7 +193,7 @@ void Window::Close() {
     }
 }
 
-void Window::Present(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole) {
+void Window::Present(const RenderTarget& picture, const PictureChanges& changes, bool whole) {
     PixelBox window;
     SDL_GL_GetDrawableSize(this->window, &window.right, &window.top);
     const PixelBox box = Letterbox(picture.Width(), picture.Height(), window.right, window.top);
@@ -179,7 +208,7 @@ void Window::Present(const RenderTarget& picture, const std::vector<PixelBox>& c
     // window just as it does when all is copied.
     const int scale = box.Width() / picture.Width();
     const bool scalesWhole = box.Width() == scale * picture.Width() && box.Height() == scale * picture.Height();
-    if (whole || !scalesWhole || window != shownWindow || !KeepsPicture()) {
+    if (whole || changes.moved != glm::ivec2(0) || !scalesWhole || window != shownWindow || !KeepsPicture()) {
         if (box != window) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -189,7 +218,7 @@ void Window::Present(const RenderTarget& picture, const std::vector<PixelBox>& c
                           GL_COLOR_BUFFER_BIT, filter);
         shownWindow = window;
     } else {
-        for (const PixelBox& part : changes) {
+        for (const PixelBox& part : changes.boxes) {
             glBlitFramebuffer(part.left, part.bottom, part.right, part.top, box.left + part.left * scale,
                               box.bottom + part.bottom * scale, box.left + part.right * scale,
                               box.bottom + part.top * scale, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -199,7 +228,7 @@ void Window::Present(const RenderTarget& picture, const std::vector<PixelBox>& c
     shownSurface = nullptr;
 }
 
-bool Window::ShowPixels(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole) {
+bool Window::ShowPixels(const RenderTarget& picture, const PictureChanges& changes, bool whole) {
     constexpr int PIXEL_BYTES = 4;
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || surface->format->BytesPerPixel != PIXEL_BYTES || surface->w != picture.Width() ||
@@ -207,15 +236,24 @@ bool Window::ShowPixels(const RenderTarget& picture, const std::vector<PixelBox>
         return false;
     }
     // A surface made anew, for a new size or after the window was last shown through GL, holds nothing yet.
-    const std::vector<PixelBox> parts = whole || surface != std::exchange(shownSurface, surface)
-                                            ? std::vector{PixelBox{0, 0, surface->w, surface->h}}
-                                            : changes;
+    const PixelBox all{0, 0, surface->w, surface->h};
+    const bool isAnew = whole || surface != std::exchange(shownSurface, surface);
+    const std::vector<PixelBox> parts = isAnew ? std::vector{all} : changes.boxes;
     shownWindow = {};
-    picture.BindForReading();
+    const bool moves = !isAnew && changes.moved != glm::ivec2(0);
+    if (moves) {
+        MovePixels(*surface, changes.moved);
+    }
     std::vector<SDL_Rect> rectangles;
+    if (moves) {
+        rectangles.push_back({0, 0, surface->w, surface->h});
+    }
+    picture.BindForReading();
     for (const PixelBox& part : parts) {
         CopyPixels(part, *surface, readPixels);
-        rectangles.push_back({part.left, surface->h - part.top, part.Width(), part.Height()});
+        if (!moves) {
+            rectangles.push_back({part.left, surface->h - part.top, part.Width(), part.Height()});
+        }
     }
     if (!rectangles.empty()) {
         SDL_UpdateWindowSurfaceRects(window, rectangles.data(), static_cast<int>(rectangles.size()));

@@ -33,9 +33,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Shows the picture, letterboxed. Where the window keeps what it showed last, only `changes`, the parts of the
-    /// picture that differ from that, are copied, unless `whole` asks for all.
-    void Present(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole);
+    /// Shows the picture, letterboxed. Where the window keeps what it showed last, only `changes` are made to that,
+    /// unless `whole` asks for all.
+    void Present(const RenderTarget& picture, const PictureChanges& changes, bool whole);
 
     SDL_Window* Native() const { return window; }
 
@@ -43,7 +43,7 @@ private:
     void Open();
     void Close();
     /// Says whether it could show the picture as the window's own pixels.
-    bool ShowPixels(const RenderTarget& picture, const std::vector<PixelBox>& changes, bool whole);
+    bool ShowPixels(const RenderTarget& picture, const PictureChanges& changes, bool whole);
 
     WindowSettings settings;
     SDL_Window* window = nullptr;

@@ -182,6 +182,17 @@ TEST_F(DrawingTest, NothingIsPaintedForAChangeThatCannotBeSeen) {
     EXPECT_FALSE(renderer.Draw());
     curtain.SetAlpha(0.5f);
     EXPECT_TRUE(renderer.Draw());
+
+    // Lit, only the light that falls on it counts, not the lights themselves.
+    curtain.shading = Shading::LIT;
+    Light& lamp = NewObject().Add<Light>(LightSettings{.range = 20, .intensity = 3, .color = GREEN});
+    EXPECT_TRUE(renderer.Draw());
+    Light& dark = NewObject().Add<Light>(LightSettings{.range = 20, .intensity = 3, .color = BLACK});
+    EXPECT_FALSE(renderer.Draw());
+    dark.GetObject().SetLocalPosition({5, 3});
+    EXPECT_FALSE(renderer.Draw());
+    lamp.GetObject().SetLocalPosition({5, 3});
+    EXPECT_TRUE(renderer.Draw());
 }
 
 class RepaintTest : public DrawingTest {
@@ -192,13 +203,32 @@ protected:
 
     static void Disturb(SpriteRenderer& renderer) {
         renderer.GetObject().SetLocalPosition(Anywhere());
-        renderer.GetObject().SetScale(Vec2(Random::Range(1.0f, 25.0f)));
+        // A whole scale, as pixel art has, keeps a sprite that only moved with the world from being painted again.
+        const float scale = Random::Range(1.0f, 25.0f);
+        renderer.GetObject().SetScale(Vec2(Random::Range(0, 2) == 0 ? std::round(scale) : scale));
         renderer.GetObject().SetRotation(Random::Range(0, 3) == 0 ? Random::Range(0.0f, 360.0f) : 0);
         renderer.SetAlpha(Random::Range(0, 2) == 0 ? 1 : 0.5f);
         renderer.shading = static_cast<Shading>(Random::Range(0, 3));
         renderer.sortingOrder = Random::Range(0, 5);
     }
 };
+
+/// The picture moved by whole pixels, y up, with nothing where nothing was.
+Texture Moved(const Texture& picture, glm::ivec2 by) {
+    constexpr std::size_t PIXEL_BYTES = 4;
+    Texture moved(picture.Width(), picture.Height());
+    for (int line = 0; line < picture.Height(); ++line) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const int fromX = x - by.x;
+            const int fromLine = line + by.y;
+            if (fromX >= 0 && fromX < picture.Width() && fromLine >= 0 && fromLine < picture.Height()) {
+                const std::size_t from = (static_cast<std::size_t>(fromLine) * picture.Width() + fromX) * PIXEL_BYTES;
+                moved.Write({x, line, 1, 1}, picture.Pixels().subspan(from, PIXEL_BYTES));
+            }
+        }
+    }
+    return moved;
+}
 
 TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) {
     Object& camera = NewObject().Add<Camera>(CameraSettings{.ambient = {0.2f, 0.2f, 0.2f}}).GetObject();
@@ -222,12 +252,20 @@ TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) 
     Texture window(Screen::Width(), Screen::Height());
     constexpr std::size_t PIXEL_BYTES = 4;
     const std::size_t ROW_BYTES = PIXEL_BYTES * Screen::Width();
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         for (int changes = frame % 7; changes > 0; --changes) {
             Disturb(*sprites[Random::Range(0, 30)]);
         }
         if (frame % 3 == 0) {
             lamp.SetLocalPosition(Anywhere());
+        } else {
+            // A step smaller than a cell of the light changes only some of the cells that it reaches.
+            lamp.SetLocalPosition(lamp.LocalPosition() + Vec2(0.4f, -0.3f));
+        }
+        if (frame % 4 == 1) {
+            // The world moves on the screen, often by less than a square, and at times alone.
+            camera.SetLocalPosition(camera.LocalPosition() +
+                                    Vec2(Random::Range(-40.0f, 40.0f), Random::Range(-9.0f, 9.0f)));
         }
         effects[0]->SetEnabled(frame / 10 % 2 == 1);
         effects[1]->SetEnabled(frame >= 20 && frame < 36);
@@ -239,7 +277,9 @@ TEST_F(RepaintTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) 
 
         // A window that is given only the changes must show the same.
         shown.Paint(Renderer::Current().Gather());
-        for (const PixelBox& box : shown.TakeChanges()) {
+        const PictureChanges changes = shown.TakeChanges();
+        window = Moved(window, changes.moved);
+        for (const PixelBox& box : changes.boxes) {
             for (int row = box.bottom; row < box.top; ++row) {
                 const int line = repainted.Height() - 1 - row;
                 const auto from =

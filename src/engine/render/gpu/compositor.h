@@ -22,8 +22,8 @@ public:
     bool Paint(const Frame& frame);
     /// The picture last painted.
     const RenderTarget& Picture() const;
-    /// The parts of the picture that have changed since this was last asked. They may overlap.
-    std::vector<PixelBox> TakeChanges();
+    /// How the picture has changed since this was last asked.
+    PictureChanges TakeChanges();
 
 private:
     struct Stage;
@@ -35,16 +35,19 @@ private:
     void AddLayer(Stage& stage, const Quad& quad);
     void AddEffect(Stage& stage, const FrameEffect& effect, const Stage& source);
     void PaintBox(const Stage& stage, const PixelBox& damage, const Stage* source);
+    void Move(Stage& stage);
     void NoteChanges(const std::vector<PixelBox>& boxes);
+    void NoteMove(glm::ivec2 by);
 
     PixelBox screen;
     QuadBuffer buffer;
     LightMap lightMap;
     Painter painter;
     std::vector<std::unique_ptr<Stage>> stages;
-    bool anyLit = false;
     std::size_t stageCountShown = 0;
-    std::vector<PixelBox> unshown;
+    /// Where the world's origin lies on the screen.
+    glm::ivec2 anchor{0};
+    PictureChanges unshown;
 };
 
 } // namespace veyla

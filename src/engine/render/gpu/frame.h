@@ -42,6 +42,9 @@ struct FrameEffect {
 struct Frame {
     /// Begins with a fill of the whole screen.
     DrawList scene;
+    /// Where the world's origin lies on the screen. The view keeps it to whole pixels, so that what only moved with
+    /// the world is moved and not painted again.
+    Vec2 worldOrigin{0};
     LightGrid lightGrid;
     Vec3 ambientLight{0};
     std::vector<FrameLight> lights;

@@ -55,31 +55,38 @@ PixelBox Reach(const FrameLight& light, float margin, const PixelBox& limits) {
 } // namespace
 
 LightMap::LightMap(int screenWidth, int screenHeight)
-    : screen{0, 0, screenWidth, screenHeight}, tiles(screenWidth, screenHeight) {}
+    : screen{0, 0, screenWidth, screenHeight}, tiles(screenWidth, screenHeight),
+      squareLooks(tiles.IndexOf(0, tiles.Rows())) {}
 
-void LightMap::Plan(const Frame& frame) {
-    tiles.Begin();
-    tiles.Add(screen, Signature().Add(frame.lightGrid).Add(frame.ambientLight), false);
+void LightMap::Plan(const Frame& frame, glm::ivec2 anchor, QuadBuffer& buffer) {
+    tiles.Begin(anchor);
+    Signature planned = Signature().Add(frame.lightGrid).Add(frame.ambientLight);
     for (const FrameLight& light : frame.lights) {
-        tiles.Add(Reach(light, frame.lightGrid.cellSize, screen), Signature().Add(light), false);
+        planned.Add(light);
     }
+    if (planned != painted || !target) {
+        painted = planned;
+        const bool isNewTarget = FitTarget(frame.lightGrid);
+        const PixelBox whole{0, 0, target->Width(), target->Height()};
+        const bool isSameGrid = std::memcmp(&frame.lightGrid, &paintedGrid, sizeof(LightGrid)) == 0 &&
+                                frame.ambientLight == paintedAmbient && !isNewTarget;
+        const std::vector<PixelBox> changed = isSameGrid ? ChangedCells(frame) : std::vector{whole};
+        paintedGrid = frame.lightGrid;
+        paintedAmbient = frame.ambientLight;
+        paintedLights = frame.lights;
+        Paint(frame, changed, buffer);
+        for (const PixelBox& cells : changed) {
+            ReadBack(cells);
+        }
+        NoteLooks(isSameGrid && anchor == lookedAnchor ? changed : std::vector<PixelBox>{}, anchor);
+    } else if (anchor != lookedAnchor) {
+        NoteLooks({}, anchor);
+    }
+    lookedAnchor = anchor;
+    tiles.AddEach(squareLooks);
 }
 
-void LightMap::Paint(const Frame& frame, QuadBuffer& buffer) {
-    const Signature planned = tiles.Whole();
-    if (planned == painted) {
-        return;
-    }
-    painted = planned;
-    const bool isNewTarget = FitTarget(frame.lightGrid);
-    const PixelBox whole{0, 0, target->Width(), target->Height()};
-    const bool isSameGrid = std::memcmp(&frame.lightGrid, &paintedGrid, sizeof(LightGrid)) == 0 &&
-                            frame.ambientLight == paintedAmbient && !isNewTarget;
-    const std::vector<PixelBox> changed = isSameGrid ? ChangedCells(frame) : std::vector{whole};
-    paintedGrid = frame.lightGrid;
-    paintedAmbient = frame.ambientLight;
-    paintedLights = frame.lights;
-
+void LightMap::Paint(const Frame& frame, const std::vector<PixelBox>& changed, QuadBuffer& buffer) {
     target->BindForPainting();
     if (!program) {
         program.emplace("the light shader", LIGHT_SHADER);
@@ -104,6 +111,81 @@ void LightMap::Paint(const Frame& frame, QuadBuffer& buffer) {
         }
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void LightMap::ReadBack(const PixelBox& cells) {
+    constexpr int CHANNELS = 4;
+    target->BindForReading();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, target->Width());
+    const std::size_t first = (static_cast<std::size_t>(cells.bottom) * target->Width() + cells.left) * CHANNELS;
+    glReadPixels(cells.left, cells.bottom, cells.Width(), cells.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data() + first);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+}
+
+PixelBox LightMap::CellsSampledBy(const PixelBox& box) const {
+    const LightGrid& grid = paintedGrid;
+    const auto cell = [&](float pixel, float origin) {
+        return static_cast<int>(std::floor((pixel - origin) / grid.cellSize));
+    };
+    // Pixels are sampled at their centres; the cell more on each side allows for the rounding of the lookup.
+    const PixelBox sampled{cell(box.left + 0.5f, grid.origin.x) - 1, cell(box.bottom + 0.5f, grid.origin.y) - 1,
+                           cell(box.right - 0.5f, grid.origin.x) + 2, cell(box.top - 0.5f, grid.origin.y) + 2};
+    return Intersection(sampled, {0, 0, target->Width(), target->Height()});
+}
+
+/// Looks again at the squares that take light from the `changed` cells, or at all of them if none are given.
+void LightMap::NoteLooks(const std::vector<PixelBox>& changed, glm::ivec2 anchor) {
+    constexpr int CHANNELS = 4;
+    const LightGrid& grid = paintedGrid;
+    // Cells keep to the world, so the light of a square can be compared with that of the square that showed the same
+    // part of the world before; but where cells are not whole pixels, the lookup may round either way.
+    const bool isWhole = grid.cellSize == std::floor(grid.cellSize);
+    const glm::ivec2 firstCell(grid.firstCell);
+    const auto noteSquare = [&](int column, int row) {
+        const PixelBox cells = CellsSampledBy(tiles.PixelsOf(column, row));
+        Signature look =
+            Signature().Add(grid.cellSize).Add(grid.origin - grid.firstCell * grid.cellSize - Vec2(anchor));
+        look.Add(PixelBox{cells.left + firstCell.x, cells.bottom + firstCell.y, cells.right + firstCell.x,
+                          cells.top + firstCell.y});
+        if (!isWhole) {
+            look.Add(grid.origin);
+        }
+        for (int y = cells.bottom; y < cells.top; ++y) {
+            const std::uint8_t* from =
+                texels.data() + (static_cast<std::size_t>(y) * target->Width() + cells.left) * CHANNELS;
+            for (int x = cells.left; x < cells.right; ++x, from += CHANNELS) {
+                std::uint32_t texel = 0;
+                std::memcpy(&texel, from, sizeof(texel));
+                look.Add(texel);
+            }
+        }
+        squareLooks[tiles.IndexOf(column, row)] = look;
+    };
+    const auto noteSquaresOver = [&](const PixelBox& pixels) {
+        const PixelBox within = Intersection(pixels, screen);
+        if (within.IsEmpty()) {
+            return;
+        }
+        for (int row = 0; row < tiles.Rows(); ++row) {
+            for (int column = 0; column < tiles.Columns(); ++column) {
+                if (!Intersection(tiles.PixelsOf(column, row), within).IsEmpty()) {
+                    noteSquare(column, row);
+                }
+            }
+        }
+    };
+    if (changed.empty()) {
+        noteSquaresOver(screen);
+        return;
+    }
+    for (const PixelBox& cells : changed) {
+        // A cell more on each side, for the squares whose sampled cells reach one cell beyond their pixels.
+        const Vec2 low = grid.origin + Vec2(cells.left - 2, cells.bottom - 2) * grid.cellSize;
+        const Vec2 high = grid.origin + Vec2(cells.right + 2, cells.top + 2) * grid.cellSize;
+        noteSquaresOver(BoxAround(low, high, screen));
+    }
 }
 
 /// The cells of the lights that are new, gone or changed since the map was painted, where they are now and where
@@ -147,6 +229,7 @@ bool LightMap::FitTarget(const LightGrid& grid) {
     const bool isNew = !target || target->Width() != width || target->Height() != height;
     if (isNew) {
         target.emplace(width, height);
+        texels.assign(static_cast<std::size_t>(width) * height * 4, 0);
     }
     const Vec2 scale = 1.0f / (Vec2(width, height) * grid.cellSize);
     mapping = Vec4(scale, -grid.origin * scale);

@@ -5,6 +5,7 @@
 #include "engine/render/gpu/program.h"
 #include "engine/render/gpu/tile_map.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,12 +21,12 @@ public:
 
     LightMap(int screenWidth, int screenHeight);
 
-    /// Notes which lights reach which part of the screen.
-    void Plan(const Frame& frame);
+    /// Brings the picture up to date with the frame's lights, and notes what it now holds for each part of the
+    /// screen: a part whose light comes out the same as before keeps its look, however the lights moved.
+    /// The squares keep to `anchor`, as the compositor's do.
+    void Plan(const Frame& frame, glm::ivec2 anchor, QuadBuffer& buffer);
     const TileMap& Tiles() const { return tiles; }
 
-    /// Brings the picture up to date with the frame last planned.
-    void Paint(const Frame& frame, QuadBuffer& buffer);
     const GlTexture& Picture() const { return target->Picture(); }
     /// The scale (xy) and offset (zw) from a screen position to the picture's texture coordinates.
     Vec4 Mapping() const { return mapping; }
@@ -40,6 +41,11 @@ private:
     PixelBox CellsReached(const FrameLight& light, const LightGrid& grid) const;
     std::vector<PixelBox> ChangedCells(const Frame& frame) const;
     void PaintLight(const FrameLight& light, const LightGrid& grid, const PixelBox& reach, QuadBuffer& buffer);
+    void Paint(const Frame& frame, const std::vector<PixelBox>& changed, QuadBuffer& buffer);
+    void ReadBack(const PixelBox& cells);
+    /// The cells that the pixels of `box` take their light from, and a cell more round them.
+    PixelBox CellsSampledBy(const PixelBox& box) const;
+    void NoteLooks(const std::vector<PixelBox>& changed, glm::ivec2 anchor);
 
     PixelBox screen;
     TileMap tiles;
@@ -49,6 +55,11 @@ private:
     Vec3 paintedAmbient{0};
     std::vector<FrameLight> paintedLights;
     std::optional<RenderTarget> target;
+    /// A copy of the picture's texels, RGBA, row by row from the bottom.
+    std::vector<std::uint8_t> texels;
+    /// For each square of `tiles`, the look of the light that falls on it, as seen from the anchor it was noted for.
+    std::vector<Signature> squareLooks;
+    std::optional<glm::ivec2> lookedAnchor;
     std::optional<Program> program;
     Vec4 mapping{0};
 };
