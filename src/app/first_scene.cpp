@@ -16,7 +16,7 @@ namespace veyla::app {
 namespace {
 
 /// The story ends here, on the thanks screen, until more of it is written.
-constexpr int LAST_WRITTEN_CHAPTER = 5;
+constexpr int LAST_WRITTEN_CHAPTER = 10;
 
 story::Platform PlatformOf(PlatformChoice choice) {
     switch (choice) {

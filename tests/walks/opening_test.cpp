@@ -284,8 +284,8 @@ TEST_F(OpeningTest, AfterHerNightTheNextChapterBeginsWithHerMorning) {
 /// side by side, each in a program of its own, as the walks do.
 TEST(OpeningChoices, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirOwnChapters) {
     constexpr int PLAYERS = 5;
-    constexpr int LAST_CHAPTER = 5;
-    constexpr int MEASURED_CHAPTERS[] = {1, 2, 3, 4, 5};
+    constexpr int LAST_CHAPTER = 10;
+    constexpr int MEASURED_CHAPTERS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     constexpr double MOST_SHARED = 0.5;
     const char* const EVENING = "2030-01-02T10:00:00Z";
     const char* const MORNING = "2030-01-02T18:00:00Z";
@@ -302,7 +302,7 @@ TEST(OpeningChoices, AnyAnswersLeadThroughHerNightAndEachPlayerReadsMostlyTheirO
     const Walks mornings{.steps = R"(
         enter
         see "grey bit where the moon was" 600
-        play 3000 "Thanks for playing"
+        play 20000 "Thanks for playing"
     )",
                          .now = MORNING};
     std::vector<std::unique_ptr<Player>> players;

@@ -115,6 +115,39 @@ TEST_F(SetPiecesTest, TheWallIsFoundAsItFellAfterARestart) {
     Walk("see \"Still fallen\" 60");
 }
 
+TEST_F(SetPiecesTest, TheWallOfTheChapterIsFoundFallenWhenTheGameWasLeftAsItFell) {
+    // The story's own chapter, from the chapter loader: the game dies while the wall is coming down, before the
+    // scene ends, and the story goes on past the scene without showing it again.
+    options.debug = true;
+    Walk(R"(
+        scene 2
+        tap @CHAPTERS
+        tap "10. A Hundred Eyes"
+        enter
+        answer "Keep talking"
+        answer "Don't answer"
+        answer "Keep still"
+        answer "Watch what?"
+        answer "Stop there"
+        answer "The feathers"
+        scene 17 120
+        play 9
+        scene 12 60
+    )");
+    ASSERT_FALSE(IsTrueInStory("$wallCrumbled")) << "the game should die before the wall has finished falling";
+    Kill();
+    Relaunch(60);
+    Walk(R"(
+        enter
+        answer "Like the marks" 120
+        answer "Believe her"
+        tap @CloseDescription 120
+        scene 12 120
+    )");
+    EXPECT_THAT(PictureOf(Piece("CrumblingWall")), HasSubstr("crumbled"));
+    EXPECT_FALSE(ElementsController::instance->Prop(ElementsID::PEACOCK)->IsEnabled());
+}
+
 TEST_F(SetPiecesTest, SheStaysOnTheRoofUntilEveryStarIsOut) {
     for (const char* id : {"RS_RoofMoonContemplating", "RS_RooftopPersecutionAndMoonContemplation"}) {
         SCOPED_TRACE(id);
