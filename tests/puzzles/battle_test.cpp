@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/render/light.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/terms.h"
 #include "engine/ui/canvas.h"
@@ -303,6 +304,14 @@ TEST_F(GameTest, TheRightOptionOfEachStepIsTheOneItsTermsName) {
     for (const char* option : {"013_2", "015_2", "017_2", "019_2", "021_1"})
         named.push_back(Terms::Translate(fmt::format("Chapter22/[Chapter22_{}_but]", option)));
     EXPECT_EQ(right, named);
+}
+
+// The room fills the screen; a gap in it lets the background show through, and keeps that painted every frame too.
+TEST_F(GameTest, NothingShowsThroughTheRoom) {
+    Launch([](Object&) {});
+    const Sprite room("puzzles/battle/room");
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(room.IsOpaque());
 }
 
 TEST_F(GameTest, TheBattleIsWrittenInEveryLanguage) {
