@@ -375,6 +375,22 @@ TEST_F(ShippedScriptsTest, KeepTheRulesAndNameOnlyWhatExists) {
     EXPECT_THAT(files, testing::IsSupersetOf(others));
 }
 
+/// The game keeps the first translation it reads of a text, so a second one in another file would be lost unseen.
+TEST_F(ShippedScriptsTest, GiveEachTextOneTranslationInEachLanguage) {
+    for (const std::string& language : LANGUAGES) {
+        std::map<std::string, std::pair<std::string, std::string>> translations;
+        for (const std::string& file : Content::List(fmt::format("terms/{}", language), ".json")) {
+            const Json terms = Content::ReadJson(file);
+            for (const auto& [term, value] : terms.Members()) {
+                const auto [first, isNew] = translations.try_emplace(term, value.String(), file);
+                EXPECT_TRUE(isNew || first->second.first == value.String())
+                    << language << ": \"" << term << "\" is \"" << first->second.first << "\" in "
+                    << first->second.second << " and \"" << value.String() << "\" in " << file;
+            }
+        }
+    }
+}
+
 TEST_F(ShippedScriptsTest, TheCheckFindsBrokenRules) {
     const std::pair<const char*, const char*> cases[] = {
         {"@goto Gone", "a node Gone"},
