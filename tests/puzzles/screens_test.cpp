@@ -160,6 +160,13 @@ TEST_P(ScreensTest, EveryScreenFitsAndCanBeRead) {
         Look(PUZZLES[at]);
         if (std::string_view(PUZZLES[at]) == "puzzle_09")
             ExpectTheKeysClearOf("BoardImage");
+        // The wall's two lines stand on their dark band, below the rug and the peacock on it.
+        if (std::string_view(PUZZLES[at]) == "puzzle_06") {
+            const Rect band = ScreenRect(*World::Find("InstructionBand"));
+            const Rect lines = ScreenRect(*World::Find("Instruction"));
+            EXPECT_TRUE(band.Contains(lines.min) && band.Contains(lines.max))
+                << "the wall's instruction leaves its band";
+        }
         // The lock and its red cap.
         if (std::string_view(PUZZLES[at]) == "puzzle_16")
             for (const char* part : {"Lock/Body", "Lock/Checker"})

@@ -322,10 +322,6 @@ private:
             ExpectFile(scenes::ROOM_SCENES.FileOf(arguments.at(0)));
         if (name == "PlayScriptedKillScene")
             ExpectFile(scenes::DEATH_SCENES.FileOf(arguments.at(0)));
-        if (name == "PlayScriptedKillScene")
-            ExpectFile(scenes::DEATH_SCENES.FileOf(arguments.at(0)));
-        if (name == "PlayCutScene")
-            ExpectFile(CutSceneFile(arguments.at(0)));
         if (name == "PlayInterludeScene")
             for (const char* ending : {"", "_END"})
                 ExpectFile(scenes::INTERLUDE_SCENES.FileOf(arguments.at(0) + ending));

@@ -48,8 +48,9 @@ constexpr Vec2 PEACOCK_BOX_CENTRE{2, -15};
 constexpr Vec2 HINT_ZONE_POSITION{-26, 17};
 constexpr Vec2 HINT_ZONE_SIZE{16, 30};
 
-/// On the band along the foot of the screen, however tall the screen is, both lines within it.
-constexpr Placement INSTRUCTION_PLACE{.anchor = Anchor::BOTTOM, .position = {0, 11}, .size = {236, 18}};
+/// On the band along the foot of the screen, however tall the screen is, both lines within it: its foot stands as far
+/// above the screen's foot as its top stands below the band's, clear of the rug and the peacock on it.
+constexpr Placement INSTRUCTION_PLACE{.anchor = Anchor::BOTTOM, .position = {0, 2}, .size = {236, 18}};
 /// It keeps the instruction legible over a zoomed board, and apart from the peacock on the rug.
 constexpr Placement INSTRUCTION_BAND{.anchor = Anchor::BOTTOM_EDGE, .size = {0, 22}, .pivot = Vec2{0.5f, 0}};
 /// Clear of the zoom button in the bottom right.
