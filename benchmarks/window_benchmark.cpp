@@ -55,6 +55,16 @@ double PeakMebibytes() {
     return 0;
 }
 
+/// A new player's game on a data folder of its own, in a window of the benchmark's size.
+Options InWindowOf(const benchmark::State& state, const std::filesystem::path& folder) {
+    return {.dataDir = folder / "data",
+            .width = static_cast<int>(state.range(0)),
+            .height = static_cast<int>(state.range(1)),
+            .seed = 1,
+            .systemLanguage = "en",
+            .now = std::chrono::system_clock::now()};
+}
+
 /// The real game, brought by a walk to a place where the player only watches, then left in a real window for a
 /// while. "cores" is its processor time over real time while it was left there, measured as a laptop would bill it.
 /// Needs a display: `scripts/measure-window` starts one. Peak memory is the process's, so it means most when the
@@ -70,12 +80,7 @@ void SitInWindow(benchmark::State& state, const char* steps, const char* script)
     for ([[maybe_unused]] auto run : state) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "content/StoryScripts");
-        Options options{.dataDir = folder / "data",
-                        .width = static_cast<int>(state.range(0)),
-                        .height = static_cast<int>(state.range(1)),
-                        .seed = 1,
-                        .systemLanguage = "en",
-                        .now = std::chrono::system_clock::now()};
+        Options options = InWindowOf(state, folder);
         if (script) {
             std::ofstream(folder / "content/StoryScripts/Chapter1.json") << script;
             options.contentDirs = {folder / "content"};
@@ -117,12 +122,7 @@ void FirstPicture(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
         std::filesystem::remove_all(folder);
         const auto start = std::chrono::steady_clock::now();
-        Game game({.dataDir = folder / "data",
-                   .width = static_cast<int>(state.range(0)),
-                   .height = static_cast<int>(state.range(1)),
-                   .seed = 1,
-                   .systemLanguage = "en",
-                   .now = std::chrono::system_clock::now()});
+        Game game(InWindowOf(state, folder));
         Renderer::Current().OpenWindow({.title = "Veyla"});
         game.GetEngine().Step();
         Renderer::Current().Draw();
